@@ -1,0 +1,36 @@
+# Front door for the usual tasks; every target installs missing Debian packages first.
+.PHONY: deps build run linespec test test-asan fuzz bench clean
+
+FUZZ_SECONDS ?= 30
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default
+
+run: build
+	@build/default/bin/planespec
+
+linespec: build
+	@build/default/bin/linespec
+
+test: build
+	@ctest --preset default
+
+test-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+	@ctest --preset asan
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@scripts/run-fuzzers $(FUZZ_SECONDS)
+
+bench: build
+	@scripts/run-benchmarks
+
+clean:
+	rm -rf build

@@ -1,0 +1,77 @@
+#include "lumira/blocks.h"
+
+#include <cstdlib>
+
+namespace lumira {
+namespace {
+long attempts = 0;
+long fail_at = 0;       // the single attempt number that fails, 0 = none
+long fail_from = 0;     // every attempt from this one fails, 0 = none
+long live = 0;
+
+bool next_attempt_fails()
+{
+    ++attempts;
+    if (fail_at != 0 && attempts == fail_at) return true;
+    if (fail_from != 0 && attempts >= fail_from) return true;
+    return false;
+}
+}  // namespace
+
+void* block_alloc(std::size_t bytes)
+{
+    if (bytes == 0 || bytes > max_block_bytes) return nullptr;
+    if (next_attempt_fails()) return nullptr;
+    void* p = std::malloc(bytes);
+    if (p) ++live;
+    return p;
+}
+
+void* large_alloc(std::size_t bytes)
+{
+    if (bytes == 0) return nullptr;
+    if (next_attempt_fails()) return nullptr;
+    void* p = std::malloc(bytes);
+    if (p) ++live;
+    return p;
+}
+
+void* block_realloc(void* block, std::size_t bytes)
+{
+    if (!block) return block_alloc(bytes);
+    if (bytes == 0 || bytes > max_block_bytes) return nullptr;
+    if (next_attempt_fails()) return nullptr;
+    return std::realloc(block, bytes);
+}
+
+void block_free(void* block)
+{
+    if (!block) return;
+    --live;
+    std::free(block);
+}
+
+namespace alloc_hooks {
+void fail_allocation_at(long n)
+{
+    attempts = 0;
+    fail_at = n;
+    fail_from = 0;
+}
+void fail_allocations_from(long n)
+{
+    attempts = 0;
+    fail_at = 0;
+    fail_from = n;
+}
+long allocation_count() { return attempts; }
+void reset_allocation_count()
+{
+    attempts = 0;
+    fail_at = 0;
+    fail_from = 0;
+}
+long live_blocks() { return live; }
+}  // namespace alloc_hooks
+
+}  // namespace lumira
