@@ -1,0 +1,17 @@
+// Row tables: a picture's pixels as one block per row plus a block of row pointers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace imaging {
+
+// A table of `count` null row pointers, or null when it cannot be allocated.
+uint8_t** alloc_row_table(int count);
+// A table of `count` rows of `bytes` each; on any failure frees what it had
+// (the rows from the last back to the first, then the table) and returns null.
+uint8_t** alloc_rows(int count, std::size_t bytes);
+// Frees the non-null rows of a table (from the last back to the first) and the table.
+void free_rows(uint8_t** rows, int count);
+
+}  // namespace imaging
