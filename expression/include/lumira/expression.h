@@ -1,0 +1,122 @@
+// The equation evaluator: one line of text in, one double out.
+//
+// A recursive-descent interpreter over a one-token look-ahead scanner; every call
+// scans the text afresh. All evaluator state (letter variables A..Z, the host
+// inputs, the random seed, the scanner) lives in one `expression_state`, which a
+// program creates once and keeps for its whole run: letter variables and the
+// random sequence carry over from call to call. Tests make fresh ones.
+//
+// Limits chosen here:
+//  - Tokens are held as views into the caller's text (unchanged during a call), so
+//    no token is ever copied and a token of any length is read in full: a number of
+//    200 digits has its full value, and a long name behaves like any other name.
+//  - A function name is compared whole with the function table; a name of more than
+//    7 characters can match none of them and is an undefined function (value 0.0),
+//    its argument evaluated as usual.
+//  - Nesting is limited to `max_expression_depth` levels of full expressions
+//    (parentheses, function arguments, branches and the right operands of sums and
+//    comparisons each open one). Going deeper reports EXPR_NESTING_TOO_DEEP once:
+//    the operand at the limit writes no value, the rest of the text is skipped, the
+//    open levels complete with the values they hold, and no further error is
+//    reported for that call. Every text that fits in a 511-character field nests
+//    less deeply than the limit.
+//  - A right operand that writes no value (an unreadable operand) counts as 0.0.
+//
+// Nothing is allocated by a call.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace lumira {
+
+enum expression_error : std::int16_t {
+    EXPR_SYNTAX_ERROR = 0,
+    EXPR_MISSING_PARENTHESIS = 1,
+    EXPR_NO_EXPRESSION = 2,       // never reported: an empty text returns 0
+    EXPR_UNDEFINED_FUNCTION = 3,
+    EXPR_NEGATIVE_SQRT = 4,
+    EXPR_DIVIDE_BY_ZERO = 5,      // never reported: division by a tiny value gives the divisor
+    EXPR_INVALID_LN = 6,
+    EXPR_INVALID_ACOS = 7,
+    EXPR_INVALID_ASIN = 8,
+    EXPR_INVALID_NOT = 9,
+    EXPR_INVALID_ASSIGNMENT = 10,
+    EXPR_MISSING_COLON = 11,
+    EXPR_NESTING_TOO_DEEP = 12,   // our own: the text nests beyond max_expression_depth
+};
+
+// The evaluator's message table; "" for a code outside it.
+const char* expression_error_message(expression_error code);
+
+enum token_kind : std::uint8_t {
+    TOKEN_NONE = 0,       // nothing recognised (empty token)
+    TOKEN_DELIMITER = 1,  // one delimiter character, or the empty token at the end
+    TOKEN_VARIABLE = 2,   // a name not immediately followed by "("
+    TOKEN_NUMBER = 3,
+    TOKEN_FUNCTION = 4,   // a name immediately followed by "("
+};
+
+inline constexpr int max_expression_depth = 512;
+
+// Written by the host before each call; the evaluator only reads them.
+struct host_inputs {
+    double X = 0.0;
+    double Y = 0.0;
+    double SX = 0.0;
+    double SY = 0.0;
+    double UX = 0.0;
+    double UY = 0.0;
+};
+
+// Where the scanner stands in the text of the current call. The token is a view
+// into that text: `token_length` characters from `token`.
+struct expression_scanner {
+    const char* position = nullptr;
+    const char* token = "";
+    std::size_t token_length = 0;
+    token_kind kind = TOKEN_NONE;
+};
+
+// Told of every error an evaluation reports (tests; the programs install none).
+class expression_error_listener {
+public:
+    virtual void expression_error_reported(expression_error code) = 0;
+
+protected:
+    ~expression_error_listener() = default;
+};
+
+class expression_state {
+public:
+    host_inputs inputs;
+
+    // The letter variable named by `letter` (either case); 0.0 for a non-letter.
+    double letter_variable(char letter) const;
+    std::uint32_t random_seed() const { return random_seed_; }
+    void set_error_listener(expression_error_listener* listener) { error_listener_ = listener; }
+
+private:
+    friend class expression_parser;
+    friend void report_expression_error(const expression_state& state, expression_error code);
+
+    std::array<double, 26> letter_variables_{};  // written only by assignments
+    std::uint32_t random_seed_ = 1;
+    expression_scanner scanner_;
+    int depth_ = 0;
+    bool abandoned_ = false;  // nesting limit hit: the rest of this call is skipped
+    expression_error_listener* error_listener_ = nullptr;
+};
+
+// Evaluates `text` (terminated, owned by the caller). Returns 0 when the first token
+// is empty (empty or blank text, or a first character that starts no token) and
+// leaves `result` alone; otherwise returns 1 with `result` holding the value. Errors
+// do not stop the evaluation and are not visible in the return value.
+std::int16_t evaluate_expression(expression_state& state, const char* text, double& result);
+
+// The one place errors go. It shows nothing and stores nothing; it only tells the
+// state's listener, if one is installed.
+void report_expression_error(const expression_state& state, expression_error code);
+
+}  // namespace lumira

@@ -1,0 +1,66 @@
+// Numbers are read with std::from_chars: decimal only, independent of the locale,
+// and without allocating.
+#include "number.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace lumira {
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// For a decimal number that from_chars found out of range, tells whether it is too
+// large (rather than too small). The mantissa lies in [10^(p-1), 10^p) where p
+// counts the digits from the first non-zero one to the point; the value overflows
+// when p plus the exponent is positive.
+bool is_too_large(const char* c, const char* end)
+{
+    long p = 0;
+    bool nonzero = false;
+    bool fraction = false;
+    for (; c != end && (is_digit(*c) || *c == '.'); ++c) {
+        if (*c == '.') {
+            fraction = true;
+        } else if (!fraction) {
+            if (nonzero || *c != '0') {
+                nonzero = true;
+                ++p;
+            }
+        } else if (!nonzero) {
+            if (*c == '0')
+                --p;
+            else
+                nonzero = true;
+        }
+    }
+    long exponent = 0;
+    bool negative = false;
+    if (c != end && (*c == 'e' || *c == 'E')) {
+        ++c;
+        if (c != end && (*c == '+' || *c == '-')) negative = (*c++ == '-');
+        for (; c != end && is_digit(*c); ++c)
+            if (exponent < 1'000'000) exponent = exponent * 10 + (*c - '0');
+    }
+    return p + (negative ? -exponent : exponent) > 0;
+}
+
+}  // namespace
+
+bool read_number(const char* text, std::size_t length, double& value)
+{
+    double read = 0.0;
+    auto [end, error] = std::from_chars(text, text + length, read, std::chars_format::general);
+    if (error == std::errc()) {
+        value = read;
+        return true;
+    }
+    if (error == std::errc::result_out_of_range) {
+        value = is_too_large(text, end) ? HUGE_VAL : 0.0;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace lumira

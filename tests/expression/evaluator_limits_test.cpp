@@ -1,0 +1,112 @@
+// Texts beyond the usual sizes: long tokens and function names, deep nesting, and
+// the promise that an evaluation allocates nothing.
+#include "error_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace lumira {
+namespace {
+
+struct outcome {
+    std::int16_t returns;
+    double value;
+    std::vector<expression_error> errors;
+};
+
+outcome evaluate(expression_state& state, const std::string& text)
+{
+    test::error_recorder recorder;
+    state.set_error_listener(&recorder);
+    double result = 42.0;
+    std::int16_t returns = evaluate_expression(state, text.c_str(), result);
+    state.set_error_listener(nullptr);
+    return {returns, result, recorder.errors};
+}
+
+TEST(evaluator_limits, long_tokens_are_read_in_full)
+{
+    expression_state state;
+    EXPECT_EQ(evaluate(state, std::string(300, 'b') + " = 5").value, 5);
+    EXPECT_EQ(state.letter_variable('B'), 5);
+    EXPECT_EQ(evaluate(state, std::string(300, 'b')).value, 5);
+    EXPECT_EQ(evaluate(state, "1" + std::string(299, '0')).value, 1e299);
+    EXPECT_EQ(evaluate(state, "0." + std::string(400, '0') + "1e400").value, 0.1);
+    EXPECT_EQ(evaluate(state, "1" + std::string(400, '0')).value, HUGE_VAL);
+    EXPECT_EQ(evaluate(state, "0." + std::string(400, '0') + "1").value, 0.0);
+}
+
+TEST(evaluator_limits, long_function_names_are_undefined_and_evaluate_their_argument)
+{
+    for (const std::string& name : {std::string("sqrtsqrt"), std::string("abcdefg"), std::string(500, 'c')}) {
+        expression_state state;
+        outcome o = evaluate(state, "1+" + name + "(a=3)");
+        EXPECT_EQ(o.value, 1) << name;
+        EXPECT_EQ(o.errors, std::vector<expression_error>{EXPR_UNDEFINED_FUNCTION}) << name;
+        EXPECT_EQ(state.letter_variable('A'), 3) << name;
+    }
+}
+
+TEST(evaluator_limits, nesting_up_to_the_limit_is_evaluated)
+{
+    expression_state state;
+    const int depth = max_expression_depth - 1;
+    outcome o = evaluate(state, std::string(depth, '(') + "7" + std::string(depth, ')'));
+    EXPECT_EQ(o.value, 7);
+    EXPECT_TRUE(o.errors.empty());
+}
+
+// Past the limit one error is reported, the rest of the text is skipped (the later
+// assignment never runs) and the levels already open complete.
+TEST(evaluator_limits, nesting_past_the_limit_stops_with_one_error)
+{
+    expression_state state;
+    std::string sum;
+    for (int i = 0; i < 2000; ++i) sum += "1+";
+    outcome o = evaluate(state, sum + "1, a=5");
+    EXPECT_EQ(o.returns, 1);
+    EXPECT_EQ(o.value, max_expression_depth);
+    EXPECT_EQ(o.errors, std::vector<expression_error>{EXPR_NESTING_TOO_DEEP});
+    EXPECT_EQ(state.letter_variable('A'), 0);
+
+    outcome parens = evaluate(state, std::string(1'000'000, '('));
+    EXPECT_EQ(parens.value, 42);
+    EXPECT_EQ(parens.errors, std::vector<expression_error>{EXPR_NESTING_TOO_DEEP});
+
+    EXPECT_EQ(evaluate(state, "2*3").value, 6) << "the next call starts afresh";
+}
+
+TEST(evaluator_limits, evaluation_allocates_nothing)
+{
+    expression_state state;
+    const std::string texts[] = {
+        "(cos(ux)*cos(uy)+1)*120", "rnd(2)-1",  "abs(x)<1 ? 1 : 0", "a=2, a*x",
+        "1" + std::string(300, '0'), "0." + std::string(200, '3'), std::string(200, 'q') + "(1)",
+        std::string(5000, '('), "1e400+1e-400", "cos(1,2", "#",
+    };
+    double result = 0.0;
+    long before = allocations.load();
+    for (const std::string& text : texts) evaluate_expression(state, text.c_str(), result);
+    EXPECT_EQ(allocations.load() - before, 0);
+}
+
+}  // namespace
+}  // namespace lumira
