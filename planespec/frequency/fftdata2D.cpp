@@ -1,0 +1,104 @@
+// Storage of frequency data: allocation, release, copy and the largest magnitude.
+#include <cmath>
+#include <cstring>
+#include <new>
+
+#include "element_rows.h"
+#include "lumira/blocks.h"
+
+namespace frequency {
+
+fftelement** alloc_row_table(int count)
+{
+    if (count <= 0) return nullptr;
+    auto** table = static_cast<fftelement**>(
+        lumira::large_alloc(static_cast<std::size_t>(count) * sizeof(fftelement*)));
+    if (!table) return nullptr;
+    for (int y = 0; y < count; ++y) table[y] = nullptr;
+    return table;
+}
+
+void free_rows(fftelement** rows, int count)
+{
+    if (!rows) return;
+    for (int y = count - 1; y >= 0; --y) lumira::block_free(rows[y]);
+    lumira::block_free(rows);
+}
+
+}  // namespace frequency
+
+bool validfftsize(int32_t w, int32_t h)
+{
+    auto power_of_two = [](int32_t n) { return n >= 2 && (n & (n - 1)) == 0; };
+    return power_of_two(w) && power_of_two(h) && w <= FRQ_MAX_WIDTH && h <= FRQ_MAX_HEIGHT;
+}
+
+int32_t nextpow2(int32_t n)
+{
+    int32_t p = 2;
+    while (p < n) p *= 2;
+    return p;
+}
+
+fftdata2D::~fftdata2D() { release(); }
+
+void fftdata2D::release()
+{
+    frequency::free_rows(rows, height);
+    rows = nullptr;
+}
+
+int16_t fftdata2D::allocate(int16_t w, int16_t h)
+{
+    if (rows || !validfftsize(w, h)) return 0;
+    fftelement** table = frequency::alloc_row_table(h);
+    if (!table) return 0;
+    const std::size_t rowbytes = sizeof(fftelement) * static_cast<std::size_t>(w);
+    for (int y = 0; y < h; ++y) {
+        table[y] = static_cast<fftelement*>(lumira::block_alloc(rowbytes));
+        if (!table[y]) {
+            frequency::free_rows(table, y);
+            return 0;
+        }
+        std::memset(table[y], 0, rowbytes);
+    }
+    width = w;
+    height = h;
+    rows = table;
+    return 1;
+}
+
+void fftdata2D::findmax()
+{
+    float largest = 0.0f;
+    if (rows) {
+        for (int y = 0; y < height; ++y) {
+            const fftelement* row = rows[y];
+            for (int x = 0; x < width; ++x) {
+                const double re = row[x].re, im = row[x].im;
+                const auto magnitude = static_cast<float>(std::sqrt(re * re + im * im));
+                if (magnitude > largest) largest = magnitude;
+            }
+        }
+    }
+    maxmagnitude = largest;
+}
+
+std::unique_ptr<fftdata2D> fftdata2D::clone() const
+{
+    std::unique_ptr<fftdata2D> copy(new (std::nothrow) fftdata2D);
+    if (!copy) return nullptr;
+    copy->domain = domain;
+    copy->imagewidth = imagewidth;
+    copy->imageheight = imageheight;
+    copy->maxmagnitude = maxmagnitude;
+    if (!rows) {
+        copy->width = width;
+        copy->height = height;
+        return copy;
+    }
+    if (!copy->allocate(width, height)) return nullptr;
+    const std::size_t rowbytes = sizeof(fftelement) * static_cast<std::size_t>(width);
+    for (int y = 0; y < height; ++y) std::memcpy(copy->rows[y], rows[y], rowbytes);
+    return copy;
+}

@@ -1,0 +1,199 @@
+// The FRQ file: a 10-byte header of five little-endian 16-bit fields (width,
+// height, domain, image width, image height) and then the rows from the top down,
+// each element as real then imaginary part, little-endian 32-bit floats.
+//
+// The reader trusts nothing in the file: it refuses sizes an fftdata2D cannot have,
+// a domain other than +1 or -1, image sizes outside 1..W and 1..H, and a file
+// shorter than its header announces (checked before any row is allocated when the
+// length is known, and again by every read). On refusal nothing stays allocated and
+// the object is unchanged.
+#include <bit>
+#include <cstdio>
+#include <cstring>
+
+#include "element_rows.h"
+#include "lumira/blocks.h"
+#include "lumira/report.h"
+
+namespace {
+
+constexpr std::size_t header_bytes = 10;
+
+// A source of bytes that cannot be read past its end.
+class byte_input {
+public:
+    virtual ~byte_input() = default;
+    // Copies exactly n bytes or reports false.
+    virtual bool read(void* target, std::size_t n) = 0;
+    // Bytes left, or -1 when the source cannot tell.
+    virtual long long remaining() const = 0;
+};
+
+class memory_input final : public byte_input {
+public:
+    memory_input(const uint8_t* bytes, std::size_t size) : bytes_(bytes), size_(size) {}
+    bool read(void* target, std::size_t n) override
+    {
+        if (n > size_ - offset_) return false;
+        if (n) std::memcpy(target, bytes_ + offset_, n);
+        offset_ += n;
+        return true;
+    }
+    long long remaining() const override { return static_cast<long long>(size_ - offset_); }
+
+private:
+    const uint8_t* bytes_;
+    std::size_t size_;
+    std::size_t offset_ = 0;
+};
+
+class file_input final : public byte_input {
+public:
+    explicit file_input(std::FILE* file) : file_(file) {}
+    bool read(void* target, std::size_t n) override { return std::fread(target, 1, n, file_) == n; }
+    long long remaining() const override
+    {
+        const long here = std::ftell(file_);
+        if (here < 0 || std::fseek(file_, 0, SEEK_END) != 0) return -1;
+        const long end = std::ftell(file_);
+        if (std::fseek(file_, here, SEEK_SET) != 0 || end < here) return -1;
+        return end - here;
+    }
+
+private:
+    std::FILE* file_;
+};
+
+struct file_closer {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using file_handle = std::unique_ptr<std::FILE, file_closer>;
+
+int16_t get16(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
+
+void put16(uint8_t* p, int16_t value)
+{
+    const auto v = static_cast<uint16_t>(value);
+    p[0] = static_cast<uint8_t>(v & 0xFF);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+// Rows are stored as the host's floats; the file's are little-endian.
+void swap_float_bytes(void* data, std::size_t bytes)
+{
+    if constexpr (std::endian::native == std::endian::big) {
+        auto* p = static_cast<uint8_t*>(data);
+        for (std::size_t i = 0; i + 4 <= bytes; i += 4) {
+            std::swap(p[i], p[i + 3]);
+            std::swap(p[i + 1], p[i + 2]);
+        }
+    } else {
+        (void)data;
+        (void)bytes;
+    }
+}
+
+struct frq_header {
+    int16_t width, height, domain, imagewidth, imageheight;
+};
+
+bool acceptable(const frq_header& h)
+{
+    return validfftsize(h.width, h.height) && (h.domain == SPACE_DOMAIN || h.domain == FOURIER_DOMAIN) &&
+           h.imagewidth >= 1 && h.imagewidth <= h.width && h.imageheight >= 1 &&
+           h.imageheight <= h.height;
+}
+
+// Reads header and rows into `table`-owning locals; the fields are set only once
+// everything has been read.
+int16_t read_frq(fftdata2D& data, byte_input& in)
+{
+    uint8_t raw[header_bytes];
+    if (!in.read(raw, header_bytes)) return 0;
+    const frq_header h{get16(raw), get16(raw + 2), get16(raw + 4), get16(raw + 6), get16(raw + 8)};
+    if (!acceptable(h)) return 0;
+    const std::size_t rowbytes = sizeof(fftelement) * static_cast<std::size_t>(h.width);
+    const long long left = in.remaining();
+    if (left >= 0 && static_cast<unsigned long long>(left) < rowbytes * static_cast<std::size_t>(h.height))
+        return 0;
+
+    fftelement** table = frequency::alloc_row_table(h.height);
+    if (!table) return 0;
+    for (int y = 0; y < h.height; ++y) {
+        table[y] = static_cast<fftelement*>(lumira::block_alloc(rowbytes));
+        if (!table[y] || !in.read(table[y], rowbytes)) {
+            frequency::free_rows(table, y + 1);
+            return 0;
+        }
+        swap_float_bytes(table[y], rowbytes);
+        lumira::report_progress((y + 1) * 100 / h.height);
+    }
+    data.width = h.width;
+    data.height = h.height;
+    data.domain = h.domain;
+    data.imagewidth = h.imagewidth;
+    data.imageheight = h.imageheight;
+    data.rows = table;
+    return 1;
+}
+
+int16_t load_with_status(fftdata2D& data, byte_input& in)
+{
+    lumira::report_status("[Arial,12,100] Loading FFT data ...");
+    const int16_t loaded = read_frq(data, in);
+    lumira::report_status("");
+    return loaded;
+}
+
+}  // namespace
+
+int16_t fftdata2D::loadfrq(const char* path)
+{
+    if (rows || !path) return 0;
+    file_handle file(std::fopen(path, "rb"));
+    if (!file) return 0;
+    file_input in(file.get());
+    return load_with_status(*this, in);
+}
+
+int16_t fftdata2D::loadfrq(const uint8_t* bytes, std::size_t size)
+{
+    if (rows || (!bytes && size)) return 0;
+    memory_input in(bytes, size);
+    return load_with_status(*this, in);
+}
+
+int16_t fftdata2D::savefrq(const char* path) const
+{
+    if (!rows || !path) return 0;
+    file_handle file(std::fopen(path, "wb"));
+    if (!file) return 0;
+    lumira::report_status("[Arial,12,100] Saving FFT data ...");
+
+    uint8_t raw[header_bytes];
+    put16(raw, width);
+    put16(raw + 2, height);
+    put16(raw + 4, domain);
+    put16(raw + 6, imagewidth);
+    put16(raw + 8, imageheight);
+    bool written = std::fwrite(raw, 1, header_bytes, file.get()) == header_bytes;
+
+    const std::size_t rowbytes = sizeof(fftelement) * static_cast<std::size_t>(width);
+    for (int y = 0; y < height && written; ++y) {
+        if constexpr (std::endian::native == std::endian::big) {
+            // Never taken on the hosts we build for; kept so the format stays explicit.
+            for (int x = 0; x < width && written; ++x) {
+                fftelement e = rows[y][x];
+                swap_float_bytes(&e, sizeof e);
+                written = std::fwrite(&e, 1, sizeof e, file.get()) == sizeof e;
+            }
+        } else {
+            written = std::fwrite(rows[y], 1, rowbytes, file.get()) == rowbytes;
+        }
+        lumira::report_progress((y + 1) * 100 / height);
+    }
+    // Buffered bytes reach the disk only here: a full disk shows up at the close.
+    written = (std::fclose(file.release()) == 0) && written;
+    lumira::report_status("");
+    return written ? 1 : 0;
+}

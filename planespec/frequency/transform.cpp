@@ -1,0 +1,63 @@
+// The 2-D transform in place and the centred arrangement of spectra.
+//
+// `flip` maps element (x, y) to the mirror of its quadrant with its two parts
+// exchanged. Mirroring a half-row and exchanging the parts of its elements is the
+// same as reversing the half-row read as a run of floats, which is how it is done.
+#include <algorithm>
+#include <utility>
+
+#include "fft_passes.h"
+#include "lumira/report.h"
+
+namespace {
+
+// Writes into `to` the float-reversed halves of `from` (which may be the same row).
+void reverse_halves_into(float* to, float* from, int width)
+{
+    const int half = width;  // floats per half-row: width / 2 elements of two floats
+    for (int start = 0; start < 2 * width; start += half) {
+        if (to == from) {
+            std::reverse(to + start, to + start + half);
+        } else {
+            for (int i = 0; i < half; ++i) std::swap(to[start + i], from[start + half - 1 - i]);
+        }
+    }
+}
+
+float* floats(fftelement* row) { return reinterpret_cast<float*>(row); }
+
+}  // namespace
+
+void fftdata2D::flip()
+{
+    if (!rows) return;
+    lumira::report_status("[Arial,12,100] Flipping FFT data ...");
+    const int hh = height / 2;
+    for (int i = 0; i < hh; ++i) {
+        const int j = hh - 1 - i;
+        // Rows i and j of the top half trade places, each half-row reversed; likewise
+        // hh + i and hh + j of the bottom half. A pair is handled from its upper row.
+        if (i <= j) {
+            reverse_halves_into(floats(rows[i]), floats(rows[j]), width);
+            reverse_halves_into(floats(rows[hh + i]), floats(rows[hh + j]), width);
+        }
+        lumira::report_progress((i + 1) * 100 / hh);
+    }
+    lumira::report_status("");
+}
+
+void fftdata2D::transform()
+{
+    if (!rows || (domain != SPACE_DOMAIN && domain != FOURIER_DOMAIN)) return;
+    const int sign = domain;
+    if (sign == FOURIER_DOMAIN) {
+        flip();
+        lumira::report_status("[Arial,12,100] Transforming image into space domain ...");
+    } else {
+        lumira::report_status("[Arial,12,100] Transforming image into Fourier domain ...");
+    }
+    frequency::fft_passes_fast(rows, width, height, sign);
+    lumira::report_status("");
+    if (sign == SPACE_DOMAIN) flip();
+    domain = static_cast<int16_t>(-sign);
+}

@@ -1,0 +1,47 @@
+// The value filter: removes every element whose magnitude is below a percentage of
+// the range of magnitudes (the range's width, not offset by the smallest), then
+// tells the user which share it removed.
+#include <cmath>
+#include <cstdio>
+
+#include "fftdata2D.h"
+#include "lumira/report.h"
+
+namespace {
+
+double magnitude(const fftelement& e)
+{
+    const double re = e.re, im = e.im;
+    return std::sqrt(re * re + im * im);
+}
+
+}  // namespace
+
+void fftdata2D::valuefilter(double percent)
+{
+    if (!rows) return;
+    double smallest = 1e300, largest = 0.0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double m = magnitude(rows[y][x]);
+            if (m < smallest) smallest = m;
+            if (m > largest) largest = m;
+        }
+    const double threshold = (largest - smallest) * percent / 100.0;
+
+    int32_t removed = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            fftelement& e = rows[y][x];
+            if (magnitude(e) < threshold) {
+                e.re = 0.0f;
+                e.im = 0.0f;
+                ++removed;
+            }
+        }
+
+    char text[64];
+    const int32_t elements = static_cast<int32_t>(width) * height;
+    std::snprintf(text, sizeof text, "Removed %.2lf %% of fft coefficients.", removed * 100.0 / elements);
+    lumira::report_message(text, "Value Filter", lumira::message_icon::none, false);
+}

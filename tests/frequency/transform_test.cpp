@@ -1,0 +1,246 @@
+// Building data from a picture, the centred arrangement, and the 2-D transform:
+// worked examples, a naive DFT on random data, and the fast passes held to the
+// straightforward one bit for bit.
+#include <cmath>
+#include <complex>
+
+#include <gtest/gtest.h>
+
+#include "fft_passes.h"
+#include "frequency_fixtures.h"
+#include "recording_reporter.h"
+
+using namespace frequency_test;
+using lumira::test_support::recording_reporter;
+
+TEST(Nextpow2, SmallestPowerOfTwoAtLeastTwo)
+{
+    const std::pair<int, int> cases[] = {{0, 2}, {1, 2}, {2, 2}, {3, 4}, {256, 256}, {257, 512}, {4097, 8192}};
+    for (auto [n, expected] : cases) EXPECT_EQ(nextpow2(n), expected) << n;
+}
+
+TEST(Fromimage, PadsToPowersOfTwoWithZeros)
+{
+    struct sizes {
+        int w, h, W, H;
+    };
+    for (const sizes& s : {sizes{200, 100, 256, 128}, sizes{3, 5, 4, 8}, sizes{1, 1, 2, 2}, sizes{4096, 2, 4096, 2}}) {
+        auto image = makepicture(s.w, s.h, [](int x, int y) { return static_cast<uint8_t>((x * 7 + y * 13) % 256); });
+        auto data = fromimage(*image);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->width, s.W);
+        EXPECT_EQ(data->height, s.H);
+        EXPECT_EQ(data->imagewidth, s.w);
+        EXPECT_EQ(data->imageheight, s.h);
+        EXPECT_EQ(data->domain, SPACE_DOMAIN);
+        int wrong = 0;
+        for (int y = 0; y < s.H; ++y)
+            for (int x = 0; x < s.W; ++x) {
+                const float expected = (x < s.w && y < s.h) ? static_cast<float>((x * 7 + y * 13) % 256) : 0.0f;
+                if (data->rows[y][x].re != expected || data->rows[y][x].im != 0.0f) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << s.w << " x " << s.h;
+    }
+}
+
+TEST(Fromimage, ReportsBuildingRowByRow)
+{
+    auto image = makepicture(3, 4, [](int, int) { return 1; });
+    recording_reporter reports;
+    auto data = fromimage(*image);
+    EXPECT_EQ(reports.statuses, (std::vector<std::string>{"[Arial,12,100] Building FFT data for image ...", ""}));
+    EXPECT_EQ(reports.progresses, (std::vector<int>{25, 50, 75, 100}));
+}
+
+TEST(Fromimage, RefusesPicturesItCannotHold)
+{
+    auto wide = makepicture(4097, 1, [](int, int) { return 0; });  // would need W = 8192
+    EXPECT_EQ(fromimage(*wide), nullptr);
+    picture8 without_pixels;
+    EXPECT_EQ(fromimage(without_pixels), nullptr);
+    picture8 four_bits;
+    ASSERT_EQ(four_bits.create(4, 4, 4, 16), 1);
+    EXPECT_EQ(fromimage(four_bits), nullptr);
+}
+
+TEST(Flip, MovesEachElementToItsQuadrantMirrorWithPartsExchanged)
+{
+    for (auto [w, h] : {std::pair{4, 4}, std::pair{8, 2}, std::pair{2, 8}, std::pair{2, 2}}) {
+        auto data = makedata(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) data->rows[y][x] = {static_cast<float>(x + 100 * y), -1.0f - x - 100 * y};
+        recording_reporter reports;
+        data->flip();
+        const int hw = w / 2, hh = h / 2;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int xs = x < hw ? hw - 1 - x : w + hw - 1 - x;
+                const int ys = y < hh ? hh - 1 - y : h + hh - 1 - y;
+                EXPECT_EQ(data->rows[y][x].im, static_cast<float>(xs + 100 * ys)) << w << "x" << h << " " << x << "," << y;
+                EXPECT_EQ(data->rows[y][x].re, -1.0f - xs - 100 * ys);
+            }
+        EXPECT_EQ(reports.statuses, (std::vector<std::string>{"[Arial,12,100] Flipping FFT data ...", ""}));
+        EXPECT_EQ(static_cast<int>(reports.progresses.size()), hh);
+        EXPECT_EQ(reports.progresses.back(), 100);
+    }
+}
+
+TEST(Flip, TwiceRestoresEveryBit)
+{
+    auto data = makedata(16, 8);
+    fillrandom(*data, 11);
+    auto original = data->clone();
+    data->flip();
+    EXPECT_FALSE(samebits(*data, *original));
+    data->flip();
+    EXPECT_TRUE(samebits(*data, *original));
+}
+
+TEST(Transform, TwoByTwoWorkedExample)
+{
+    auto image = makepicture(2, 2, [](int x, int y) { return static_cast<uint8_t>(1 + x + 2 * y); });
+    auto data = fromimage(*image);
+    data->transform();
+    EXPECT_EQ(data->domain, FOURIER_DOMAIN);
+    const fftelement expected[2][2] = {{{0, 10}, {0, -2}}, {{0, -4}, {0, 0}}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) {
+            EXPECT_EQ(data->rows[y][x].re, expected[y][x].re) << x << "," << y;
+            EXPECT_EQ(data->rows[y][x].im, expected[y][x].im) << x << "," << y;
+        }
+    data->transform();
+    EXPECT_EQ(data->domain, SPACE_DOMAIN);
+    const float back[2][2] = {{4, 8}, {12, 16}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) {
+            EXPECT_EQ(data->rows[y][x].re, back[y][x]);
+            EXPECT_EQ(data->rows[y][x].im, 0.0f);
+        }
+}
+
+TEST(Transform, ConstantImpulseAndEqualRows)
+{
+    struct example {
+        const char* what;
+        int w, h;
+        std::function<uint8_t(int, int)> pixel;
+        // Expected centred spectrum element at (x, y) given W, H.
+        std::function<fftelement(int, int, int, int)> spectrum;
+    };
+    const example examples[] = {
+        {"constant 8x4", 8, 4, [](int, int) { return 3; },
+         [](int x, int y, int w, int h) {
+             return (x == w / 2 - 1 && y == h / 2 - 1) ? fftelement{0, 3.0f * w * h} : fftelement{0, 0};
+         }},
+        {"constant 4x16", 4, 16, [](int, int) { return 200; },
+         [](int x, int y, int w, int h) {
+             return (x == w / 2 - 1 && y == h / 2 - 1) ? fftelement{0, 200.0f * w * h} : fftelement{0, 0};
+         }},
+        {"impulse at the origin", 8, 8, [](int x, int y) { return x == 0 && y == 0 ? 1 : 0; },
+         [](int, int, int, int) { return fftelement{0, 1}; }},
+    };
+    for (const example& e : examples) {
+        auto data = fromimage(*makepicture(e.w, e.h, e.pixel));
+        data->transform();
+        for (int y = 0; y < e.h; ++y)
+            for (int x = 0; x < e.w; ++x) {
+                const fftelement want = e.spectrum(x, y, e.w, e.h);
+                EXPECT_EQ(data->rows[y][x].re, want.re) << e.what << " at " << x << "," << y;
+                EXPECT_EQ(data->rows[y][x].im, want.im) << e.what << " at " << x << "," << y;
+            }
+    }
+    // Equal rows: every column is constant, so only the zero vertical frequency remains.
+    auto rows_alike = fromimage(*makepicture(8, 4, [](int x, int) { return static_cast<uint8_t>(x * x + 1); }));
+    rows_alike->transform();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (y != 1) {
+                EXPECT_EQ(rows_alike->rows[y][x].re, 0.0f) << x << "," << y;
+                EXPECT_EQ(rows_alike->rows[y][x].im, 0.0f) << x << "," << y;
+            }
+}
+
+TEST(Transform, ForwardMatchesTheDefinitionInTheCentredArrangement)
+{
+    for (auto [w, h] : {std::pair{8, 4}, std::pair{4, 16}, std::pair{32, 32}}) {
+        auto data = makedata(w, h, SPACE_DOMAIN);
+        fillrandom(*data, static_cast<unsigned>(w * h));
+        auto input = data->clone();
+        data->transform();
+        const double pi2 = 6.283185307179586;
+        double worst = 0.0, scale = 0.0;
+        for (int v = 0; v < h; ++v)
+            for (int u = 0; u < w; ++u) {
+                std::complex<double> sum = 0.0;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const fftelement f = input->rows[y][x];
+                        sum += std::complex<double>(f.re, f.im) *
+                               std::polar(1.0, pi2 * (static_cast<double>(u) * x / w + static_cast<double>(v) * y / h));
+                    }
+                // Frequency (u, v) sits at column hw - 1 - u, row hh - 1 - v (mod W, H), parts exchanged.
+                const int x = ((w / 2 - 1 - u) % w + w) % w;
+                const int y = ((h / 2 - 1 - v) % h + h) % h;
+                const fftelement got = data->rows[y][x];
+                worst = std::max(worst, std::abs(std::complex<double>(got.im, got.re) - sum));
+                scale = std::max(scale, std::abs(sum));
+            }
+        EXPECT_LT(worst, scale * 1e-5) << w << " x " << h;
+    }
+}
+
+TEST(Transform, ForwardThenBackMultipliesByTheElementCount)
+{
+    auto data = makedata(16, 8, SPACE_DOMAIN);
+    fillrandom(*data, 5);
+    auto original = data->clone();
+    recording_reporter reports;
+    data->transform();
+    EXPECT_EQ(reports.statuses, (std::vector<std::string>{"[Arial,12,100] Transforming image into Fourier domain ...", "",
+                                                          "[Arial,12,100] Flipping FFT data ...", ""}));
+    reports.statuses.clear();
+    data->transform();
+    EXPECT_EQ(reports.statuses, (std::vector<std::string>{"[Arial,12,100] Flipping FFT data ...", "",
+                                                          "[Arial,12,100] Transforming image into space domain ...", ""}));
+    EXPECT_EQ(data->domain, SPACE_DOMAIN);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) {
+            EXPECT_NEAR(data->rows[y][x].re, original->rows[y][x].re * 128.0f, 2.0);
+            EXPECT_NEAR(data->rows[y][x].im, original->rows[y][x].im * 128.0f, 2.0);
+        }
+}
+
+TEST(Transform, WithoutRowsDoesNothing)
+{
+    fftdata2D empty;
+    recording_reporter reports;
+    empty.transform();
+    empty.flip();
+    EXPECT_EQ(empty.domain, SPACE_DOMAIN);
+    EXPECT_TRUE(reports.statuses.empty());
+}
+
+// The fast passes must be the straightforward algorithm bit for bit, in both
+// directions, with and without the vector kernels, at sizes that exercise the
+// shortest lines, W != H both ways and strips narrower than a vector.
+TEST(Transform, FastPassesAreBitIdenticalToTheReference)
+{
+    const std::pair<int, int> sizes[] = {{2, 2}, {2, 8}, {8, 2}, {4, 4}, {16, 16}, {64, 32}, {32, 128},
+                                         {256, 256}, {512, 64}, {4096, 4}, {2, 8192}};
+    const bool vectors = frequency::vector_kernels_available();
+    for (bool use_vectors : {true, false}) {
+        if (use_vectors && !vectors) continue;
+        const bool previous = frequency::use_vector_kernels(use_vectors);
+        for (auto [w, h] : sizes)
+            for (int sign : {1, -1}) {
+                auto fast = makedata(w, h);
+                fillrandom(*fast, static_cast<unsigned>(w * 31 + h + sign));
+                auto reference = fast->clone();
+                frequency::fft_passes_fast(fast->rows, w, h, sign);
+                frequency::fft_passes_reference(reference->rows, w, h, sign);
+                EXPECT_TRUE(samebits(*fast, *reference))
+                    << w << " x " << h << " sign " << sign << (use_vectors ? " vector" : " scalar");
+            }
+        frequency::use_vector_kernels(previous);
+    }
+}
