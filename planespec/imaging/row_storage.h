@@ -14,4 +14,26 @@ uint8_t** alloc_rows(int count, std::size_t bytes);
 // Frees the non-null rows of a table (from the last back to the first) and the table.
 void free_rows(uint8_t** rows, int count);
 
+// A row table being filled by a reader: frees whatever it holds unless the
+// finished table is taken with release().
+class row_table_guard {
+public:
+    explicit row_table_guard(int count) : rows_(alloc_row_table(count)), count_(count) {}
+    ~row_table_guard() { free_rows(rows_, count_); }
+    row_table_guard(const row_table_guard&) = delete;
+    row_table_guard& operator=(const row_table_guard&) = delete;
+
+    uint8_t** get() const { return rows_; }
+    uint8_t** release()
+    {
+        uint8_t** rows = rows_;
+        rows_ = nullptr;
+        return rows;
+    }
+
+private:
+    uint8_t** rows_;
+    int count_;
+};
+
 }  // namespace imaging

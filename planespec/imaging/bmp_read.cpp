@@ -1,0 +1,150 @@
+// Reading uncompressed 1-, 4- and 8-bit BMP files into a picture8.
+//
+// Everything the headers announce is checked against the file's size before any
+// storage is allocated, so a malformed or truncated file is refused with nothing
+// left allocated and no byte read beyond the file or beyond a row block.
+#include <cstring>
+
+#include "byte_source.h"
+#include "lumira/blocks.h"
+#include "lumira/report.h"
+#include "picture.h"
+#include "row_storage.h"
+
+namespace {
+
+constexpr std::uint32_t file_header_bytes = 14;
+constexpr std::uint32_t info_header_bytes = 40;
+constexpr std::int32_t largest_side = 32767;
+
+struct bmp_layout {
+    int16_t width;
+    int16_t height;
+    int16_t bits;
+    int16_t rowbytes;
+    std::uint32_t table_entries;     // colour-table entries present in the file
+    std::uint64_t table_offset;
+    std::uint64_t pixel_offset;
+};
+
+// Reads and checks both headers; false for anything this reader cannot hold.
+bool read_layout(imaging::byte_source& source, bmp_layout& layout)
+{
+    std::uint8_t header[file_header_bytes + info_header_bytes];
+    if (!source.read(header, sizeof header)) return false;
+    const std::uint8_t* info = header + file_header_bytes;
+
+    const std::uint32_t off_bits = imaging::le32(header + 10);
+    const std::uint32_t info_size = imaging::le32(info + 0);
+    const std::int32_t width = static_cast<std::int32_t>(imaging::le32(info + 4));
+    const std::int32_t height = static_cast<std::int32_t>(imaging::le32(info + 8));
+    const std::uint16_t planes = imaging::le16(info + 12);
+    const std::uint16_t bit_count = imaging::le16(info + 14);
+    const std::uint32_t compression = imaging::le32(info + 16);
+    const std::uint32_t size_image = imaging::le32(info + 20);
+    const std::uint32_t colours_used = imaging::le32(info + 32);
+
+    if (planes != 1 || compression != 0) return false;
+    if (bit_count != 1 && bit_count != 4 && bit_count != 8) return false;
+    // Shorter headers (the old 12-byte form) lack the fields read above.
+    if (info_size < info_header_bytes) return false;
+    // A negative height would mean top row first; such files are not read.
+    if (width <= 0 || width > largest_side || height <= 0 || height > largest_side) return false;
+
+    const std::uint32_t standard_row = (static_cast<std::uint32_t>(width) * bit_count + 31) / 32 * 4;
+    const std::uint32_t row = size_image != 0 ? size_image / static_cast<std::uint32_t>(height)
+                                              : standard_row;
+    // Rows must hold every pixel and fit the 16-bit row length.
+    if (row < standard_row || row > 32767) return false;
+
+    const std::uint32_t full_table = 1u << bit_count;
+    if (colours_used > full_table) return false;
+    const std::uint32_t entries = colours_used != 0 ? colours_used : full_table;
+
+    const std::uint64_t table_offset = std::uint64_t{file_header_bytes} + info_size;
+    const std::uint64_t table_end = table_offset + 4ull * entries;
+    // Files that leave the pixel offset unset keep their rows right after the table.
+    const std::uint64_t pixel_offset = off_bits != 0 ? off_bits : table_end;
+    if (pixel_offset < table_end) return false;
+    const std::uint64_t pixel_bytes = std::uint64_t{row} * static_cast<std::uint64_t>(height);
+    if (pixel_offset > source.size() || pixel_bytes > source.size() - pixel_offset) return false;
+
+    layout.width = static_cast<int16_t>(width);
+    layout.height = static_cast<int16_t>(height);
+    layout.bits = static_cast<int16_t>(bit_count);
+    layout.rowbytes = static_cast<int16_t>(row);
+    layout.table_entries = entries;
+    layout.table_offset = table_offset;
+    layout.pixel_offset = pixel_offset;
+    return true;
+}
+
+// The palette always has an entry for every index the bit count can express, so
+// no pixel can name an entry outside it; entries the file does not give are black.
+std::uint8_t* read_palette(imaging::byte_source& source, const bmp_layout& layout, int16_t ncolors)
+{
+    std::uint8_t table[4 * 256];
+    const bool file_colours = layout.bits != 1;  // 1-bit images are always black and white
+    if (file_colours) {
+        if (!source.seek(layout.table_offset) || !source.read(table, 4 * layout.table_entries))
+            return nullptr;
+    }
+    auto* palette = lumira::block_alloc_array<std::uint8_t>(3 * static_cast<std::size_t>(ncolors));
+    if (!palette) return nullptr;
+    std::memset(palette, 0, 3 * static_cast<std::size_t>(ncolors));
+    if (file_colours) {
+        for (std::uint32_t i = 0; i < layout.table_entries; ++i) {
+            palette[3 * i + 0] = table[4 * i + 2];
+            palette[3 * i + 1] = table[4 * i + 1];
+            palette[3 * i + 2] = table[4 * i + 0];
+        }
+    } else {
+        std::memset(palette + 3, 255, 3);
+    }
+    return palette;
+}
+
+}  // namespace
+
+int16_t picture8::loadbmp(imaging::byte_source& source)
+{
+    if (rows) return 0;
+    bmp_layout layout;
+    if (!read_layout(source, layout)) return 0;
+
+    imaging::row_table_guard table(layout.height);
+    if (!table.get()) return 0;
+    const int16_t colour_count = static_cast<int16_t>(1 << layout.bits);
+    lumira::block_ptr<std::uint8_t> new_palette(read_palette(source, layout, colour_count));
+    if (!new_palette) return 0;
+
+    lumira::report_busy();
+    lumira::report_status("[Arial,12,100] Loading BMP image ...");
+    bool complete = source.seek(layout.pixel_offset);
+    const std::size_t row_bytes = static_cast<std::size_t>(layout.rowbytes);
+    for (int y = layout.height - 1; complete && y >= 0; --y) {
+        auto* row = static_cast<std::uint8_t*>(lumira::block_alloc(row_bytes));
+        table.get()[y] = row;
+        complete = row && source.read(row, row_bytes);
+        if (complete) lumira::report_progress((layout.height - y) * 100 / layout.height);
+    }
+    lumira::report_status("");
+    if (!complete) return 0;
+
+    width = layout.width;
+    height = layout.height;
+    bits = layout.bits;
+    rowbytes = layout.rowbytes;
+    ncolors = colour_count;
+    palette = new_palette.release();
+    rows = table.release();
+    return 1;
+}
+
+int16_t picture8::loadbmp(const char* path)
+{
+    if (rows) return 0;
+    imaging::file_source file(path);
+    if (!file.is_open()) return 0;
+    return loadbmp(file);
+}

@@ -1,0 +1,43 @@
+// The sample images shipped for new users open with the program's readers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "picture.h"
+
+namespace {
+
+TEST(Samples, EverySampleOpensAndConvertsToGrey)
+{
+    struct sample_case {
+        const char* name;
+        int16_t width, height, bits;
+    } const cases[] = {
+        {"rings-8bit.bmp", 256, 256, 8},
+        {"stripes-4bit.bmp", 200, 150, 4},
+        {"checker-1bit.bmp", 256, 256, 1},
+        {"colours-24bit.tga", 160, 120, 24},
+    };
+    for (const sample_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = std::string(LUMIRA_SAMPLES_DIR) + "/" + c.name;
+        std::unique_ptr<picture> source;
+        if (c.bits == 24) {
+            auto p = std::make_unique<picture24>();
+            ASSERT_EQ(p->loadtga(path.c_str()), 1);
+            source = std::move(p);
+        } else {
+            auto p = std::make_unique<picture8>();
+            ASSERT_EQ(p->loadbmp(path.c_str()), 1);
+            source = std::move(p);
+        }
+        EXPECT_EQ(source->width, c.width);
+        EXPECT_EQ(source->height, c.height);
+        EXPECT_EQ(source->bits, c.bits);
+        auto gray = togray(*source);
+        ASSERT_TRUE(gray);
+        EXPECT_EQ(gray->width, c.width);
+    }
+}
+
+}  // namespace
