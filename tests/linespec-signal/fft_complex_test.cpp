@@ -1,0 +1,137 @@
+// The transform against known spectra and against a direct double-precision DFT
+// with the same positive exponent.
+#include "linespec/fft_complex.h"
+#include "linespec/spectrum_values.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <random>
+#include <vector>
+
+namespace linespec {
+namespace {
+
+constexpr double two_pi = 6.283185307179586;
+
+sample_array series_of(const std::vector<std::complex<float>>& values)
+{
+    sample_array series;
+    for (auto v : values) append_sample(series, v.real(), v.imag());
+    return series;
+}
+
+std::vector<std::complex<float>> random_values(int n, unsigned seed)
+{
+    std::mt19937 generator(seed);
+    std::uniform_real_distribution<float> uniform(-1.0f, 1.0f);
+    std::vector<std::complex<float>> values(n);
+    for (auto& v : values) v = {uniform(generator), uniform(generator)};
+    return values;
+}
+
+TEST(fft_complex, constant_input_gathers_in_element_zero)
+{
+    sample_array series = series_of(std::vector<std::complex<float>>(8, {1, 0}));
+    fft_complex(series, 8, +1);
+    EXPECT_EQ(series.real(0), 8);
+    EXPECT_EQ(series.imag(0), 0);
+    for (int k = 1; k < 8; ++k) {
+        EXPECT_EQ(series.real(k), 0) << k;
+        EXPECT_EQ(series.imag(k), 0) << k;
+    }
+}
+
+TEST(fft_complex, impulse_spreads_evenly)
+{
+    std::vector<std::complex<float>> values(16);
+    values[0] = {1, 0};
+    sample_array series = series_of(values);
+    fft_complex(series, 16, +1);
+    for (int k = 0; k < 16; ++k) {
+        EXPECT_EQ(series.real(k), 1) << k;
+        EXPECT_EQ(series.imag(k), 0) << k;
+    }
+}
+
+TEST(fft_complex, forward_exponent_is_positive)
+{
+    std::vector<std::complex<float>> values(8);
+    values[1] = {1, 0};
+    sample_array forward = series_of(values);
+    sample_array inverse = series_of(values);
+    fft_complex(forward, 8, +1);
+    fft_complex(inverse, 8, -1);
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_NEAR(forward.real(k), std::cos(two_pi * k / 8), 1e-6) << k;
+        EXPECT_NEAR(forward.imag(k), std::sin(two_pi * k / 8), 1e-6) << k;
+        EXPECT_NEAR(inverse.imag(k), -std::sin(two_pi * k / 8), 1e-6) << k;
+    }
+    EXPECT_GT(forward.imag(1), 0.7f);
+}
+
+// The 1-D program's default signal: cos(x) at 128 points from -2π in steps of π/32.
+TEST(fft_complex, two_periods_of_cosine_peak_at_elements_2_and_126)
+{
+    sample_array series;
+    const double step = (two_pi - -two_pi) / 128;
+    for (int i = 0; i < 128; ++i) append_sample(series, static_cast<float>(std::cos(i * step + -two_pi)), 0);
+    fft_complex(series, 128, +1);
+    for (int k = 0; k < 128; ++k) {
+        double amplitude = spectrum_amplitude(series.real(k), series.imag(k));
+        if (k == 2 || k == 126)
+            EXPECT_NEAR(amplitude, 64, 1e-3) << k;
+        else
+            EXPECT_LT(amplitude, 1e-3) << k;
+    }
+}
+
+TEST(fft_complex, forward_then_inverse_gives_n_times_the_input)
+{
+    for (int n : {2, 8, 64, 1024}) {
+        auto values = random_values(n, 7u + n);
+        sample_array series = series_of(values);
+        fft_complex(series, n, +1);
+        fft_complex(series, n, -1);
+        double worst = 0;
+        for (int k = 0; k < n; ++k)
+            worst = std::max(worst, std::abs(std::complex<double>(series.real(k), series.imag(k)) / double(n) -
+                                             std::complex<double>(values[k])));
+        EXPECT_LT(worst, 1e-5) << "n = " << n;
+    }
+}
+
+TEST(fft_complex, matches_a_direct_dft_on_random_input)
+{
+    for (int n : {8, 32, 256, 1024}) {
+        auto values = random_values(n, 100u + n);
+        sample_array series = series_of(values);
+        fft_complex(series, n, +1);
+        double worst = 0;
+        for (int k = 0; k < n; ++k) {
+            std::complex<double> sum = 0;
+            for (int j = 0; j < n; ++j)
+                sum += std::complex<double>(values[j]) * std::polar(1.0, two_pi * ((long(j) * k) % n) / n);
+            worst = std::max(worst, std::abs(sum - std::complex<double>(series.real(k), series.imag(k))));
+        }
+        // Float rounding grows about with sqrt(n) · log2(n) for inputs of this size.
+        EXPECT_LT(worst, 2e-6 * std::sqrt(n) * std::log2(n)) << "n = " << n;
+    }
+}
+
+TEST(fft_complex, refuses_a_length_that_is_no_power_of_two_or_exceeds_the_series)
+{
+    auto values = random_values(6, 1);
+    sample_array series = series_of(values);
+    fft_complex(series, 6, +1);
+    fft_complex(series, 8, +1);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(series.real(k), values[k].real());
+        EXPECT_EQ(series.imag(k), values[k].imag());
+    }
+}
+
+}  // namespace
+}  // namespace linespec
