@@ -77,13 +77,14 @@ int16_t picture8::create(int16_t width_, int16_t height_, int16_t bits_, int16_t
     default: return 0;
     }
     if (rows) return 0;  // never leak existing storage
+    if (stored % 2 != 0) ++stored;
+    // No pixels, no colours, or a row length beyond its 16-bit field.
+    if (width_ <= 0 || height_ <= 0 || colour_count <= 0 || stored > 32767) return 0;
     width = width_;
     height = height_;
     bits = bits_;
-    if (stored % 2 != 0) ++stored;
     ncolors = static_cast<int16_t>(colour_count);
     rowbytes = static_cast<int16_t>(stored);
-    if (width_ <= 0 || height_ <= 0 || colour_count <= 0) return 0;
 
     lumira::block_ptr<uint8_t> new_palette(
         lumira::block_alloc_array<uint8_t>(3 * static_cast<std::size_t>(colour_count)));

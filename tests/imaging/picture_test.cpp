@@ -25,6 +25,7 @@ TEST(Picture8Create, RowLengthsAreWholeWordsAndPalettesFollowTheDepth)
         {9, 1, 0, 2, 2},     // 2 bytes
         {8, 1, 0, 2, 2},     // 1 byte rounded up to 2
         {17, 1, 0, 4, 2},    // 3 bytes rounded up to 4
+        {32766, 8, 0, 32766, 256},  // the widest 8-bit row that fits 16 bits
     };
     for (const create_case& c : cases) {
         SCOPED_TRACE(testing::Message() << "width " << c.width << " bits " << c.bits);
@@ -48,6 +49,14 @@ TEST(Picture8Create, RefusesOtherDepthsAndLeavesNoStorage)
         EXPECT_EQ(p.create(4, 4, bits, 0), 0) << bits;
         EXPECT_EQ(p.rows, nullptr);
     }
+    // 32 767 pixels of 8 bits round up to a row of 32 768 bytes, beyond the
+    // 16-bit row length.
+    picture8 widest;
+    EXPECT_EQ(widest.create(32767, 1, 8, 0), 0);
+    EXPECT_EQ(widest.rows, nullptr);
+    picture8 empty;
+    EXPECT_EQ(empty.create(0, 4, 8, 0), 0);
+    EXPECT_EQ(empty.create(4, 0, 8, 0), 0);
     EXPECT_EQ(lumira::alloc_hooks::live_blocks(), before);
 }
 
