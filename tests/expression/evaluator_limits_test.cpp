@@ -1,27 +1,12 @@
 // Texts beyond the usual sizes: long tokens and function names, deep nesting, and
 // the promise that an evaluation allocates nothing.
+#include "allocation_counter.h"
 #include "error_recorder.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace lumira {
 namespace {
@@ -103,9 +88,13 @@ TEST(evaluator_limits, evaluation_allocates_nothing)
         std::string(5000, '('), "1e400+1e-400", "cos(1,2", "#",
     };
     double result = 0.0;
-    long before = allocations.load();
+    long before = test::allocations_so_far();
     for (const std::string& text : texts) evaluate_expression(state, text.c_str(), result);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(test::allocations_so_far() - before, 0);
+
+    int* volatile seen = new int(1);
+    delete seen;
+    EXPECT_EQ(test::allocations_so_far() - before, 1) << "the counter sees allocations";
 }
 
 }  // namespace

@@ -1,0 +1,155 @@
+// Evaluations per second of the equations the two programs ship, each timed with
+// our evaluator (which rescans the text on every call, as both programs use it)
+// and with muparser (which compiles once to bytecode), in the same run. Each
+// iteration evaluates a sweep of 256 points; the summary prints our rate over
+// muparser's for every equation.
+#include "lumira/expression.h"
+
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct equation {
+    const char* ours;
+    const char* muparser;  // the same formula in muparser's syntax
+};
+
+// The image program's default equation, then the 1-D program's built-in samples.
+const equation equations[] = {
+    {"(cos(ux)*cos(uy)+1)*120", "(cos(ux)*cos(uy)+1)*120"},
+    {"cos(x)", "cos(x)"},
+    {"cos(x)+cos(2*x)", "cos(x)+cos(2*x)"},
+    {"cos(x)+cos(2*x)+cos(4*x)", "cos(x)+cos(2*x)+cos(4*x)"},
+    {"rnd(2)-1", "rnd(2)-1"},
+    {"abs(x)<1 ? 1 : 0", "abs(x)<1 ? 1 : 0"},
+    {"sin(x*x)", "sin(x*x)"},
+    {"sin(x)+cos(x)", "sin(x)+cos(x)"},
+    {"x-(x%1)", "x-(x%1)"},
+    {"x", "x"},
+};
+
+constexpr int points = 256;
+
+double point(int i) { return -6.283185307179586 + i * (12.566370614359172 / points); }
+
+// muparser's side of RND and "%": the same generator and fmod.
+std::uint32_t muparser_seed = 1;
+double muparser_rnd(double v)
+{
+    muparser_seed = muparser_seed * 22695477u + 1u;
+    return v * ((muparser_seed >> 16) & 0x7FFFu) / 32767;
+}
+double muparser_fmod(double a, double b) { return b == 0.0 ? 0.0 : std::fmod(a, b); }
+
+struct muparser_equation {
+    mu::Parser parser;
+    double x = 0, ux = 0, uy = 0;
+
+    explicit muparser_equation(const char* text)
+    {
+        parser.DefineVar("x", &x);
+        parser.DefineVar("ux", &ux);
+        parser.DefineVar("uy", &uy);
+        parser.DefineFun("rnd", muparser_rnd, false);
+        parser.DefineOprt("%", muparser_fmod, mu::prMUL_DIV);
+        parser.SetExpr(text);
+    }
+    double at(int i)
+    {
+        x = ux = point(i);
+        uy = 0.5 * x;
+        return parser.Eval();
+    }
+};
+
+double ours_at(lumira::expression_state& state, const char* text, int i)
+{
+    state.inputs.X = state.inputs.UX = point(i);
+    state.inputs.UY = 0.5 * state.inputs.X;
+    double result = 0.0;
+    lumira::evaluate_expression(state, text, result);
+    return result;
+}
+
+void ours(benchmark::State& bench, const equation* e)
+{
+    lumira::expression_state state;
+    for (auto _ : bench)
+        for (int i = 0; i < points; ++i) benchmark::DoNotOptimize(ours_at(state, e->ours, i));
+    bench.SetItemsProcessed(bench.iterations() * points);
+}
+
+void theirs(benchmark::State& bench, const equation* e)
+{
+    muparser_equation m(e->muparser);
+    for (auto _ : bench)
+        for (int i = 0; i < points; ++i) benchmark::DoNotOptimize(m.at(i));
+    bench.SetItemsProcessed(bench.iterations() * points);
+}
+
+// Both sides must compute the same values before their speeds mean anything.
+bool same_values()
+{
+    bool same = true;
+    lumira::expression_state state;
+    muparser_seed = 1;
+    for (const equation& e : equations) {
+        muparser_equation m(e.muparser);
+        for (int i = 0; i < points; ++i) {
+            double a = ours_at(state, e.ours, i);
+            double b = m.at(i);
+            if (std::fabs(a - b) > 1e-12 * (1 + std::fabs(a))) {
+                std::fprintf(stderr, "differs: %s at x = %.17g: %.17g against %.17g\n", e.ours, point(i), a, b);
+                same = false;
+                break;
+            }
+        }
+    }
+    return same;
+}
+
+class ratio_reporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> rates;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            auto it = run.counters.find("items_per_second");
+            if (it != run.counters.end()) rates[run.benchmark_name()] = it->second;
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!same_values()) return 1;
+    for (const equation& e : equations) {
+        benchmark::RegisterBenchmark((std::string("lumira/") + e.ours).c_str(), ours, &e);
+        benchmark::RegisterBenchmark((std::string("muparser/") + e.ours).c_str(), theirs, &e);
+    }
+    benchmark::Initialize(&argc, argv);
+    ratio_reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::printf("\n%-28s %14s %14s %8s\n", "equation", "lumira eval/s", "muparser eval/s", "ratio");
+    for (const equation& e : equations) {
+        auto ours_rate = reporter.rates.find(std::string("lumira/") + e.ours);
+        auto their_rate = reporter.rates.find(std::string("muparser/") + e.ours);
+        if (ours_rate == reporter.rates.end() || their_rate == reporter.rates.end()) continue;
+        std::printf("%-28s %14.3g %14.3g %8.2f\n", e.ours, ours_rate->second, their_rate->second,
+                    ours_rate->second / their_rate->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
