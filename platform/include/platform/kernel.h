@@ -81,8 +81,8 @@ UINT GetSystemDirectory(LPSTR lpBuffer, UINT uSize);
 // key lists the section's keys, each terminated, the list ending with a second NUL.
 int GetPrivateProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault,
                             LPSTR lpReturnedString, int nSize, LPCSTR lpFileName);
-// The value read as a decimal integer (leading digits, optional sign), or the default
-// when the key is absent or holds no number.
+// The value read as a decimal integer (leading digits, optional sign; 0 when it has no
+// digits), or the default when the key is absent.
 UINT GetPrivateProfileInt(LPCSTR lpAppName, LPCSTR lpKeyName, int nDefault, LPCSTR lpFileName);
 // Sets a key (a null value deletes it; a null key deletes the section). The file is
 // rewritten whole and replaced only once the new one is complete. FALSE on failure.

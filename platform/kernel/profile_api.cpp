@@ -1,0 +1,150 @@
+// The private-profile calls: where a profile file lives, reading values and key lists
+// into callers' buffers, and changing a file by rewriting it whole.
+#include <cstdlib>
+#include <string>
+
+#include "kernel/directories.h"
+#include "kernel/file_replace.h"
+#include "kernel/profile_document.h"
+#include "kernel/text_util.h"
+#include "platform/kernel.h"
+
+namespace platform::kernel {
+
+namespace {
+
+// A bare name lives in the Windows directory; a name with a folder (either slash) is
+// used as given.
+std::string profile_path(LPCSTR file_name) {
+    std::string name = file_name != nullptr ? file_name : "win.ini";
+    if (name.empty()) return {};
+    bool has_folder = false;
+    for (char& c : name) {
+        if (c == '\\') c = '/';
+        has_folder = has_folder || c == '/';
+    }
+    if (has_folder) return name;
+    std::string folder = windows_directory();
+    return folder.empty() ? std::string() : folder + "/" + name;
+}
+
+// A missing file reads as empty; false when the file exists but cannot be read.
+bool load(const std::string& path, ProfileDocument& document) {
+    std::string text;
+    switch (read_whole_file(path, ProfileDocument::largest_file, text)) {
+        case ReadResult::missing:
+            document.parse({});
+            return true;
+        case ReadResult::ok:
+            return document.parse(text);
+        case ReadResult::failed:
+            break;
+    }
+    return false;
+}
+
+// Names each followed by a NUL and the list by one more; a list that does not fit is cut
+// inside a name, still ending in two NULs, and reports size - 2.
+int copy_name_list(const std::vector<std::string_view>& names, char* buffer, size_t size) {
+    if (size < 2) {
+        if (size == 1) buffer[0] = '\0';
+        return 0;
+    }
+    size_t at = 0;
+    for (std::string_view name : names) {
+        size_t room = size - 1 - at;  // keeps one place for the final NUL
+        if (name.size() + 1 > room) {
+            if (room == 0) {  // the previous name's NUL and this one make the pair
+                buffer[at] = '\0';
+                return static_cast<int>(size - 2);
+            }
+            size_t n = room - 1;
+            name.copy(buffer + at, n);
+            at += n;
+            buffer[at++] = '\0';
+            buffer[at] = '\0';
+            return static_cast<int>(size - 2);
+        }
+        name.copy(buffer + at, name.size());
+        at += name.size();
+        buffer[at++] = '\0';
+    }
+    buffer[at] = '\0';
+    return static_cast<int>(at);
+}
+
+}  // namespace
+
+}  // namespace platform::kernel
+
+using namespace platform::kernel;
+
+int GetPrivateProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault, LPSTR lpReturnedString,
+                            int nSize, LPCSTR lpFileName) {
+    if (lpReturnedString == nullptr || nSize <= 0) return 0;
+    auto size = static_cast<size_t>(nSize);
+    ProfileDocument document;
+    std::string path = profile_path(lpFileName);
+    if (path.empty() || !load(path, document)) document.parse({});
+
+    if (lpAppName == nullptr) return copy_name_list(document.sections(), lpReturnedString, size);
+    if (lpKeyName == nullptr) return copy_name_list(document.keys(lpAppName), lpReturnedString, size);
+    std::optional<std::string_view> value = document.value(lpAppName, lpKeyName);
+    std::string_view text = value ? *value : std::string_view(lpDefault != nullptr ? lpDefault : "");
+    return static_cast<int>(copy_bounded(text, lpReturnedString, size));
+}
+
+UINT GetPrivateProfileInt(LPCSTR lpAppName, LPCSTR lpKeyName, int nDefault, LPCSTR lpFileName) {
+    if (lpAppName == nullptr || lpKeyName == nullptr) return static_cast<UINT>(nDefault);
+    ProfileDocument document;
+    std::string path = profile_path(lpFileName);
+    if (path.empty() || !load(path, document)) return static_cast<UINT>(nDefault);
+    std::optional<std::string_view> value = document.value(lpAppName, lpKeyName);
+    if (!value) return static_cast<UINT>(nDefault);
+
+    // Leading decimal digits with an optional sign; a value without any reads as 0. The
+    // result wraps to 16 bits as the return type does.
+    std::string_view text = *value;
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    unsigned number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        number = (number * 10 + static_cast<unsigned>(c - '0')) & 0xFFFFu;
+    }
+    return static_cast<UINT>(negative ? (0x10000u - number) & 0xFFFFu : number);
+}
+
+BOOL WritePrivateProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString, LPCSTR lpFileName) {
+    if (lpAppName == nullptr) return FALSE;
+    std::string path = profile_path(lpFileName);
+    ProfileDocument document;
+    if (path.empty() || !load(path, document)) return FALSE;
+    std::string before = document.text();
+
+    if (lpKeyName == nullptr) {
+        document.remove_section(lpAppName);
+    } else if (lpString == nullptr) {
+        document.remove_key(lpAppName, lpKeyName);
+    } else if (!document.set(lpAppName, lpKeyName, lpString)) {
+        return FALSE;
+    }
+    std::string after = document.text();
+    if (after == before) return TRUE;
+    return replace_file(path, after) ? TRUE : FALSE;
+}
+
+int GetProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault, LPSTR lpReturnedString, int nSize) {
+    return GetPrivateProfileString(lpAppName, lpKeyName, lpDefault, lpReturnedString, nSize, "win.ini");
+}
+
+UINT GetProfileInt(LPCSTR lpAppName, LPCSTR lpKeyName, int nDefault) {
+    return GetPrivateProfileInt(lpAppName, lpKeyName, nDefault, "win.ini");
+}
+
+BOOL WriteProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString) {
+    return WritePrivateProfileString(lpAppName, lpKeyName, lpString, "win.ini");
+}
