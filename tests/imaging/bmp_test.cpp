@@ -79,6 +79,7 @@ TEST(Savebmp, ReadsBackWithTheStoredRowLengthAndTheSamePixels)
     ASSERT_EQ(back.loadbmp(path.c_str()), 1);
     EXPECT_EQ(recorder.statuses, (std::vector<std::string>{"[Arial,12,100] Loading BMP image ...", ""}));
     EXPECT_EQ(recorder.progresses, (std::vector<int>{33, 66, 100}));
+    EXPECT_EQ(recorder.busy_calls, 1);
     EXPECT_EQ(back.bits, 8);
     EXPECT_EQ(back.ncolors, 256);
     EXPECT_EQ(back.rowbytes, 8);
@@ -274,7 +275,7 @@ TEST(Loadbmp, RefusesWhatItCannotReadSafelyBeforeAllocatingAnything)
     EXPECT_TRUE(recorder.statuses.empty());
 }
 
-TEST(Loadbmp, RefusesAPictureThatHasPixelsAndFilesItCannotOpen)
+TEST(Loadbmp, RefusesAPictureThatHasPixelsAndFilesItCannotRead)
 {
     imaging_test::temp_folder folder;
     bmp_fields f;
@@ -289,7 +290,12 @@ TEST(Loadbmp, RefusesAPictureThatHasPixelsAndFilesItCannotOpen)
     EXPECT_EQ(p.rows, rows);
     EXPECT_EQ(p.width, 3);
 
+    bytes cut = imaging_test::make_bmp(f);
+    cut.pop_back();
+    const std::string short_path = folder.write("short.bmp", cut);
+
     picture8 q;
+    EXPECT_EQ(q.loadbmp(short_path.c_str()), 0);
     EXPECT_EQ(q.loadbmp(folder.path("absent.bmp").c_str()), 0);
     EXPECT_EQ(q.loadbmp(folder.path("").c_str()), 0);  // the folder itself
     ASSERT_EQ(q.loadbmp(path.c_str()), 1);

@@ -68,6 +68,7 @@ TEST(Togray, ConvertsTrueColourReportsEachColumnAndGivesTheGreyRamp)
     EXPECT_EQ(recorder.statuses,
               std::vector<std::string>{"[Arial,12,100] Converting image to grayscale ..."});
     EXPECT_EQ(recorder.progresses, (std::vector<int>{25, 50, 75, 100}));
+    EXPECT_EQ(recorder.busy_calls, 1);
 }
 
 TEST(Togray, PaletteImagesMapThroughTheirPalette)
