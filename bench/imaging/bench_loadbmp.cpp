@@ -68,7 +68,8 @@ void BM_fread_same_bytes(benchmark::State& state)
 }
 BENCHMARK(BM_fread_same_bytes)->Unit(benchmark::kMillisecond);
 
-// Prints as usual and keeps each benchmark's rate for the ratio at the end.
+// Prints as usual and keeps each benchmark's rate (the mean when repeated) for
+// the ratio at the end.
 class rate_reporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -76,11 +77,20 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const auto rate = run.counters.find("bytes_per_second");
-            if (run.run_type == Run::RT_Iteration && rate != run.counters.end())
-                rates[run.benchmark_name()] = rate->second.value;
+            if (rate == run.counters.end()) continue;
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
+                rates[name] = rate->second.value;
+                from_mean[name] = true;
+            } else if (run.run_type == Run::RT_Iteration && !from_mean[name]) {
+                rates[name] = rate->second.value;
+            }
         }
     }
     std::map<std::string, double> rates;
+
+private:
+    std::map<std::string, bool> from_mean;
 };
 
 }  // namespace
