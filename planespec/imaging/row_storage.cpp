@@ -8,7 +8,7 @@ namespace imaging {
 uint8_t** alloc_row_table(int count)
 {
     if (count <= 0) return nullptr;
-    uint8_t** table = lumira::block_alloc_array<uint8_t*>(static_cast<std::size_t>(count));
+    uint8_t** table = lumira::block_alloc_table<uint8_t>(static_cast<std::size_t>(count));
     if (!table) return nullptr;
     for (int y = 0; y < count; ++y) table[y] = nullptr;
     return table;

@@ -45,3 +45,19 @@ TEST(Blocks, FailedReallocLeavesTheBlockAlone)
     block_free(p);
     alloc_hooks::reset_allocation_count();
 }
+
+TEST(Blocks, RowTablesHoldTheRowsOfTheOriginalSystem)
+{
+    alloc_hooks::reset_allocation_count();
+    const long before = alloc_hooks::live_blocks();
+    EXPECT_EQ(block_alloc_table<unsigned char>(0), nullptr);
+    EXPECT_EQ(block_alloc_table<unsigned char>(16384), nullptr);
+    unsigned char** table = block_alloc_table<unsigned char>(16383);
+    ASSERT_NE(table, nullptr);
+    table[16382] = nullptr;
+    EXPECT_EQ(alloc_hooks::live_blocks(), before + 1);
+    block_free(table);
+    alloc_hooks::fail_allocation_at(1);
+    EXPECT_EQ(block_alloc_table<unsigned char>(8), nullptr);
+    alloc_hooks::reset_allocation_count();
+}

@@ -31,6 +31,19 @@ T* block_alloc_array(std::size_t count)
     return static_cast<T*>(block_alloc(count * sizeof(T)));
 }
 
+// A table of row pointers. The limit is that of the original system, whose row
+// pointers took 4 bytes: at most 16 383 rows. On this host a pointer is wider,
+// so the table itself may exceed one block; it is still counted and can fail.
+inline constexpr std::size_t original_pointer_bytes = 4;
+inline constexpr std::size_t max_table_entries = max_block_bytes / original_pointer_bytes;
+
+template <typename T>
+T** block_alloc_table(std::size_t count)
+{
+    if (count == 0 || count > max_table_entries) return nullptr;
+    return static_cast<T**>(large_alloc(count * sizeof(T*)));
+}
+
 struct block_deleter {
     void operator()(void* p) const { block_free(p); }
 };
