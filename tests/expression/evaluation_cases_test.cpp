@@ -1,6 +1,7 @@
-// One table of texts with their inputs, the value and return they give, the
-// errors they report and the letter variables they leave behind. Each case runs on
-// a fresh state, so the letters named are the only ones that may be non-zero.
+// One table of texts with their inputs, the value and return they give, the errors
+// they report and the letter variables they leave behind. Values are compared to a
+// few units in the last place, as the compiler may fold the expected side. Each
+// case runs on a fresh state, so the letters named are the only non-zero ones.
 #include "error_recorder.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ TEST_P(evaluation, gives_value_errors_and_letters)
     double result = untouched;
 
     EXPECT_EQ(evaluate_expression(state, c.text, result), c.returns);
-    EXPECT_EQ(result, c.value);
+    EXPECT_DOUBLE_EQ(result, c.value);
     EXPECT_EQ(recorder.errors, c.errors);
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         double expected = 0.0;

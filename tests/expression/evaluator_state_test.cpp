@@ -69,7 +69,8 @@ TEST(evaluator_state, result_written_by_the_list_carries_into_an_unreadable_star
     EXPECT_EQ(result, 9);
 }
 
-// The equations the programs ship agree with the same formulas written in C++.
+// The equations the programs ship agree with the same formulas written in C++
+// (to a few units in the last place: the compiler may fold the C++ side itself).
 TEST(evaluator_state, shipped_equations_match_their_plain_formulas)
 {
     expression_state state;
@@ -77,17 +78,17 @@ TEST(evaluator_state, shipped_equations_match_their_plain_formulas)
     state.set_error_listener(&recorder);
     for (double x : {-6.283185307179586, -2.5, -1.0, -0.25, 0.0, 0.75, 1.0, 3.0, 6.1}) {
         state.inputs.X = x;
-        EXPECT_EQ(evaluate(state, "cos(x)"), std::cos(x));
-        EXPECT_EQ(evaluate(state, "cos(x)+cos(2*x)"), std::cos(x) + std::cos(2 * x));
-        EXPECT_EQ(evaluate(state, "cos(x)+cos(2*x)+cos(4*x)"), std::cos(x) + (std::cos(2 * x) + std::cos(4 * x)));
-        EXPECT_EQ(evaluate(state, "abs(x)<1 ? 1 : 0"), std::fabs(x) < 1 ? 1 : 0);
-        EXPECT_EQ(evaluate(state, "sin(x*x)"), std::sin(x * x));
-        EXPECT_EQ(evaluate(state, "sin(x)+cos(x)"), std::sin(x) + std::cos(x));
-        EXPECT_EQ(evaluate(state, "x-(x%1)"), std::trunc(x));
-        EXPECT_EQ(evaluate(state, "x"), x);
+        EXPECT_DOUBLE_EQ(evaluate(state, "cos(x)"), std::cos(x));
+        EXPECT_DOUBLE_EQ(evaluate(state, "cos(x)+cos(2*x)"), std::cos(x) + std::cos(2 * x));
+        EXPECT_DOUBLE_EQ(evaluate(state, "cos(x)+cos(2*x)+cos(4*x)"), std::cos(x) + (std::cos(2 * x) + std::cos(4 * x)));
+        EXPECT_DOUBLE_EQ(evaluate(state, "abs(x)<1 ? 1 : 0"), std::fabs(x) < 1 ? 1 : 0);
+        EXPECT_DOUBLE_EQ(evaluate(state, "sin(x*x)"), std::sin(x * x));
+        EXPECT_DOUBLE_EQ(evaluate(state, "sin(x)+cos(x)"), std::sin(x) + std::cos(x));
+        EXPECT_DOUBLE_EQ(evaluate(state, "x-(x%1)"), std::trunc(x));
+        EXPECT_DOUBLE_EQ(evaluate(state, "x"), x);
         state.inputs.UX = x;
         state.inputs.UY = 0.5 * x;
-        EXPECT_EQ(evaluate(state, "(cos(ux)*cos(uy)+1)*120"), (std::cos(x) * std::cos(0.5 * x) + 1) * 120);
+        EXPECT_DOUBLE_EQ(evaluate(state, "(cos(ux)*cos(uy)+1)*120"), (std::cos(x) * std::cos(0.5 * x) + 1) * 120);
     }
     EXPECT_TRUE(recorder.errors.empty());
 }
