@@ -1,0 +1,222 @@
+// The 2-D transform (forward and back, with the centring flips) against FFTW's
+// single-precision 2-D complex transform on one thread, planned with FFTW_ESTIMATE
+// and FFTW_MEASURE, at the same sizes in the same run; then the other whole-array
+// operations at 4096 x 4096 in elements per second. Ends with a table of ratios.
+#include <benchmark/benchmark.h>
+#include <fftw3.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+#include "fft_passes.h"
+#include "fftdata2D.h"
+#include "picture.h"
+
+namespace {
+
+constexpr int sizes[][2] = {{256, 256}, {1024, 1024}, {4096, 4096}, {4096, 8192}};
+
+void fill(fftdata2D& data)
+{
+    std::mt19937 gen(1);
+    std::uniform_real_distribution<float> value(0.0f, 255.0f);
+    for (int y = 0; y < data.height; ++y)
+        for (int x = 0; x < data.width; ++x) data.rows[y][x] = {value(gen), 0.0f};
+}
+
+std::unique_ptr<fftdata2D> make(int w, int h, int16_t domain)
+{
+    auto data = std::make_unique<fftdata2D>();
+    if (!data->allocate(static_cast<int16_t>(w), static_cast<int16_t>(h))) return nullptr;
+    data->domain = domain;
+    data->imagewidth = static_cast<int16_t>(w);
+    data->imageheight = static_cast<int16_t>(h);
+    fill(*data);
+    return data;
+}
+
+// A round trip multiplies by W x H, a power of two: dividing it out again is exact
+// and keeps later rounds away from overflow.
+void rescale(fftdata2D& data)
+{
+    const float inverse = 1.0f / (static_cast<float>(data.width) * static_cast<float>(data.height));
+    for (int y = 0; y < data.height; ++y)
+        for (int x = 0; x < data.width; ++x) {
+            data.rows[y][x].re *= inverse;
+            data.rows[y][x].im *= inverse;
+        }
+}
+
+void set_elements(benchmark::State& state, long per_iteration)
+{
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * per_iteration);
+}
+
+void transform_ours(benchmark::State& state)
+{
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    auto data = make(w, h, SPACE_DOMAIN);
+    for (auto _ : state) {
+        data->transform();
+        data->transform();
+        state.PauseTiming();
+        rescale(*data);
+        state.ResumeTiming();
+    }
+    set_elements(state, static_cast<long>(w) * h);
+}
+
+void transform_reference(benchmark::State& state)
+{
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    auto data = make(w, h, SPACE_DOMAIN);
+    for (auto _ : state) {
+        // The same work as transform(): flips around the two straightforward passes.
+        frequency::fft_passes_reference(data->rows, w, h, 1);
+        data->flip();
+        data->flip();
+        frequency::fft_passes_reference(data->rows, w, h, -1);
+        state.PauseTiming();
+        rescale(*data);
+        state.ResumeTiming();
+    }
+    set_elements(state, static_cast<long>(w) * h);
+}
+
+void transform_fftw(benchmark::State& state, unsigned flags)
+{
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    auto* a = static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * n));
+    fftwf_set_timelimit(10.0);
+    fftwf_plan forward = fftwf_plan_dft_2d(h, w, a, a, FFTW_FORWARD, flags);
+    fftwf_plan backward = fftwf_plan_dft_2d(h, w, a, a, FFTW_BACKWARD, flags);
+    std::mt19937 gen(1);
+    std::uniform_real_distribution<float> value(0.0f, 255.0f);
+    for (std::size_t i = 0; i < n; ++i) {
+        a[i][0] = value(gen);
+        a[i][1] = 0.0f;
+    }
+    const float inverse = 1.0f / static_cast<float>(n);
+    for (auto _ : state) {
+        fftwf_execute(forward);
+        fftwf_execute(backward);
+        state.PauseTiming();
+        for (std::size_t i = 0; i < n; ++i) {
+            a[i][0] *= inverse;
+            a[i][1] *= inverse;
+        }
+        state.ResumeTiming();
+    }
+    fftwf_destroy_plan(forward);
+    fftwf_destroy_plan(backward);
+    fftwf_free(a);
+    set_elements(state, static_cast<long>(n));
+}
+
+void transform_fftw_estimate(benchmark::State& state) { transform_fftw(state, FFTW_ESTIMATE); }
+void transform_fftw_measure(benchmark::State& state) { transform_fftw(state, FFTW_MEASURE); }
+
+constexpr int big = 4096;
+
+void fromimage_4096(benchmark::State& state)
+{
+    picture8 image;
+    image.create(big, big, 8, 256);
+    for (int y = 0; y < big; ++y)
+        for (int x = 0; x < big; ++x) image.rows[y][x] = static_cast<uint8_t>(x ^ y);
+    for (auto _ : state) benchmark::DoNotOptimize(fromimage(image));
+    set_elements(state, static_cast<long>(big) * big);
+}
+
+void toimage_4096(benchmark::State& state)
+{
+    auto data = make(big, big, FOURIER_DOMAIN);
+    data->findmax();
+    for (auto _ : state) benchmark::DoNotOptimize(toimage(*data));
+    set_elements(state, static_cast<long>(big) * big);
+}
+
+void circlefilter_4096(benchmark::State& state)
+{
+    auto data = make(big, big, FOURIER_DOMAIN);
+    for (auto _ : state) data->circlefilter(big / 2 - 1, big / 2 - 1, 0, 1000, 1.0f, FILTER_MIRROR);
+    set_elements(state, static_cast<long>(big) * big);
+}
+
+void valuefilter_4096(benchmark::State& state)
+{
+    auto data = make(big, big, FOURIER_DOMAIN);
+    for (auto _ : state) data->valuefilter(0.5);
+    set_elements(state, static_cast<long>(big) * big);
+}
+
+void register_all()
+{
+    for (const auto& s : sizes) {
+        const int w = s[0], h = s[1];
+        const long elements = static_cast<long>(w) * h;
+        auto limit = [&](benchmark::internal::Benchmark* b) {
+            b->Args({w, h})->Unit(benchmark::kMillisecond);
+            if (elements >= 4096L * 4096) b->Iterations(elements > 4096L * 4096 ? 2 : 3);
+        };
+        limit(benchmark::RegisterBenchmark("transform/ours", transform_ours));
+        limit(benchmark::RegisterBenchmark("transform/fftw_estimate", transform_fftw_estimate));
+        limit(benchmark::RegisterBenchmark("transform/fftw_measure", transform_fftw_measure));
+    }
+    benchmark::RegisterBenchmark("transform/reference", transform_reference)->Args({1024, 1024})->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("fromimage", fromimage_4096)->Iterations(5)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("toimage", toimage_4096)->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("circlefilter", circlefilter_4096)->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("valuefilter", valuefilter_4096)->Iterations(3)->Unit(benchmark::kMillisecond);
+}
+
+// Prints as usual and keeps the transform times for the table of ratios.
+class ratio_reporter : public benchmark::ConsoleReporter {
+public:
+    ratio_reporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration) {
+                std::string name = run.benchmark_name();
+                name = name.substr(0, name.find("/iterations:"));
+                times[name] = run.GetAdjustedRealTime();
+            }
+    }
+    void print_ratios() const
+    {
+        std::printf("\nround trip (forward + back), ms        ours   estimate    measure   ours/est  ours/meas\n");
+        for (const auto& s : sizes) {
+            const std::string suffix = "/" + std::to_string(s[0]) + "/" + std::to_string(s[1]);
+            const auto ours = times.find("transform/ours" + suffix);
+            const auto est = times.find("transform/fftw_estimate" + suffix);
+            const auto meas = times.find("transform/fftw_measure" + suffix);
+            if (ours == times.end() || est == times.end() || meas == times.end()) continue;
+            std::printf("%5d x %-5d %29.1f %10.1f %10.1f %10.2f %10.2f\n", s[0], s[1], ours->second, est->second,
+                        meas->second, ours->second / est->second, ours->second / meas->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    register_all();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    ratio_reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.print_ratios();
+    benchmark::Shutdown();
+    return 0;
+}
