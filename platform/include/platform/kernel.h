@@ -57,6 +57,13 @@ HICON LoadIcon(HINSTANCE hInstance, LPCSTR lpIconName);
 // there is no such string.
 int LoadString(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int nBufferMax);
 
+// Draws an icon with its top-left corner at x, y: transparent pixels leave the screen,
+// inverted pixels invert it.
+BOOL DrawIcon(HDC hdc, int x, int y, HICON hIcon);
+// Icons from LoadIcon are shared and stay until the process ends; destroying one does
+// nothing and answers TRUE.
+BOOL DestroyIcon(HICON hIcon);
+
 #define IDI_APPLICATION MAKEINTRESOURCE(32512)
 #define IDI_HAND MAKEINTRESOURCE(32513)
 #define IDI_QUESTION MAKEINTRESOURCE(32514)
