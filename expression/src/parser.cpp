@@ -54,7 +54,11 @@ private:
 
     bool at(char c) const { return is_delimiter_token(scan_, c); }
 
-    char current_char() const { return scan_.kind == TOKEN_DELIMITER && scan_.token_length == 1 ? scan_.token[0] : '\0'; }
+    // The current delimiter character, or '\0' for any other token and for the end.
+    char current_char() const
+    {
+        return (scan_.kind == TOKEN_DELIMITER && scan_.token_length == 1) ? scan_.token[0] : '\0';
+    }
 
     // Past the nesting limit: report once and skip to the end of the text, so that
     // every open level sees the end and finishes.
