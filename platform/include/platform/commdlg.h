@@ -50,6 +50,14 @@ typedef OPENFILENAME* LPOPENFILENAME;
 BOOL GetOpenFileName(LPOPENFILENAME lpofn);
 BOOL GetSaveFileName(LPOPENFILENAME lpofn);
 
+// Control ids of the file dialogs, for tests and for programs that look inside them.
+#define FILEDLG_NAME_EDIT 1152     // "File Name:" field
+#define FILEDLG_FILE_LIST 1120     // the files of the folder that match the type
+#define FILEDLG_FOLDER_LIST 1121   // "[..]" and the sub-folders, as "[name]"
+#define FILEDLG_FOLDER_TEXT 1088   // the folder shown
+#define FILEDLG_TYPE_COMBO 1136    // "List Files of Type:"
+#define FILEDLG_READ_ONLY 1040     // "Read Only" check box (hidden by OFN_HIDEREADONLY)
+
 // Why the last dialog returned FALSE: 0 after Cancel.
 DWORD CommDlgExtendedError();
 

@@ -138,4 +138,3 @@ BOOL WriteProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString);
 // button chosen (Escape gives IDCANCEL where there is a Cancel button, IDOK for MB_OK),
 // or 0 when the box could not be made.
 int MessageBox(HWND hWndOwner, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
-void MessageBeep(UINT uType);
