@@ -7,6 +7,7 @@
 // are the 20 static colours). Rows are `width` pixels, top row first.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -1,0 +1,267 @@
+// Region objects and the DC's own clip region. Region handles hold logical
+// coordinates; the clip region of a DC is kept relative to the DC origin.
+#include <algorithm>
+#include <cmath>
+
+#include "dc.h"
+
+using namespace platform::gdi;
+
+namespace {
+
+Rect rect_of(int l, int t, int r, int b)
+{
+    l = c16(l), t = c16(t), r = c16(r), b = c16(b);
+    return Rect{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+}
+
+int kind_of(const Region& r)
+{
+    if (r.empty()) return NULLREGION;
+    return r.rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+HRGN make_region(Region r)
+{
+    auto o = std::make_unique<RegionObject>();
+    o->region = std::move(r);
+    return add_object(std::move(o));
+}
+
+RECT to_RECT(const Rect& r)
+{
+    return RECT{int16_t(r.left), int16_t(r.top), int16_t(r.right), int16_t(r.bottom)};
+}
+
+// Rows of an ellipse inscribed in the box, as rectangles of one row each.
+Region ellipse_region(const Rect& box)
+{
+    Region out;
+    int w = box.right - box.left, h = box.bottom - box.top;
+    if (w <= 0 || h <= 0) return out;
+    double a = w / 2.0, b = h / 2.0;
+    for (int ey = 0; ey < h; ++ey) {
+        double dy = (ey + 0.5 - b) / b;
+        double q = 1.0 - dy * dy;
+        if (q < 0) continue;
+        int left = static_cast<int>(std::ceil(a - a * std::sqrt(q) - 0.5));
+        int right = w - left;  // exclusive
+        if (right > left) out.unite(Rect{box.left + left, box.top + ey, box.left + right, box.top + ey + 1});
+    }
+    return out;
+}
+
+}  // namespace
+
+HRGN CreateRectRgn(int l, int t, int r, int b)
+{
+    return make_region(Region(rect_of(l, t, r, b)));
+}
+
+HRGN CreateRectRgnIndirect(const RECT* r)
+{
+    return r ? CreateRectRgn(r->left, r->top, r->right, r->bottom) : 0;
+}
+
+HRGN CreateEllipticRgn(int l, int t, int r, int b)
+{
+    return make_region(ellipse_region(rect_of(l, t, r, b)));
+}
+
+HRGN CreateEllipticRgnIndirect(const RECT* r)
+{
+    return r ? CreateEllipticRgn(r->left, r->top, r->right, r->bottom) : 0;
+}
+
+HRGN CreatePolygonRgn(const POINT* points, int count, int fill_mode)
+{
+    if (!points || count < 3) return 0;
+    int top = points[0].y, bottom = points[0].y;
+    for (int i = 1; i < count; ++i) top = std::min<int>(top, points[i].y), bottom = std::max<int>(bottom, points[i].y);
+    Region out;
+    std::vector<std::pair<double, int>> xs;
+    for (int y = top; y < bottom; ++y) {
+        xs.clear();
+        double yc = y + 0.5;
+        for (int i = 0; i < count; ++i) {
+            const POINT& a = points[i];
+            const POINT& b = points[(i + 1) % count];
+            if (a.y == b.y) continue;
+            if (yc < std::min(a.y, b.y) || yc >= std::max(a.y, b.y)) continue;
+            xs.push_back({a.x + (yc - a.y) * double(b.x - a.x) / double(b.y - a.y), b.y > a.y ? 1 : -1});
+        }
+        std::sort(xs.begin(), xs.end());
+        int wind = 0;
+        for (size_t i = 0; i + 1 < xs.size(); ++i) {
+            wind = fill_mode == WINDING ? wind + xs[i].second : (wind ^ 1);
+            if (wind == 0) continue;
+            int l = static_cast<int>(std::ceil(xs[i].first - 0.5));
+            int r = static_cast<int>(std::ceil(xs[i + 1].first - 0.5));
+            if (r > l) out.unite(Rect{l, y, r, y + 1});
+        }
+    }
+    return make_region(std::move(out));
+}
+
+int CombineRgn(HRGN dest, HRGN a, HRGN b, int mode)
+{
+    RegionObject* d = find_region(dest);
+    RegionObject* ra = find_region(a);
+    RegionObject* rb = find_region(b);
+    if (!d || !ra || (mode != RGN_COPY && !rb)) return ERROR;
+    Region r = ra->region;
+    switch (mode) {
+    case RGN_AND: r.intersect(rb->region); break;
+    case RGN_OR: r.unite(rb->region); break;
+    case RGN_XOR: r.exclusive_or(rb->region); break;
+    case RGN_DIFF: r.subtract(rb->region); break;
+    case RGN_COPY: break;
+    default: return ERROR;
+    }
+    d->region = std::move(r);
+    return kind_of(d->region);
+}
+
+void SetRectRgn(HRGN h, int l, int t, int r, int b)
+{
+    if (RegionObject* o = find_region(h)) o->region = Region(rect_of(l, t, r, b));
+}
+
+int OffsetRgn(HRGN h, int dx, int dy)
+{
+    RegionObject* o = find_region(h);
+    if (!o) return ERROR;
+    o->region.offset(c16(dx), c16(dy));
+    return kind_of(o->region);
+}
+
+BOOL PtInRegion(HRGN h, int x, int y)
+{
+    RegionObject* o = find_region(h);
+    return o && o->region.contains(c16(x), c16(y)) ? TRUE : FALSE;
+}
+
+BOOL RectInRegion(HRGN h, const RECT* r)
+{
+    RegionObject* o = find_region(h);
+    return o && r && o->region.intersects(rect_of(r->left, r->top, r->right, r->bottom)) ? TRUE : FALSE;
+}
+
+int GetRgnBox(HRGN h, RECT* box)
+{
+    RegionObject* o = find_region(h);
+    if (!o || !box) return ERROR;
+    *box = to_RECT(o->region.bounds());
+    return kind_of(o->region);
+}
+
+BOOL EqualRgn(HRGN a, HRGN b)
+{
+    RegionObject* ra = find_region(a);
+    RegionObject* rb = find_region(b);
+    return ra && rb && ra->region == rb->region ? TRUE : FALSE;
+}
+
+// ---------------------------------------------------------------- clipping
+
+namespace {
+
+// The DC's own clip, or everything the DC can reach when it has none.
+Region& own_clip(DcObject& dc)
+{
+    if (!dc.state.has_clip) {
+        Canvas c = dc.canvas();
+        Rect all = dc.display ? dc.visible.bounds() : Rect{0, 0, c.width, c.height};
+        all.left -= dc.origin.x, all.right -= dc.origin.x;
+        all.top -= dc.origin.y, all.bottom -= dc.origin.y;
+        dc.state.clip = Region(all);
+        dc.state.has_clip = true;
+    }
+    return dc.state.clip;
+}
+
+int clip_kind(DcObject& dc)
+{
+    return kind_of(dc.clip());
+}
+
+Rect device_rect(DcObject& dc, int l, int t, int r, int b)
+{
+    Rect q = rect_of(l, t, r, b);
+    return Rect{dc.dev_x(q.left), dc.dev_y(q.top), dc.dev_x(q.right), dc.dev_y(q.bottom)};
+}
+
+}  // namespace
+
+int SelectClipRgn(HDC h, HRGN region)
+{
+    DcObject* dc = find_dc(h);
+    if (!dc) return ERROR;
+    if (region == 0) {
+        dc->state.has_clip = false;
+        dc->state.clip.clear();
+    } else {
+        RegionObject* r = find_region(region);
+        if (!r) return ERROR;
+        // The region is a copy in device units; later changes to it do not count.
+        dc->state.clip = r->region;
+        dc->state.has_clip = true;
+    }
+    dc->clip_changed();
+    return clip_kind(*dc);
+}
+
+int IntersectClipRect(HDC h, int l, int t, int r, int b)
+{
+    DcObject* dc = find_dc(h);
+    if (!dc) return ERROR;
+    own_clip(*dc).intersect(device_rect(*dc, l, t, r, b));
+    dc->clip_changed();
+    return clip_kind(*dc);
+}
+
+int ExcludeClipRect(HDC h, int l, int t, int r, int b)
+{
+    DcObject* dc = find_dc(h);
+    if (!dc) return ERROR;
+    own_clip(*dc).subtract(device_rect(*dc, l, t, r, b));
+    dc->clip_changed();
+    return clip_kind(*dc);
+}
+
+int OffsetClipRgn(HDC h, int dx, int dy)
+{
+    DcObject* dc = find_dc(h);
+    if (!dc) return ERROR;
+    if (dc->state.has_clip) dc->state.clip.offset(c16(dx), c16(dy));
+    dc->clip_changed();
+    return clip_kind(*dc);
+}
+
+int GetClipBox(HDC h, RECT* box)
+{
+    DcObject* dc = find_dc(h);
+    if (!dc || !box) return ERROR;
+    Rect b = dc->clip().bounds();
+    // Canvas back to logical coordinates.
+    int dx = dc->to_x(0), dy = dc->to_y(0);
+    if (b.empty()) b = Rect{dx, dy, dx, dy};
+    *box = to_RECT(Rect{b.left - dx, b.top - dy, b.right - dx, b.bottom - dy});
+    return clip_kind(*dc);
+}
+
+BOOL PtVisible(HDC h, int x, int y)
+{
+    DcObject* dc = find_dc(h);
+    return dc && dc->clip().contains(dc->to_x(c16(x)), dc->to_y(c16(y))) ? TRUE : FALSE;
+}
+
+BOOL RectVisible(HDC h, const RECT* r)
+{
+    DcObject* dc = find_dc(h);
+    if (!dc || !r) return FALSE;
+    Rect q = rect_of(r->left, r->top, r->right, r->bottom);
+    return dc->clip().intersects(Rect{dc->to_x(q.left), dc->to_y(q.top), dc->to_x(q.right), dc->to_y(q.bottom)})
+               ? TRUE
+               : FALSE;
+}
