@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "kernel/icons.h"
 #include "kernel/modules.h"
 #include "kernel/pixel_art.h"
 #include "platform/kernel.h"
@@ -22,8 +23,11 @@ const DialogResource dialogs[] = {{.name = 300, .caption = "About"}, {.name = "N
 const BitmapResource bitmaps[] = {{"BackGround", checker_rows, checker_legend}, {1001, checker_rows, checker_legend}};
 const CursorResource cursors[] = {{"PLANESPEC_CURSOR", 1, 0, checker_rows, checker_legend}};
 const StringResource strings[] = {{7, "Seven words of text"}};
+const PixelLegendEntry icon_legend[] = {{'#', RGB(0, 0, 128)}, {' ', PIXEL_TRANSPARENT}, {'~', PIXEL_INVERTED}};
+const char* const icon_rows[] = {"# ~", "~ #"};
+const IconResource icons[] = {{"PLANESPEC_ICON", icon_rows, icon_legend}};
 const ResourceTable table = {.menus = menus, .accelerators = accelerators, .dialogs = dialogs,
-                             .bitmaps = bitmaps, .cursors = cursors, .strings = strings};
+                             .bitmaps = bitmaps, .icons = icons, .cursors = cursors, .strings = strings};
 
 class RegisteredTable : public ::testing::Test {
 protected:
@@ -65,6 +69,38 @@ TEST_F(RegisteredTable, LoadStringTruncatesAndTerminates) {
     EXPECT_EQ(std::string(buffer, 8), std::string("Seven\0##", 8));
     EXPECT_EQ(LoadString(module, 8, buffer, sizeof buffer), 0);
     EXPECT_EQ(buffer[0], '\0');
+}
+
+TEST_F(RegisteredTable, IconsAreSharedObjects) {
+    HICON icon = LoadIcon(module, "planespec_icon");
+    ASSERT_NE(icon, 0);
+    EXPECT_EQ(LoadIcon(module, "PLANESPEC_ICON"), icon) << "loading again answers the same icon";
+    const platform::kernel::PixelArt* art = platform::kernel::icon_picture(icon);
+    ASSERT_NE(art, nullptr);
+    EXPECT_EQ(art->at(0, 0), RGB(0, 0, 128));
+    EXPECT_EQ(art->at(1, 0), PIXEL_TRANSPARENT);
+    EXPECT_EQ(art->at(2, 0), PIXEL_INVERTED);
+    EXPECT_TRUE(DestroyIcon(icon));
+    EXPECT_NE(platform::kernel::icon_picture(icon), nullptr) << "a shared icon outlives DestroyIcon";
+    EXPECT_EQ(LoadIcon(module, "missing"), 0);
+    EXPECT_EQ(LoadIcon(0, "PLANESPEC_ICON"), 0) << "the system has no named icons";
+}
+
+TEST(SystemIcons, EveryMessageBoxIconIsA32PixelSquareSign) {
+    for (LPCSTR name : {IDI_APPLICATION, IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION, IDI_ASTERISK}) {
+        const platform::kernel::PixelArt* art = platform::kernel::icon_picture(LoadIcon(0, name));
+        ASSERT_NE(art, nullptr);
+        EXPECT_EQ(art->width, 32);
+        EXPECT_EQ(art->height, 32);
+        // Corners show the screen; the middle is painted.
+        EXPECT_EQ(art->at(0, 0), PIXEL_TRANSPARENT);
+        EXPECT_NE(art->at(16, 20), PIXEL_TRANSPARENT);
+    }
+    // The stop sign is red around a white cross.
+    const platform::kernel::PixelArt* stop = platform::kernel::icon_picture(LoadIcon(0, IDI_HAND));
+    EXPECT_EQ(stop->at(16, 4), RGB(255, 0, 0));
+    EXPECT_EQ(stop->at(16, 16), RGB(255, 255, 255));
+    EXPECT_EQ(LoadIcon(0, MAKEINTRESOURCE(32517)), 0);
 }
 
 TEST(PixelArt, RefusesPicturesItCannotReadExactly) {

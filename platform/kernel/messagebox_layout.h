@@ -1,0 +1,38 @@
+// Where the parts of a message box go: the icon, the text and the row of buttons,
+// from the measured size of the text and the dialog font's base units. Pure geometry,
+// so that it can be checked without windows.
+#pragma once
+
+#include <vector>
+
+#include "platform/types.h"
+
+namespace platform::kernel {
+
+struct MessageBoxButton {
+    int id;           // IDOK ... IDNO
+    const char* text;
+};
+
+// The buttons of an MB_ type (MB_OK when unknown), left to right.
+std::vector<MessageBoxButton> message_box_buttons(UINT type);
+// The index of the default button for MB_DEFBUTTONn, kept within the buttons.
+int message_box_default(UINT type, int button_count);
+// The answer to Escape or the close box: IDCANCEL where there is a Cancel button,
+// IDOK for a box with OK only, 0 (ignored) otherwise.
+int message_box_escape(UINT type);
+
+struct MessageBoxLayout {
+    SIZE client;                  // the client area of the box
+    RECT icon;                    // empty when there is no icon
+    RECT text;
+    std::vector<RECT> buttons;
+};
+
+// base_x, base_y: average character width and height of the dialog font in pixels.
+MessageBoxLayout lay_out_message_box(SIZE text_size, bool has_icon, int button_count, int base_x, int base_y);
+
+// The widest text before it is wrapped onto further lines, in pixels.
+int message_box_text_limit(int screen_width);
+
+}  // namespace platform::kernel
