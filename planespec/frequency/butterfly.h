@@ -27,6 +27,10 @@ void butterflies_scalar(fftelement* a, fftelement* b, int count, double wr, doub
 // The same with 256-bit double and 128-bit float vectors, two elements at a time.
 void butterflies_avx(fftelement* a, fftelement* b, int count, const double* tw);
 void butterflies_avx(fftelement* a, fftelement* b, int count, double wr, double wi);
+// Every stage of one bit-reversed row of n elements.
+void row_stages_avx(fftelement* e, int n, const double* twiddles);
+// Every stage of the bit-reversed columns x0 .. x0 + columns - 1 of n rows.
+void column_stages_avx(fftelement** rows, int x0, int columns, int n, const double* twiddles);
 #endif
 
 }  // namespace frequency

@@ -2,9 +2,11 @@
 // recurrence as in the reference and is computed once for all lines. Rows run group
 // by group with the twiddles varying along the run; columns run in strips of
 // adjacent columns so that each butterfly works on a short contiguous stretch of
-// two rows with one twiddle, and a strip stays in cache through all its stages.
+// rows with one twiddle, and a strip stays in cache through all its stages. The
+// scalar kernels run stage by stage; the vector kernels two stages at a time.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "butterfly.h"
@@ -26,22 +28,7 @@ namespace {
 
 bool vectors_enabled = true;
 
-using varying_kernel = void (*)(fftelement*, fftelement*, int, const double*);
-using fixed_kernel = void (*)(fftelement*, fftelement*, int, double, double);
-
-struct kernels {
-    varying_kernel varying;
-    fixed_kernel fixed;
-};
-
-kernels choose_kernels()
-{
-#if LUMIRA_FREQUENCY_AVX
-    if (vectors_enabled && vector_kernels_available())
-        return {static_cast<varying_kernel>(butterflies_avx), static_cast<fixed_kernel>(butterflies_avx)};
-#endif
-    return {static_cast<varying_kernel>(butterflies_scalar), static_cast<fixed_kernel>(butterflies_scalar)};
-}
+bool vectors_in_use() { return vectors_enabled && vector_kernels_available(); }
 
 // Pairs (i, j), j the bit reversal of i and j > i, for a line of n elements.
 int bit_reversal_pairs(int n, uint16_t* pairs)
@@ -65,38 +52,76 @@ int bit_reversal_pairs(int n, uint16_t* pairs)
 // 512 KiB.
 constexpr int strip_columns = 16;
 
-void row_pass(fftelement** rows, int width, int height, const double* twiddles, const kernels& k)
+void row_stages_scalar(fftelement* e, int n, const double* twiddles)
+{
+    for (int m = 1; m < n; m *= 2) {
+        const double* stage = twiddles + 2 * (m - 1);
+        for (int base = 0; base < n; base += 2 * m) butterflies_scalar(e + base, e + base + m, m, stage);
+    }
+}
+
+void column_stages_scalar(fftelement** rows, int x0, int columns, int n, const double* twiddles)
+{
+    for (int m = 1; m < n; m *= 2) {
+        const double* stage = twiddles + 2 * (m - 1);
+        for (int base = 0; base < n; base += 2 * m)
+            for (int j = 0; j < m; ++j)
+                butterflies_scalar(rows[base + j] + x0, rows[base + j + m] + x0, columns, stage[2 * j],
+                                   stage[2 * j + 1]);
+    }
+}
+
+using row_kernel = void (*)(fftelement*, int, const double*);
+using column_kernel = void (*)(fftelement**, int, int, int, const double*);
+
+// The bit reversal touches a row in scattered order, which defeats the hardware's
+// prefetching: ask for the next row while this one is transformed.
+void prefetch(const fftelement* e, int count)
+{
+    const auto* bytes = reinterpret_cast<const char*>(e);
+    for (std::size_t offset = 0; offset < sizeof(fftelement) * static_cast<std::size_t>(count); offset += 64)
+        __builtin_prefetch(bytes + offset, 1);
+}
+
+void swap_segments(fftelement* a, fftelement* b, int count)
+{
+    if (count == strip_columns) {
+        fftelement t[strip_columns];
+        std::memcpy(t, a, sizeof t);
+        std::memcpy(a, b, sizeof t);
+        std::memcpy(b, t, sizeof t);
+    } else {
+        std::swap_ranges(a, a + count, b);
+    }
+}
+
+void row_pass(fftelement** rows, int width, int height, const double* twiddles, row_kernel stages)
 {
     uint16_t pairs[FRQ_MAX_WIDTH];
     const int npairs = bit_reversal_pairs(width, pairs);
     for (int y = 0; y < height; ++y) {
         fftelement* e = rows[y];
+        if (y + 1 < height) prefetch(rows[y + 1], width);
         for (int p = 0; p < npairs; ++p) std::swap(e[pairs[2 * p]], e[pairs[2 * p + 1]]);
-        // Half-span 1: one butterfly per group, twiddle (1, 0) as the recurrence starts it.
-        for (int a = 0; a < width; a += 2) butterfly(e[a], e[a + 1], twiddles[0], twiddles[1]);
-        for (int m = 2; m < width; m *= 2) {
-            const double* stage = twiddles + 2 * (m - 1);
-            for (int base = 0; base < width; base += 2 * m) k.varying(e + base, e + base + m, m, stage);
-        }
+        stages(e, width, twiddles);
     }
 }
 
-void column_pass(fftelement** rows, int width, int height, const double* twiddles, const kernels& k)
+void column_pass(fftelement** rows, int width, int height, const double* twiddles, column_kernel stages)
 {
     uint16_t pairs[FRQ_MAX_HEIGHT];
     const int npairs = bit_reversal_pairs(height, pairs);
     for (int x0 = 0; x0 < width; x0 += strip_columns) {
         const int columns = std::min(strip_columns, width - x0);
-        for (int p = 0; p < npairs; ++p)
-            std::swap_ranges(rows[pairs[2 * p]] + x0, rows[pairs[2 * p]] + x0 + columns,
-                             rows[pairs[2 * p + 1]] + x0);
-        for (int m = 1; m < height; m *= 2) {
-            const double* stage = twiddles + 2 * (m - 1);
-            for (int base = 0; base < height; base += 2 * m)
-                for (int j = 0; j < m; ++j)
-                    k.fixed(rows[base + j] + x0, rows[base + j + m] + x0, columns, stage[2 * j],
-                            stage[2 * j + 1]);
+        constexpr int ahead = 8;
+        for (int p = 0; p < npairs; ++p) {
+            if (p + ahead < npairs) {
+                prefetch(rows[pairs[2 * (p + ahead)]] + x0, columns);
+                prefetch(rows[pairs[2 * (p + ahead) + 1]] + x0, columns);
+            }
+            swap_segments(rows[pairs[2 * p]] + x0, rows[pairs[2 * p + 1]] + x0, columns);
         }
+        stages(rows, x0, columns, height, twiddles);
     }
 }
 
@@ -122,9 +147,16 @@ void fft_passes_fast(fftelement** rows, int width, int height, int sign)
     // Every stage of both passes, half-spans 1 .. max(W, H) / 2.
     alignas(32) double twiddles[2 * FRQ_MAX_HEIGHT];
     make_twiddles(sign, std::max(width, height) / 2, twiddles);
-    const kernels k = choose_kernels();
-    row_pass(rows, width, height, twiddles, k);
-    column_pass(rows, width, height, twiddles, k);
+    row_kernel row_stages = row_stages_scalar;
+    column_kernel column_stages = column_stages_scalar;
+#if LUMIRA_FREQUENCY_AVX
+    if (vectors_in_use()) {
+        row_stages = row_stages_avx;
+        column_stages = column_stages_avx;
+    }
+#endif
+    row_pass(rows, width, height, twiddles, row_stages);
+    column_pass(rows, width, height, twiddles, column_stages);
 }
 
 }  // namespace frequency

@@ -222,11 +222,13 @@ TEST(Transform, WithoutRowsDoesNothing)
 
 // The fast passes must be the straightforward algorithm bit for bit, in both
 // directions, with and without the vector kernels, at sizes that exercise the
-// shortest lines, W != H both ways and strips narrower than a vector.
+// shortest lines, W != H both ways, strips narrower than a vector, an odd and an
+// even number of stages, and columns long enough to leave stages after the
+// cache-sized blocks.
 TEST(Transform, FastPassesAreBitIdenticalToTheReference)
 {
     const std::pair<int, int> sizes[] = {{2, 2}, {2, 8}, {8, 2}, {4, 4}, {16, 16}, {64, 32}, {32, 128},
-                                         {256, 256}, {512, 64}, {4096, 4}, {2, 8192}};
+                                         {256, 256}, {512, 64}, {8, 512}, {16, 1024}, {4096, 4}, {2, 8192}};
     const bool vectors = frequency::vector_kernels_available();
     for (bool use_vectors : {true, false}) {
         if (use_vectors && !vectors) continue;
