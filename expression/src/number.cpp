@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 namespace lumira {
@@ -46,10 +47,25 @@ bool is_too_large(const char* c, const char* end)
     return p + (negative ? -exponent : exponent) > 0;
 }
 
+// Whole numbers of up to 15 digits are exact in a double, so adding up their digits
+// gives the very value from_chars would; the equations' constants are mostly such.
+bool read_short_whole_number(const char* text, std::size_t length, double& value)
+{
+    if (length == 0 || length > 15) return false;
+    std::uint64_t whole = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (!is_digit(text[i])) return false;
+        whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    }
+    value = static_cast<double>(whole);
+    return true;
+}
+
 }  // namespace
 
 bool read_number(const char* text, std::size_t length, double& value)
 {
+    if (read_short_whole_number(text, length, value)) return true;
     double read = 0.0;
     auto [end, error] = std::from_chars(text, text + length, read, std::chars_format::general);
     if (error == std::errc()) {
