@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -21,7 +22,14 @@ struct RealFont::Impl {
     bool embolden = false;
     bool slant = false;
     Glyph glyphs[256];
+    ~Impl()
+    {
+        if (face) FT_Done_Face(face);
+    }
 };
+
+RealFont::RealFont() = default;
+RealFont::~RealFont() = default;
 
 namespace {
 
@@ -76,7 +84,11 @@ struct Match {
 
 bool match_face(const LOGFONT& lf, Match& out)
 {
-    static bool ready = FcInit() == FcTrue;
+    static bool ready = [] {
+        if (FcInit() != FcTrue) return false;
+        std::atexit(FcFini);  // fontconfig keeps its configuration until told to let go
+        return true;
+    }();
     if (!ready) return false;
     std::string family, fallback;
     families_for(lf, family, fallback);
@@ -192,7 +204,7 @@ RealFont* load_font(const LOGFONT& lf)
         return nullptr;
     }
     rf->family = face->family_name ? face->family_name : "";
-    rf->impl = new RealFont::Impl;
+    rf->impl = std::make_unique<RealFont::Impl>();
     rf->impl->face = face;
     rf->impl->embolden = embolden;
     rf->impl->slant = slant;

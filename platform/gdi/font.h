@@ -11,6 +11,7 @@
 // family bits.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,13 @@ struct RealFont {
     int line_thickness = 1;
     const Glyph& glyph(uint8_t ch);
 
+    RealFont();
+    ~RealFont();
+    RealFont(const RealFont&) = delete;
+    RealFont& operator=(const RealFont&) = delete;
+
     struct Impl;
-    Impl* impl = nullptr;
+    std::unique_ptr<Impl> impl;
 };
 
 // The realised font of a font object, or of the DC's selected font; falls

@@ -27,6 +27,7 @@ Dib make_dib(int w, int h, int bpp, const std::vector<uint32_t>& table = {})
     bh.biHeight = h;
     bh.biPlanes = 1;
     bh.biBitCount = WORD(bpp);
+    bh.biClrUsed = DWORD(table.size());
     std::memcpy(d.header.data(), &bh, sizeof bh);
     for (size_t i = 0; i < table.size(); ++i) {
         uint8_t q[4] = {uint8_t(table[i]), uint8_t(table[i] >> 8), uint8_t(table[i] >> 16), 0};
