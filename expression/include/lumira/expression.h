@@ -109,6 +109,11 @@ private:
     expression_error_listener* error_listener_ = nullptr;
 };
 
+// The program's one evaluator state, made on first use and kept until the program
+// ends; the image-synthesis dialog, the 1-D program's fields and its sampling all
+// share it, so assignments and random draws carry over between them.
+expression_state& program_expression_state();
+
 // Evaluates `text` (terminated, owned by the caller). Returns 0 when the first token
 // is empty (empty or blank text, or a first character that starts no token) and
 // leaves `result` alone; otherwise returns 1 with `result` holding the value. Errors
