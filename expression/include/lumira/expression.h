@@ -2,8 +2,8 @@
 //
 // A recursive-descent interpreter over a one-token look-ahead scanner; every call
 // scans the text afresh. All evaluator state (letter variables A..Z, the host
-// inputs, the random seed, the scanner) lives in one `expression_state`, which a
-// program creates once and keeps for its whole run: letter variables and the
+// inputs, the random seed, the scanner) lives in one `expression_state`; a program
+// uses `program_expression_state()` for its whole run, so letter variables and the
 // random sequence carry over from call to call. Tests make fresh ones.
 //
 // Limits chosen here:
@@ -18,9 +18,11 @@
 //    comparisons each open one). Going deeper reports EXPR_NESTING_TOO_DEEP once:
 //    the operand at the limit writes no value, the rest of the text is skipped, the
 //    open levels complete with the values they hold, and no further error is
-//    reported for that call. Every text that fits in a 511-character field nests
-//    less deeply than the limit.
+//    reported for that call. Each level costs at least one character, so no text
+//    of up to 511 characters (the programs' equation fields) reaches the limit.
 //  - A right operand that writes no value (an unreadable operand) counts as 0.0.
+//  - Number tokens are read as decimal numbers only ("0x10" is 0); NaN lies outside
+//    the domain of ACOS, ASIN, LN, LOG and SQRT.
 //
 // Nothing is allocated by a call.
 #pragma once
