@@ -136,6 +136,9 @@ TEST(Regionfilters, ScaleBothPartsAndReportProgress)
     data->fanfilter(0, 1, 1.0f, 0);
     EXPECT_EQ(reports.statuses, (std::vector<std::string>{"[Arial,12,100] Aplaing Fan Filter ...", ""}));
     reports.statuses.clear();
+    data->rectfilter(0, 0, 3, 1, 1.0f, 0);
+    EXPECT_EQ(reports.statuses, (std::vector<std::string>{"[Arial,12,100] Applying Rectangle Filter ...", ""}));
+    reports.statuses.clear();
     data->circlefilter(4, 0, 0, 1, 2.0f, 0);  // centre outside: nothing at all
     EXPECT_TRUE(reports.statuses.empty());
 }

@@ -204,6 +204,8 @@ TEST(FrqFile, SaveAndLoadReportFailures)
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(empty.loadfrq(path.c_str()), 0);  // no such file
     EXPECT_TRUE(reports.statuses.empty());
+    EXPECT_EQ(empty.loadfrq(std::filesystem::temp_directory_path().c_str()), 0);  // a folder
+    EXPECT_EQ(empty.rows, nullptr);
 
     auto data = makedata(64, 64);
     EXPECT_EQ(data->savefrq("/nonexistent-folder/x.frq"), 0);
