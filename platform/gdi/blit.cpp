@@ -29,14 +29,17 @@ uint32_t SourceConversion::convert(uint32_t v) const
 
 namespace {
 
-template <typename P, typename Op>
-void row_loop(P* d, int n, const uint32_t* s, Op op)
+template <typename P, typename S, typename Op>
+void row_loop(P* d, int n, const S* s, Op op)
 {
-    for (int i = 0; i < n; ++i) d[i] = static_cast<P>(op(s[i], d[i]));
+    for (int i = 0; i < n; ++i) d[i] = static_cast<P>(op(uint32_t(s[i]), uint32_t(d[i])));
 }
 
-template <typename P>
-void rop3_row_typed(P* d, int n, const uint32_t* s, const Paint* pat, int x, int y, int rop3, uint32_t mask)
+// One destination row against a source row of pixel type S (already in
+// the destination's format): the common operations as plain loops, the
+// rest through the truth table.
+template <typename P, typename S>
+void rop3_row_typed(P* d, int n, const S* s, const Paint* pat, int x, int y, int rop3, uint32_t mask)
 {
     switch (rop3) {
     case 0xCC:
@@ -54,7 +57,7 @@ void rop3_row_typed(P* d, int n, const uint32_t* s, const Paint* pat, int x, int
     for (int i = 0; i < n; ++i) {
         uint32_t p = 0;
         if (pat) p = pat->solid ? pat->pixel : pat->pattern[(y - pat->org_y) & 7][(x + i - pat->org_x) & 7];
-        d[i] = static_cast<P>(rop3_pixel(rop3, p, s ? s[i] : 0, d[i]) & mask);
+        d[i] = static_cast<P>(rop3_pixel(rop3, p, s ? uint32_t(s[i]) : 0u, d[i]) & mask);
     }
 }
 
@@ -120,6 +123,18 @@ void rop3_row(Canvas& dst, int y, int x, int n, const uint32_t* src, const Paint
         rop3_row_typed(dst.bytes + at, n, src, pattern, x, y, rop3, dst.mask());
 }
 
+// Source and destination of one format: rows combined in place, no copy.
+void rop3_row_same(Canvas& dst, int y, int x, int n, const Canvas& src, int sx, int sy, const Paint* pattern,
+                   int rop3)
+{
+    size_t at = static_cast<size_t>(y) * dst.width + x;
+    size_t s_at = static_cast<size_t>(sy) * src.width + sx;
+    if (dst.wide())
+        rop3_row_typed(dst.words + at, n, src.words + s_at, pattern, x, y, rop3, 0xFFFFFF);
+    else
+        rop3_row_typed(dst.bytes + at, n, src.bytes + s_at, pattern, x, y, rop3, dst.mask());
+}
+
 // The ROP2 mix equal to a raster operation that ignores the source.
 int rop2_of_rop3(int rop3)
 {
@@ -172,15 +187,16 @@ bool copy_blt(DcObject& dst, Rect r, DcObject& src, int sx, int sy, int rop3)
             }
             return;
         }
+        const Paint* pat = has_pattern ? &paint : nullptr;
+        if (sc.format == dc.format) {
+            for (int y = p.top; y < p.bottom; ++y) rop3_row_same(dc, y, p.left, n, sc, ox, oy + y - p.top, pat, rop3);
+            return;
+        }
         row.resize(size_t(n));
         for (int y = p.top; y < p.bottom; ++y) {
             int syy = oy + y - p.top;
-            bool plain = sc.format == dc.format;
-            for (int i = 0; i < n; ++i) {
-                uint32_t v = sc.get(ox + i, syy);
-                row[size_t(i)] = plain ? v : conv.convert(v);
-            }
-            rop3_row(dc, y, p.left, n, row.data(), has_pattern ? &paint : nullptr, rop3);
+            for (int i = 0; i < n; ++i) row[size_t(i)] = conv.convert(sc.get(ox + i, syy));
+            rop3_row(dc, y, p.left, n, row.data(), pat, rop3);
         }
     });
     return true;

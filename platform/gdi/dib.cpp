@@ -3,6 +3,7 @@
 #include "dib.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "surface.h"
 
 namespace platform::gdi {
+
+static_assert(std::endian::native == std::endian::little, "DIB rows are read as little-endian words");
 
 bool read_dib_format(const BITMAPINFO* info, DibFormat& out)
 {
@@ -76,9 +79,18 @@ void put_dib_span(Canvas& c, int y, int x, int n, const DibFormat& f, const uint
     size_t at = size_t(y) * c.width + x;
     if (c.wide()) {
         if (f.bpp == 24) {
+            // Blue, green, red bytes read as one little-endian word are
+            // already 0x..RRGGBB; the last pixel is read bytewise so the
+            // load never reaches past the row.
             const uint8_t* p = row + size_t(sx) * 3;
             uint32_t* d = c.words + at;
-            for (int i = 0; i < n; ++i, p += 3) d[i] = pack_rgb(p[2], p[1], p[0]);
+            int i = 0;
+            for (; i + 1 < n; ++i, p += 3) {
+                uint32_t w;
+                std::memcpy(&w, p, 4);
+                d[i] = w & 0xFFFFFFu;
+            }
+            if (i < n) d[i] = pack_rgb(p[2], p[1], p[0]);
             return;
         }
         convert_dib_pixels(f, row, sx, n, lut, c.format, c.words + at);

@@ -71,6 +71,27 @@ TEST_F(Dibs, TwentyFourBitRowsArePaddedAndStoredBottomUp)
     EXPECT_EQ(px(0, 1), 0xAABBCCu);
 }
 
+TEST_F(Dibs, WordLoadsOfTwentyFourBitRowsMatchTheBytes)
+{
+    // Rows of every width 1..9, with random bytes right up to the end of
+    // the buffer (widths that are multiples of 4 have no padding at all).
+    std::mt19937 rng(3);
+    for (int w = 1; w <= 9; ++w) {
+        make_screen(12, 4, 24, kGrey);
+        HDC dc = open_dc();
+        Dib d = make_dib(w, 3, 24);
+        for (auto& b : d.bits) b = uint8_t(rng());
+        SetDIBitsToDevice(dc, 1, 0, w, 3, 0, 0, 0, 3, d.bits.data(), d.info(), DIB_RGB_COLORS);
+        size_t stride = d.bits.size() / 3;
+        for (int r = 0; r < 3; ++r)
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* p = &d.bits[size_t(2 - r) * stride + 3 * size_t(x)];
+                ASSERT_EQ(px(1 + x, r), uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]) << w << ": " << x << "," << r;
+            }
+        EXPECT_EQ(px(1 + w, 0), kGrey);
+    }
+}
+
 TEST_F(Dibs, BandsOfScanLinesAndSourceRectangles)
 {
     // A 2x16 band of which only the top 5 rows are put, the way a picture's
