@@ -10,8 +10,8 @@
 // (read cbWndExtra with GetClassInfo and add yours):
 //   "button"  4 bytes: word 0 the state word (below), word 2 the font (HFONT).
 //   "static"  4 bytes: word 0 the font (HFONT), word 2 the icon of an SS_ICON static.
-//   "edit", "listbox", "combobox", "scrollbar": one host pointer (their own record);
-//   a subclass of these appends after sizeof(LONG_PTR).
+//   "edit", "listbox", "combobox": one host pointer (their own record); a subclass
+//   of these appends after sizeof(LONG_PTR). "scrollbar": none.
 //
 // Button state word (GetWindowWord(button, 0)):
 //   bits 0-1  check state: 0 unchecked, 1 checked, 2 indeterminate (3-state kinds)
@@ -264,9 +264,8 @@
 #define SBS_SIZEBOXBOTTOMRIGHTALIGN 0x0004L
 #define SBS_SIZEBOX 0x0008L
 
-// What SetScrollPos / SetScrollRange / GetScrollPos / GetScrollRange / EnableScrollBar
-// with SB_CTL send to the control (the control answers them; programs call the
-// functions of scrollbars.h).
+// The same as SetScrollPos / GetScrollPos / SetScrollRange / GetScrollRange /
+// EnableScrollBar with SB_CTL, as messages to the control.
 #define SBM_SETPOS (WM_USER + 0x60)          // wParam: position; lParam: redraw; answers the old
 #define SBM_GETPOS (WM_USER + 0x61)
 #define SBM_SETRANGE (WM_USER + 0x62)        // lParam: MAKELONG(min, max); wParam: redraw

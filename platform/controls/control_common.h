@@ -1,0 +1,61 @@
+// What the standard controls share: notifying the parent, asking it for colours,
+// the font a control draws with, and the few 3-D drawing strokes of the classic look.
+#pragma once
+
+#include <string>
+
+#include "platform/types.h"
+
+namespace platform::controls {
+
+// WM_COMMAND to the parent in the 16-bit layout: (id, MAKELONG(control, code)).
+void notify_parent(HWND control, int code);
+
+// WM_CTLCOLOR to the parent; when it answers no brush, the default colours of the
+// kind are set on the DC (grey face for buttons and statics, window colours for edit
+// fields and lists) and their brush returned.
+HBRUSH control_colours(HWND control, HDC dc, int ctlcolor_kind);
+// The default answer of WM_CTLCOLOR (DefDlgProc gives it too).
+HBRUSH default_control_colours(HDC dc, int ctlcolor_kind);
+
+// The font to draw with: the one set with WM_SETFONT, else the system font.
+HFONT font_or_system(HFONT font);
+
+// Fills with a system colour.
+void fill_with_colour(HDC dc, const RECT& r, int sys_colour);
+// One-pixel lines along the edges of r: top and left in `top_left`, bottom and
+// right in `bottom_right` (system colour indexes).
+void draw_edges(HDC dc, const RECT& r, int top_left, int bottom_right);
+// The sunken two-pixel well of edit fields, lists and combo boxes.
+void draw_sunken_well(HDC dc, const RECT& r);
+// The raised face of a push button or a scroll arrow (two pixels).
+void draw_raised_face(HDC dc, const RECT& r, bool pushed);
+// A small solid triangle pointing down, up, left or right, centred in r.
+enum class Arrow { up, down, left, right };
+void draw_arrow(HDC dc, const RECT& r, Arrow direction, int sys_colour);
+
+// Whether the window's class is `name`, case ignored.
+bool class_is(HWND hwnd, const char* name);
+
+// The text of a window, through WM_GETTEXT.
+std::string window_text(HWND hwnd);
+
+// The control's internal record behind its extra bytes (edit, list, combo, scroll
+// bar): one host pointer at offset 0.
+template <typename T>
+T* record_of(HWND hwnd);
+void set_record(HWND hwnd, void* record);
+
+}  // namespace platform::controls
+
+#include "platform/user.h"
+
+namespace platform::controls {
+
+template <typename T>
+T* record_of(HWND hwnd)
+{
+    return reinterpret_cast<T*>(GetWindowLongPtr(hwnd, 0));
+}
+
+}  // namespace platform::controls

@@ -1,0 +1,164 @@
+// Combo boxes and list boxes as a user meets them: the drop-down list by mouse and
+// keyboard, the notifications and their order, the list box keys.
+#include "dialog_fixture.h"
+
+namespace dialog_tests {
+
+TEST_F(DialogTest, DropDownListOpensOnAClickAndAChoiceClosesIt)
+{
+    open();
+    HWND combo = item(combo_list);
+    EXPECT_EQ(driver.text(combo), "View Amplitude");
+    click_on(combo);
+    EXPECT_EQ(send(combo_list, CB_GETDROPPEDSTATE, 0, 0), TRUE);
+    EXPECT_EQ(record().count(combo_list, CBN_DROPDOWN), 1);
+    HWND popup = driver.find("ComboLBox");
+    ASSERT_NE(popup, 0);
+    ASSERT_TRUE(driver.visible(popup));
+    // The list lies below the field, over the dialog.
+    EXPECT_GE(driver.window_rect(popup).top, driver.window_rect(combo).bottom - 1);
+    const RECT lr = driver.client_rect(popup);
+    const int item_height = static_cast<int>(send(combo_list, CB_GETITEMHEIGHT, 0, 0));
+    driver.click(lr.left + 5, lr.top + item_height + item_height / 2);  // the second entry
+    EXPECT_EQ(send(combo_list, CB_GETDROPPEDSTATE, 0, 0), FALSE);
+    EXPECT_FALSE(driver.visible(popup));
+    EXPECT_EQ(send(combo_list, CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(driver.text(combo), "View Phase");
+    const std::vector<WORD> order = {CBN_SETFOCUS, CBN_DROPDOWN, CBN_CLOSEUP, CBN_SELCHANGE};
+    EXPECT_EQ(record().codes_of(combo_list), order);
+    EXPECT_EQ(driver.capture(), 0);
+}
+
+TEST_F(DialogTest, AClickOutsideTheOpenListClosesItUnchanged)
+{
+    open();
+    click_on(item(combo_list));
+    ASSERT_EQ(send(combo_list, CB_GETDROPPEDSTATE, 0, 0), TRUE);
+    click_on(item(name_edit));
+    EXPECT_EQ(send(combo_list, CB_GETDROPPEDSTATE, 0, 0), FALSE);
+    EXPECT_EQ(send(combo_list, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(record().count(combo_list, CBN_SELCHANGE), 0);
+    EXPECT_EQ(record().count(combo_list, CBN_CLOSEUP), 1);
+}
+
+TEST_F(DialogTest, KeyboardChangesTheSelectionAndOpensTheList)
+{
+    open();
+    driver.call([&] { SetFocus(item(combo_list)); });
+    driver.press(VK_DOWN);
+    EXPECT_EQ(send(combo_list, CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(record().count(combo_list, CBN_SELCHANGE), 1);
+    driver.press(VK_DOWN);  // already the last entry: nothing changes
+    EXPECT_EQ(record().count(combo_list, CBN_SELCHANGE), 1);
+    // Alt+Down opens, arrows move within the open list, Enter chooses and closes.
+    driver.press(VK_DOWN, {VK_MENU});
+    EXPECT_EQ(send(combo_list, CB_GETDROPPEDSTATE, 0, 0), TRUE);
+    driver.press(VK_UP);
+    EXPECT_EQ(record().count(combo_list, CBN_SELCHANGE), 1);
+    driver.press(VK_RETURN);
+    EXPECT_EQ(send(combo_list, CB_GETDROPPEDSTATE, 0, 0), FALSE);
+    EXPECT_FALSE(driver.finished());  // Enter went to the list, not to the dialog
+    EXPECT_EQ(send(combo_list, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(record().count(combo_list, CBN_SELCHANGE), 2);
+    // F4 opens, Escape closes without a choice and without ending the dialog.
+    driver.press(VK_F4);
+    EXPECT_EQ(send(combo_list, CB_GETDROPPEDSTATE, 0, 0), TRUE);
+    driver.press(VK_DOWN);
+    driver.press(VK_ESCAPE);
+    EXPECT_FALSE(driver.finished());
+    EXPECT_EQ(send(combo_list, CB_GETDROPPEDSTATE, 0, 0), FALSE);
+    EXPECT_EQ(send(combo_list, CB_GETCURSEL, 0, 0), 0);
+    // A letter picks the next entry that starts with it.
+    driver.type("v");
+    EXPECT_EQ(send(combo_list, CB_GETCURSEL, 0, 0), 1);
+}
+
+TEST_F(DialogTest, TypingInAComboFieldRaisesEditChangeButProgramTextDoesNot)
+{
+    open();
+    driver.call([&] { SetWindowText(item(combo_edit), "cos(x)"); });
+    EXPECT_EQ(record().count(combo_edit, CBN_EDITCHANGE), 0);
+    EXPECT_EQ(driver.text(item(combo_edit)), "cos(x)");
+    click_on(item(combo_edit));
+    driver.press(VK_END);
+    driver.type("+1");
+    EXPECT_EQ(driver.text(item(combo_edit)), "cos(x)+1");
+    EXPECT_EQ(record().count(combo_edit, CBN_EDITCHANGE), 2);
+    EXPECT_EQ(record().count(combo_edit, CBN_EDITUPDATE), 2);
+}
+
+TEST_F(DialogTest, ChoosingFromAComboListSendsSelChangeBeforeTheFieldShowsTheChoice)
+{
+    open();
+    driver.call([&] {
+        SetWindowText(item(combo_edit), "typed");
+        SetFocus(item(combo_edit));
+    });
+    driver.press(VK_DOWN);  // the first entry
+    ASSERT_EQ(record().count(combo_edit, CBN_SELCHANGE), 1);
+    for (const Command& c : record().commands) {
+        if (c.id == combo_edit && c.code == CBN_SELCHANGE) {
+            EXPECT_EQ(c.text_then, "typed");
+        }
+    }
+    EXPECT_EQ(driver.text(item(combo_edit)), "cos(x)");
+    EXPECT_EQ(record().count(combo_edit, CBN_EDITCHANGE), 0);
+    // The same through the mouse on the arrow button.
+    const RECT r = driver.window_rect(item(combo_edit));
+    driver.click(r.right - 4, (r.top + r.bottom) / 2);
+    ASSERT_EQ(send(combo_edit, CB_GETDROPPEDSTATE, 0, 0), TRUE);
+    HWND popup = driver.find("ComboLBox");
+    const RECT lr = driver.client_rect(popup);
+    const int h = static_cast<int>(send(combo_edit, CB_GETITEMHEIGHT, 0, 0));
+    driver.click(lr.left + 5, lr.top + 2 * h + h / 2);
+    EXPECT_EQ(driver.text(item(combo_edit)), "x");
+    EXPECT_EQ(record().count(combo_edit, CBN_SELCHANGE), 2);
+}
+
+TEST_F(DialogTest, ComboMessagesKeepListAndFieldInStep)
+{
+    open();
+    EXPECT_EQ(send(combo_edit, CB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(send(combo_edit, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("new")), 0);
+    EXPECT_EQ(send(combo_edit, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("SIN(X)")), 2);
+    EXPECT_EQ(send(combo_edit, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("co")), 1);
+    EXPECT_EQ(send(combo_edit, CB_SETCURSEL, 2, 0), 2);
+    EXPECT_EQ(driver.text(item(combo_edit)), "sin(x)");
+    EXPECT_EQ(send(combo_edit, CB_GETLBTEXTLEN, 3, 0), 1);
+    EXPECT_EQ(send(combo_edit, CB_SETCURSEL, 9, 0), CB_ERR);
+    send(combo_edit, CB_RESETCONTENT, 0, 0);
+    EXPECT_EQ(send(combo_edit, CB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(driver.text(item(combo_edit)), "");
+    EXPECT_EQ(record().count(combo_edit, CBN_SELCHANGE), 0);
+    EXPECT_EQ(record().count(combo_edit, CBN_EDITCHANGE), 0);
+}
+
+TEST_F(DialogTest, ListBoxKeysAndClicksSelectAndNotify)
+{
+    open();
+    HWND box = item(list);
+    click_on(box);  // the middle of the box: an entry there is selected
+    const LRESULT clicked = send(list, LB_GETCURSEL, 0, 0);
+    EXPECT_GE(clicked, 0);
+    EXPECT_EQ(record().count(list, LBN_SELCHANGE), 1);
+    driver.press(VK_HOME);
+    EXPECT_EQ(send(list, LB_GETCURSEL, 0, 0), 0);
+    driver.press(VK_END);
+    EXPECT_EQ(send(list, LB_GETCURSEL, 0, 0), 6);
+    // The list scrolled to show the last entry.
+    EXPECT_GT(send(list, LB_GETTOPINDEX, 0, 0), 0);
+    driver.type("c");
+    EXPECT_EQ(send(list, LB_GETCURSEL, 0, 0), 2);
+    driver.press(VK_UP);
+    EXPECT_EQ(send(list, LB_GETCURSEL, 0, 0), 1);
+    const int changes = record().count(list, LBN_SELCHANGE);
+    send(list, LB_SETCURSEL, 4, 0);  // the program's own change is not reported
+    EXPECT_EQ(record().count(list, LBN_SELCHANGE), changes);
+    char text[32] = {};
+    EXPECT_EQ(send(list, LB_GETTEXT, 4, reinterpret_cast<LPARAM>(text)), 5);
+    EXPECT_STREQ(text, "elder");
+    driver.double_click(centre_of(box).x, driver.client_rect(box).top + 3);
+    EXPECT_EQ(record().count(list, LBN_DBLCLK), 1);
+}
+
+}  // namespace dialog_tests

@@ -1,0 +1,201 @@
+// Dialogs as a whole: templates in dialog units, class names in any case, the
+// modal run with its owner disabled, the background, the host window's size.
+#include <cstring>
+
+#include "dialog_fixture.h"
+
+namespace dialog_tests {
+
+namespace {
+
+LRESULT plain_proc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
+
+const DialogControlResource global_controls[] = {
+    {"LumiraTestGLOBAL", 10, "custom", 4, 4, 40, 10, WS_VISIBLE},
+    {"BUTTON", IDOK, "OK", 4, 20, 40, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
+};
+const DialogResource global_dialog = {
+    .caption = "Global", .style = WS_POPUP | WS_CAPTION, .x = 0, .y = 0, .cx = 60, .cy = 40,
+    .font_name = "MS Sans Serif", .point_size = 8, .controls = global_controls};
+
+const DialogControlResource bad_controls[] = {
+    {"NoSuchClass", 10, "", 4, 4, 40, 10, WS_VISIBLE},
+};
+const DialogResource bad_dialog = {.caption = "Bad", .style = WS_POPUP, .cx = 60, .cy = 40, .controls = bad_controls};
+
+COLORREF dialog_colour = RGB(200, 30, 30);
+BOOL coloured_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    static HBRUSH brush = 0;
+    if (message == WM_INITDIALOG) brush = CreateSolidBrush(dialog_colour);
+    if (message == WM_CTLCOLOR && HIWORD(lParam) == CTLCOLOR_DLG) return static_cast<BOOL>(brush);
+    if (message == WM_DESTROY) DeleteObject(brush);
+    return test_dialog_proc(dialog, message, wParam, lParam);
+}
+
+BOOL ending_proc(HWND dialog, UINT message, WPARAM, LPARAM)
+{
+    if (message == WM_COMMAND) EndDialog(dialog, 42);
+    return FALSE;
+}
+
+}  // namespace
+
+TEST_F(DialogTest, ControlsArePlacedInDialogUnitsOfTheTemplateFont)
+{
+    open();
+    RECT ok{60, 90, 100, 104};
+    LONG base = 0;
+    driver.call([&] {
+        MapDialogRect(dialog, &ok);
+        base = GetDialogBaseUnits();
+    });
+    const RECT client = driver.client_rect(dialog);
+    const RECT button = driver.window_rect(item(IDOK));
+    EXPECT_EQ(button.left - client.left, ok.left);
+    EXPECT_EQ(button.top - client.top, ok.top);
+    EXPECT_EQ(button.right - button.left, ok.right - ok.left);
+    EXPECT_EQ(button.bottom - button.top, ok.bottom - ok.top);
+    // The 8-point dialog font gives the classic units of about 6 x 13 pixels.
+    EXPECT_NEAR(ok.right - ok.left, 40 * 6 / 4, 10);
+    EXPECT_NEAR(ok.bottom - ok.top, 14 * 13 / 8, 4);
+    EXPECT_GT(LOWORD(base), 0);
+    // The client area is the template's size.
+    RECT size{0, 0, 240, 112};
+    driver.call([&] { MapDialogRect(dialog, &size); });
+    EXPECT_EQ(client.right - client.left, size.right);
+    EXPECT_EQ(client.bottom - client.top, size.bottom);
+}
+
+TEST_F(DialogTest, AProgramsOnlyDialogGivesTheHostWindowItsSize)
+{
+    open();
+    const RECT frame = driver.window_rect(dialog);
+    EXPECT_EQ(frame.left, 0);
+    EXPECT_EQ(frame.top, 0);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), frame.right - frame.left);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), frame.bottom - frame.top);
+}
+
+TEST_F(DialogTest, TheDialogProcedureChoosesTheBackground)
+{
+    open(100, coloured_proc);
+    EXPECT_EQ(driver.client_pixel(dialog, 2, 2), 0xC81E1Eu);
+}
+
+TEST_F(DialogTest, TheDefaultBackgroundIsTheButtonFace)
+{
+    open();
+    EXPECT_EQ(driver.client_pixel(dialog, 2, 2), 0xC0C0C0u);
+}
+
+TEST_F(DialogTest, ControlClassesAreFoundWhateverTheirCaseAndBadOnesFailTheDialog)
+{
+    int result = 0, bad = 0;
+    std::string text;
+    driver.start([&](HINSTANCE instance, HINSTANCE, LPSTR, int) {
+        WNDCLASS wc{};
+        wc.style = CS_GLOBALCLASS;
+        wc.lpfnWndProc = plain_proc;
+        wc.hInstance = 0x7777;  // another module's class
+        wc.lpszClassName = "LumiraTestGlobal";
+        RegisterClass(&wc);
+        bad = DialogBoxIndirect(instance, &bad_dialog, 0, ending_proc);
+        HWND owner = CreateWindow("LumiraTestGlobal", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, 0,
+                                  0, instance, nullptr);
+        result = DialogBoxIndirect(instance, &global_dialog, owner, ending_proc);
+        return 0;
+    });
+    HWND d = driver.find(DIALOG_CLASS_NAME, "Global");
+    ASSERT_NE(d, 0);
+    HWND custom = driver.find_child(d, 10);
+    ASSERT_NE(custom, 0);
+    EXPECT_EQ(driver.text(custom), "custom");
+    // The owner is disabled while its dialog runs.
+    HWND owner = driver.find("LumiraTestGlobal", "owner");
+    EXPECT_FALSE(driver.enabled(owner));
+    driver.press(VK_RETURN);
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(result, 42);
+    EXPECT_EQ(bad, -1);
+}
+
+TEST_F(DialogTest, EndDialogTakesEffectAfterTheCurrentMessageAndEnablesTheOwner)
+{
+    bool enabled_after = false, alive_after_end = false;
+    int result = 0;
+    driver.start([&](HINSTANCE instance, HINSTANCE, LPSTR, int) {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = plain_proc;
+        wc.hInstance = instance;
+        wc.lpszClassName = "OwnerFrame";
+        RegisterClass(&wc);
+        HWND owner = CreateWindow("OwnerFrame", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, 0, 0,
+                                  instance, nullptr);
+        static bool* alive_flag = nullptr;
+        alive_flag = &alive_after_end;
+        result = DialogBox(instance, MAKEINTRESOURCE(100), owner,
+                           [](HWND dlg, UINT m, WPARAM w, LPARAM) -> BOOL {
+                               if (m == WM_COMMAND && w == IDOK) {
+                                   EndDialog(dlg, 7);
+                                   *alive_flag = IsWindow(dlg) != 0;  // still there until the message ends
+                                   return TRUE;
+                               }
+                               return FALSE;
+                           });
+        enabled_after = IsWindowEnabled(owner) != 0;
+        DestroyWindow(owner);
+        return 0;
+    });
+    HWND d = driver.find(DIALOG_CLASS_NAME);
+    ASSERT_NE(d, 0);
+    EXPECT_FALSE(driver.enabled(driver.find("OwnerFrame")));
+    driver.press(VK_RETURN);
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(result, 7);
+    EXPECT_TRUE(alive_after_end);
+    EXPECT_TRUE(enabled_after);
+}
+
+TEST_F(DialogTest, DefaultButtonIdCanBeMovedAndFollowsTheFocus)
+{
+    open();
+    EXPECT_EQ(send(IDOK, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, DLGC_DEFPUSHBUTTON);
+    LRESULT def = 0;
+    driver.call([&] { def = SendMessage(dialog, DM_GETDEFID, 0, 0); });
+    EXPECT_EQ(LOWORD(def), IDOK);
+    EXPECT_EQ(HIWORD(def), DC_HASDEFID);
+    // A focused push button shows as the default; the focus elsewhere gives it back.
+    driver.call([&] { SetFocus(item(IDCANCEL)); });
+    driver.press(VK_TAB);  // Cancel to the first edit field
+    driver.press(VK_TAB, {VK_SHIFT});
+    EXPECT_EQ(driver.focus(), item(IDCANCEL));
+    EXPECT_EQ(send(IDCANCEL, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, DLGC_DEFPUSHBUTTON);
+    EXPECT_EQ(send(IDOK, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0);
+    driver.press(VK_TAB);
+    EXPECT_EQ(send(IDOK, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, DLGC_DEFPUSHBUTTON);
+    // DM_SETDEFID moves the default: Enter in an edit field now cancels.
+    driver.call([&] { SendMessage(dialog, DM_SETDEFID, IDCANCEL, 0); });
+    driver.press(VK_RETURN);
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(driver.exit_code(), IDCANCEL);
+}
+
+TEST_F(DialogTest, ScrollBarControlReportsToItsParentWithItsHandle)
+{
+    open();
+    HWND bar = item(spin);
+    const RECT r = driver.window_rect(bar);
+    driver.click((r.left + r.right) / 2, r.bottom - 3);  // the lower arrow
+    ASSERT_FALSE(record().scrolls.empty());
+    EXPECT_EQ(record().scrolls.front().message, static_cast<UINT>(WM_VSCROLL));
+    EXPECT_EQ(record().scrolls.front().code, SB_LINEDOWN);
+    EXPECT_EQ(record().scrolls.front().control, bar);
+    EXPECT_EQ(record().scrolls.back().code, SB_ENDSCROLL);
+    driver.click((r.left + r.right) / 2, r.top + 3);
+    bool saw_up = false;
+    for (const Scroll& s : record().scrolls) saw_up = saw_up || s.code == SB_LINEUP;
+    EXPECT_TRUE(saw_up);
+}
+
+}  // namespace dialog_tests
