@@ -6,7 +6,6 @@
 // scalar kernels run stage by stage; the vector kernels two stages at a time.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
 #include "butterfly.h"
@@ -83,18 +82,6 @@ void prefetch(const fftelement* e, int count)
         __builtin_prefetch(bytes + offset, 1);
 }
 
-void swap_segments(fftelement* a, fftelement* b, int count)
-{
-    if (count == strip_columns) {
-        fftelement t[strip_columns];
-        std::memcpy(t, a, sizeof t);
-        std::memcpy(a, b, sizeof t);
-        std::memcpy(b, t, sizeof t);
-    } else {
-        std::swap_ranges(a, a + count, b);
-    }
-}
-
 void row_pass(fftelement** rows, int width, int height, const double* twiddles, row_kernel stages)
 {
     uint16_t pairs[FRQ_MAX_WIDTH];
@@ -109,20 +96,13 @@ void row_pass(fftelement** rows, int width, int height, const double* twiddles, 
 
 void column_pass(fftelement** rows, int width, int height, const double* twiddles, column_kernel stages)
 {
+    // Bit reversal along every column exchanges whole rows: exchanging their
+    // entries in the row table moves no element at all.
     uint16_t pairs[FRQ_MAX_HEIGHT];
     const int npairs = bit_reversal_pairs(height, pairs);
-    for (int x0 = 0; x0 < width; x0 += strip_columns) {
-        const int columns = std::min(strip_columns, width - x0);
-        constexpr int ahead = 8;
-        for (int p = 0; p < npairs; ++p) {
-            if (p + ahead < npairs) {
-                prefetch(rows[pairs[2 * (p + ahead)]] + x0, columns);
-                prefetch(rows[pairs[2 * (p + ahead) + 1]] + x0, columns);
-            }
-            swap_segments(rows[pairs[2 * p]] + x0, rows[pairs[2 * p + 1]] + x0, columns);
-        }
-        stages(rows, x0, columns, height, twiddles);
-    }
+    for (int p = 0; p < npairs; ++p) std::swap(rows[pairs[2 * p]], rows[pairs[2 * p + 1]]);
+    for (int x0 = 0; x0 < width; x0 += strip_columns)
+        stages(rows, x0, std::min(strip_columns, width - x0), height, twiddles);
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 //
 // Two implementations give bit-identical results: the reference walks one line at
 // a time exactly as the algorithm reads; the fast one shares each stage's twiddle
-// sequence across lines, works on strips of adjacent columns and uses vector code
-// where the processor has it. Both make the same float operations, in the same
+// sequence across lines, does the columns' bit reversal by exchanging entries of
+// the row table, works on strips of adjacent columns and uses vector code where the
+// processor has it. Both make the same float operations, in the same
 // order, on every element; only the order of independent butterflies differs.
 #pragma once
 

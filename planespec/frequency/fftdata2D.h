@@ -56,7 +56,8 @@ public:
     // element; applying it twice restores the data.
     void flip();
     // Transforms in place in the direction of `domain`, then negates `domain`.
-    // Spectra come out (and must go in) in the centred arrangement.
+    // Spectra come out (and must go in) in the centred arrangement. The row blocks
+    // stay the object's own but may change places in the row table.
     void transform();
 
     // Region filters: scale the elements inside (or, with FILTER_OUTSIDE, outside)
