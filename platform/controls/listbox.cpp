@@ -32,6 +32,7 @@ struct List {
     bool focused = false;
     bool tracking = false;
     bool updating_bar = false;
+    bool has_bar = false;  // made with WS_VSCROLL: the bar comes and goes with the need
     HWND combo = 0;       // the owning combo box of a drop-down list
 };
 
@@ -59,7 +60,7 @@ int rows_shown(HWND h, List& l)
 
 void update_bar(HWND h, List& l)
 {
-    if (!(style_of(h) & WS_VSCROLL) || l.updating_bar) return;
+    if (!l.has_bar || l.updating_bar) return;
     l.updating_bar = true;
     const int max_top = std::max(0, l.items.count() - rows_shown(h, l));
     if (l.items.top() > max_top) l.items.set_top(max_top);
@@ -304,7 +305,11 @@ LRESULT common_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam, bool dro
 {
     List* l = list_of(h);
     if (!l) {
-        if (message == WM_NCCREATE) set_record(h, new List());
+        if (message == WM_NCCREATE) {
+            auto* fresh = new List();
+            fresh->has_bar = (style_of(h) & WS_VSCROLL) != 0;
+            set_record(h, fresh);
+        }
         return DefWindowProc(h, message, wParam, lParam);
     }
     switch (message) {

@@ -161,4 +161,25 @@ TEST_F(DialogTest, ListBoxKeysAndClicksSelectAndNotify)
     EXPECT_EQ(record().count(list, LBN_DBLCLK), 1);
 }
 
+TEST_F(DialogTest, ListBoxScrollBarComesAndGoesWithTheNeed)
+{
+    open();
+    auto has_bar = [&] { return (GetWindowLong(item(list), GWL_STYLE) & WS_VSCROLL) != 0; };
+    bool shown = false, after_delete = true, again = false;
+    driver.call([&] {
+        shown = has_bar();  // seven entries, about four rows
+        for (int i = 0; i < 5; ++i) SendDlgItemMessage(dialog, list, LB_DELETESTRING, 0, 0);
+        after_delete = has_bar();
+        for (int i = 0; i < 5; ++i) SendDlgItemMessage(dialog, list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("kiwi"));
+        again = has_bar();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(after_delete);
+    EXPECT_TRUE(again);
+    // Clicking the bar's lower arrow scrolls the list by one entry.
+    const RECT w = driver.window_rect(item(list));
+    driver.click(w.right - 4, w.bottom - 4);
+    EXPECT_EQ(send(list, LB_GETTOPINDEX, 0, 0), 1);
+}
+
 }  // namespace dialog_tests
