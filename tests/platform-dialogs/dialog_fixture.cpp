@@ -1,6 +1,8 @@
 // The test dialog's template, procedure and record.
 #include "dialog_fixture.h"
 
+#include <initializer_list>
+
 namespace dialog_tests {
 
 namespace {

@@ -1,6 +1,8 @@
 // List entries: sorted insertion, searches and how the selection follows changes.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "controls/list_items.h"
 
 using platform::controls::ListItems;
