@@ -199,3 +199,61 @@ TEST_F(DialogTest, ScrollBarControlReportsToItsParentWithItsHandle)
 }
 
 }  // namespace dialog_tests
+
+namespace dialog_tests {
+
+namespace {
+
+// Answers the Go button with a message box owned by the dialog, as the programs
+// refuse input.
+BOOL refusing_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && wParam == go_button && HIWORD(lParam) == BN_CLICKED) {
+        const int answer = MessageBox(dialog, "Invalid image dimension !", "Invalid Parameter", MB_OK | MB_ICONEXCLAMATION);
+        SetDlgItemInt(dialog, name_edit, static_cast<UINT>(answer), FALSE);
+        return TRUE;
+    }
+    return test_dialog_proc(dialog, message, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_F(DialogTest, AMessageBoxOwnedByTheDialogDisablesItUntilAnswered)
+{
+    open(100, refusing_proc);
+    driver.press(VK_TAB);
+    ASSERT_EQ(driver.focus(), item(other_edit));
+    driver.press('G', {VK_MENU});
+    HWND box = driver.find(DIALOG_CLASS_NAME, "Invalid Parameter");
+    ASSERT_NE(box, 0);
+    EXPECT_FALSE(driver.enabled(dialog));
+    EXPECT_EQ(driver.active_window(), box);
+    driver.press(VK_RETURN);
+    EXPECT_EQ(driver.find(DIALOG_CLASS_NAME, "Invalid Parameter"), 0);
+    EXPECT_TRUE(driver.enabled(dialog));
+    EXPECT_EQ(driver.active_window(), dialog);
+    EXPECT_EQ(text_of(name_edit), "1");  // IDOK
+    // The focus is back where the user left it.
+    EXPECT_EQ(driver.focus(), item(other_edit));
+    EXPECT_FALSE(driver.finished());
+}
+
+TEST_F(DialogTest, AFieldWithoutAutoScrollTakesNoMoreThanItShows)
+{
+    open();
+    HWND narrow = 0;
+    driver.call([&] {
+        narrow = CreateWindow("edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 4, 120, 40, 20, dialog,
+                              static_cast<HMENU>(77), GetWindowWord(dialog, GWW_HINSTANCE), nullptr);
+        SendMessage(narrow, WM_SETFONT, SendMessage(dialog, WM_GETFONT, 0, 0), FALSE);
+        SetFocus(narrow);
+    });
+    driver.type("1234567890123");
+    const std::string kept = driver.text(narrow);
+    EXPECT_GT(kept.size(), 2u);
+    EXPECT_LT(kept.size(), 13u);
+    EXPECT_EQ(kept, std::string("1234567890123").substr(0, kept.size()));
+    EXPECT_GE(record().count(77, EN_MAXTEXT), 1);
+}
+
+}  // namespace dialog_tests
