@@ -102,7 +102,9 @@ void press_default(HWND dialog, HWND focused)
 
 void press_cancel(HWND dialog)
 {
-    HWND button = GetDlgItem(dialog, IDCANCEL);
+    // Another control may carry the id too (a template's decoration); the button is meant.
+    HWND button = push_button_with_id(dialog, IDCANCEL);
+    if (!button) button = GetDlgItem(dialog, IDCANCEL);
     if (button && !IsWindowEnabled(button)) {
         MessageBeep(0);
         return;

@@ -99,7 +99,8 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     case WM_CTLCOLOR: return controls::default_control_colours(static_cast<HDC>(wParam), HIWORD(lParam));
     case WM_CLOSE: {
-        HWND cancel = GetDlgItem(dialog, IDCANCEL);
+        HWND cancel = push_button_with_id(dialog, IDCANCEL);
+        if (!cancel) cancel = GetDlgItem(dialog, IDCANCEL);
         if (cancel && !IsWindowEnabled(cancel)) {
             MessageBeep(0);
             return 0;

@@ -183,3 +183,58 @@ TEST_F(DialogTest, ListBoxScrollBarComesAndGoesWithTheNeed)
 }
 
 }  // namespace dialog_tests
+
+namespace dialog_tests {
+
+namespace {
+
+const DialogControlResource simple_controls[] = {
+    {"combobox", 30, "", 4, 4, 80, 60, WS_VISIBLE | WS_TABSTOP | CBS_SIMPLE},
+    {"button", 31, "&Three", 4, 70, 60, 10, WS_VISIBLE | WS_TABSTOP | BS_AUTO3STATE},
+};
+const DialogResource simple_dialog = {.caption = "Simple", .style = WS_POPUP | WS_CAPTION, .cx = 90, .cy = 84,
+                                      .font_name = "MS Sans Serif", .point_size = 8, .controls = simple_controls};
+
+BOOL simple_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        record() = Record{};
+        for (const char* s : {"one", "two", "three"})
+            SendDlgItemMessage(dialog, 30, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+        return TRUE;
+    }
+    if (message == WM_COMMAND) record().commands.push_back(Command{wParam, HIWORD(lParam), LOWORD(lParam), {}});
+    return FALSE;
+}
+
+}  // namespace
+
+TEST_F(DialogTest, SimpleComboShowsItsListAlwaysAndThreeStateButtonsCycle)
+{
+    driver.start([](HINSTANCE instance, HINSTANCE, LPSTR, int) {
+        return DialogBoxIndirect(instance, &simple_dialog, 0, simple_proc);
+    });
+    dialog = driver.find(DIALOG_CLASS_NAME, "Simple");
+    ASSERT_NE(dialog, 0);
+    HWND combo = item(30);
+    driver.type("tw");
+    EXPECT_EQ(driver.text(combo), "tw");
+    EXPECT_EQ(record().count(30, CBN_EDITCHANGE), 2);
+    // The list lies under the field inside the combo box; a click on its second entry
+    // chooses it.
+    const RECT r = driver.window_rect(combo);
+    const int h = static_cast<int>(send(30, CB_GETITEMHEIGHT, 0, 0));
+    const int field = h + 8;
+    driver.click(r.left + 10, r.top + field + h + h / 2 + 1);
+    EXPECT_EQ(send(30, CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(driver.text(combo), "two");
+    EXPECT_EQ(record().count(30, CBN_SELCHANGE), 1);
+    EXPECT_EQ(send(30, CB_GETDROPPEDSTATE, 0, 0), FALSE);
+    // Three clicks take a three-state button through checked, indeterminate, clear.
+    for (LRESULT expected : {1, 2, 0}) {
+        click_on(item(31));
+        EXPECT_EQ(send(31, BM_GETCHECK, 0, 0), expected);
+    }
+}
+
+}  // namespace dialog_tests
