@@ -93,7 +93,8 @@ HWND create_from_template(HINSTANCE instance, const DialogResource* t, HWND owne
     const bool has_words = GetClassInfo(instance, class_name, &wc) && wc.cbWndExtra >= DLGWINDOWEXTRA;
     if (has_words) SetWindowLongPtr(dialog, DWL_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
 
-    if (!child && !owner && is_program_main_window(dialog)) {
+    const bool main_window = !child && !owner && is_program_main_window(dialog);
+    if (main_window) {
         // The program's whole interface: the host window becomes the dialog.
         user::resize_host_to(width, height);
         SetWindowPos(dialog, 0, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -143,7 +144,9 @@ HWND create_from_template(HINSTANCE instance, const DialogResource* t, HWND owne
             if (target && control_holding(dialog, GetFocus()) != target) focus_control(dialog, target, true);
             else if (target) focus_control(dialog, target, wants_focus != 0);
         }
-        UpdateWindow(dialog);
+        // The host window shows the title of the program's main window.
+        if (main_window && IsWindow(dialog)) SetWindowText(dialog, t->caption ? t->caption : "");
+        if (IsWindow(dialog)) UpdateWindow(dialog);
     }
     return dialog;
 }

@@ -75,6 +75,7 @@ TEST_F(DialogTest, AProgramsOnlyDialogGivesTheHostWindowItsSize)
     EXPECT_EQ(frame.top, 0);
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), frame.right - frame.left);
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), frame.bottom - frame.top);
+    EXPECT_EQ(driver.host_title(), "Controls");
 }
 
 TEST_F(DialogTest, TheDialogProcedureChoosesTheBackground)
@@ -254,6 +255,78 @@ TEST_F(DialogTest, AFieldWithoutAutoScrollTakesNoMoreThanItShows)
     EXPECT_LT(kept.size(), 13u);
     EXPECT_EQ(kept, std::string("1234567890123").substr(0, kept.size()));
     EXPECT_GE(record().count(77, EN_MAXTEXT), 1);
+}
+
+}  // namespace dialog_tests
+
+namespace dialog_tests {
+
+namespace {
+
+BOOL static_colour_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    static HBRUSH brush = 0;
+    if (message == WM_INITDIALOG) brush = CreateSolidBrush(RGB(0, 128, 0));
+    if (message == WM_CTLCOLOR && HIWORD(lParam) == CTLCOLOR_STATIC) {
+        SetBkColor(reinterpret_cast<HDC>(wParam), RGB(0, 128, 0));
+        return static_cast<BOOL>(brush);
+    }
+    if (message == WM_DESTROY) DeleteObject(brush);
+    return test_dialog_proc(dialog, message, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_F(DialogTest, LabelsTakeTheirBackgroundFromTheDialogProcedure)
+{
+    open(100, static_colour_proc);
+    HWND label = 0;
+    driver.call([&] { label = GetDlgItem(dialog, -1); });  // "&Name:"
+    ASSERT_NE(label, 0);
+    const RECT r = driver.window_rect(label);
+    EXPECT_EQ(driver.pixel(r.right - 2, r.bottom - 2), 0x008000u);
+    // Buttons keep the face colour.
+    EXPECT_EQ(driver.client_pixel(dialog, 2, 2), 0xC0C0C0u);
+}
+
+TEST_F(DialogTest, ModelessDialogAnswersTheDialogKeysInTheProgramsLoop)
+{
+    int tabs_seen = 0;
+    bool shown_at_once = true;
+    driver.start([&](HINSTANCE instance, HINSTANCE, LPSTR, int) {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = plain_proc;
+        wc.hInstance = instance;
+        wc.lpszClassName = "ModelessFrame";
+        RegisterClass(&wc);
+        HWND frame = CreateWindow("ModelessFrame", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 500, 400, 0, 0,
+                                  instance, nullptr);
+        HWND tool = CreateDialog(instance, MAKEINTRESOURCE(100), frame, test_dialog_proc);
+        // A modeless dialog is shown only when its template asks; this one does not.
+        shown_at_once = IsWindowVisible(tool) != 0;
+        ShowWindow(tool, SW_SHOW);
+        MSG msg;
+        while (IsWindowVisible(tool) && GetMessage(&msg, 0, 0, 0)) {
+            if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB) ++tabs_seen;
+            if (!IsDialogMessage(tool, &msg)) {
+                TranslateMessage(&msg);
+                DispatchMessage(&msg);
+            }
+        }
+        DestroyWindow(tool);
+        DestroyWindow(frame);
+        return 0;
+    });
+    dialog = driver.find(DIALOG_CLASS_NAME, "Controls");
+    ASSERT_NE(dialog, 0);
+    EXPECT_FALSE(shown_at_once);
+    EXPECT_TRUE(driver.enabled(driver.find("ModelessFrame")));  // nothing is disabled
+    driver.call([&] { SetFocus(item(name_edit)); });
+    driver.press(VK_TAB);
+    EXPECT_EQ(driver.focus(), item(other_edit));
+    EXPECT_EQ(tabs_seen, 1);
+    driver.press(VK_ESCAPE);  // EndDialog hides a modeless dialog; the loop above ends
+    EXPECT_TRUE(driver.finished());
 }
 
 }  // namespace dialog_tests
