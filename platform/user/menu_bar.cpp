@@ -1,0 +1,256 @@
+// Measuring and drawing menu bars and pop-up menus.
+#include "user/menu_bar.h"
+
+#include <algorithm>
+
+#include "platform/gdi.h"
+#include "platform/menus.h"
+#include "platform/user.h"
+#include "user/frame_draw.h"
+#include "user/menu_model.h"
+#include "user/nonclient.h"
+#include "user/nonclient_layout.h"
+#include "user/nonclient_state.h"
+#include "user/window.h"
+
+namespace platform::menu {
+
+namespace {
+
+// A screen DC with the menu font selected, for measuring.
+class MeasureDC {
+public:
+    MeasureDC() : dc_(GetDC(0)) { old_ = SelectObject(dc_, menu_font()); }
+    ~MeasureDC()
+    {
+        SelectObject(dc_, old_);
+        ReleaseDC(0, dc_);
+    }
+    MeasureDC(const MeasureDC&) = delete;
+    MeasureDC& operator=(const MeasureDC&) = delete;
+    HDC get() const { return dc_; }
+
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+BarMetrics bar_metrics()
+{
+    BarMetrics m;
+    m.row_height = GetSystemMetrics(SM_CYMENU);
+    return m;
+}
+
+PopupMetrics popup_metrics(HDC dc)
+{
+    PopupMetrics m;
+    m.item_height = std::max(draw::font_height(dc) + 2, GetSystemMetrics(SM_CYMENU) - 2);
+    return m;
+}
+
+std::vector<Measured> measure(HDC dc, const Menu& m, bool bar)
+{
+    std::vector<Measured> out;
+    const int button = GetSystemMetrics(SM_CXSIZE);
+    for (const Item& it : m.items) {
+        Measured x;
+        x.separator = (it.flags & MF_SEPARATOR) != 0;
+        x.column_break = (it.flags & (MF_MENUBREAK | MF_MENUBARBREAK)) != 0;
+        x.right_justify = bar && ((it.flags & MF_HELP) || it.special == Special::child_restore);
+        if (it.special != Special::none) {
+            x.fixed_width = button;
+        } else if (!x.separator) {
+            x.label_width = draw::text_width(dc, it.shown.label.c_str(), static_cast<int>(it.shown.label.size()));
+            x.shortcut_width =
+                draw::text_width(dc, it.shown.shortcut.c_str(), static_cast<int>(it.shown.shortcut.size()));
+        }
+        out.push_back(x);
+    }
+    return out;
+}
+
+COLORREF text_colour(const Item& it, bool selected)
+{
+    if (it.flags & (MF_GRAYED)) return GetSysColor(COLOR_GRAYTEXT);
+    return GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
+}
+
+void paint_special(HDC dc, const Item& it, const gdi::Rect& r, bool pressed)
+{
+    // The maximised document's system box and restore button, as on its caption.
+    gdi::Rect face{r.left, r.top, r.right, r.bottom - 1};
+    if (it.special == Special::child_sysbox) {
+        draw::button_face(dc, face, false);
+        const int cy = (face.top + face.bottom) / 2;
+        const int w = std::max((face.right - face.left) / 2, 4);
+        const int x = face.left + ((face.right - face.left) - w) / 2;
+        draw::fill(dc, gdi::Rect{x + 1, cy, x + w + 1, cy + 3}, COLOR_BTNSHADOW);
+        draw::fill(dc, gdi::Rect{x, cy - 1, x + w, cy + 2}, COLOR_BTNHIGHLIGHT);
+        draw::frame(dc, gdi::Rect{x, cy - 1, x + w, cy + 2}, COLOR_WINDOWFRAME);
+        return;
+    }
+    draw::button_face(dc, face, pressed);
+    const int shift = pressed ? 1 : 0;
+    const int h = face.bottom - face.top;
+    gdi::Rect upper{face.left, face.top, face.right, face.top + h / 2};
+    gdi::Rect lower{face.left, face.top + h / 2, face.right, face.bottom};
+    draw::arrow(dc, upper, draw::Direction::up, 4, COLOR_BTNTEXT, shift);
+    draw::arrow(dc, lower, draw::Direction::down, 4, COLOR_BTNTEXT, shift);
+}
+
+}  // namespace
+
+HFONT menu_font()
+{
+    return static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+}
+
+BarLayout bar_layout(HMENU hmenu, int width)
+{
+    Menu* m = find_menu(hmenu);
+    if (!m) return BarLayout{};
+    MeasureDC dc;
+    return layout_bar(measure(dc.get(), *m, true), width, bar_metrics());
+}
+
+int bar_height(HMENU hmenu, int width)
+{
+    if (!find_menu(hmenu)) return 0;
+    return bar_layout(hmenu, width).height;
+}
+
+gdi::Rect bar_rect(HWND hwnd)
+{
+    user::Window* w = user::find_window(hwnd);
+    if (!w || w->is_child() || !w->menu || (w->style & WS_MINIMIZE)) return gdi::Rect{};
+    const int width = w->window_rect.right - w->window_rect.left;
+    const int height = w->window_rect.bottom - w->window_rect.top;
+    const nc::Metrics metrics = nc::system_metrics();
+    nc::Look look = nc::look_of(w->style, w->ex_style, 0);
+    int fx = 0;
+    switch (look.frame) {
+    case nc::Frame::thick: fx = metrics.cxframe; break;
+    case nc::Frame::dialog: fx = metrics.cxdlgframe; break;
+    case nc::Frame::border: fx = metrics.cxborder; break;
+    case nc::Frame::none: break;
+    }
+    look.menu_height = bar_height(w->menu, width - 2 * fx);
+    return nc::layout_frame(width, height, look, metrics).menubar;
+}
+
+void paint_bar(HWND hwnd, HDC dc, const gdi::Rect& bar, int highlight)
+{
+    Menu* m = find_menu(GetMenu(hwnd));
+    if (!m || bar.empty()) return;
+    const nc::WindowState* st = nc::find_state(hwnd);
+    HGDIOBJ old = SelectObject(dc, menu_font());
+    const BarLayout layout = layout_bar(measure(dc, *m, true), bar.right - bar.left, bar_metrics());
+    draw::fill(dc, gdi::Rect{bar.left, bar.top, bar.right, bar.bottom - 1}, COLOR_MENU);
+    draw::hline(dc, bar.left, bar.right, bar.bottom - 1, COLOR_WINDOWFRAME);
+    const int text_h = draw::font_height(dc);
+    for (size_t i = 0; i < m->items.size(); ++i) {
+        const Item& it = m->items[i];
+        gdi::Rect r = layout.items[i];
+        r.left += bar.left, r.right += bar.left, r.top += bar.top, r.bottom += bar.top;
+        r.right = std::min(r.right, bar.right);
+        r.bottom = std::min(r.bottom, bar.bottom - 1);
+        const bool selected = static_cast<int>(i) == highlight;
+        if (it.special != Special::none) {
+            paint_special(dc, it, r, selected || (st && st->pressed_button == static_cast<int>(i) + 1000));
+            continue;
+        }
+        if (selected) draw::fill(dc, r, COLOR_HIGHLIGHT);
+        const int y = r.top + ((r.bottom - r.top) - text_h) / 2;
+        draw::label(dc, r.left + bar_metrics().padding, y, it.shown, text_colour(it, selected));
+    }
+    SelectObject(dc, old);
+}
+
+void refresh_bar(HWND hwnd)
+{
+    user::Window* w = user::find_window(hwnd);
+    if (!w || w->is_child()) return;
+    // A changed bar height moves the client area: recompute the frame.
+    const gdi::Rect before = w->client_rect;
+    RECT wr = user::to_RECT(w->window_rect);
+    const gdi::Rect after = user::from_RECT(user::nonclient::client_rect_for(hwnd, wr));
+    if (after.top != before.top || after.bottom != before.bottom) {
+        SetWindowPos(hwnd, 0, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        return;
+    }
+    const gdi::Rect r = bar_rect(hwnd);
+    if (r.empty()) return;
+    HDC dc = GetWindowDC(hwnd);
+    if (!dc) return;
+    const nc::WindowState* st = nc::find_state(hwnd);
+    paint_bar(hwnd, dc, r, st ? st->bar_highlight : -1);
+    ReleaseDC(hwnd, dc);
+}
+
+void highlight_bar_item(HWND hwnd, int index)
+{
+    nc::state_of(hwnd).bar_highlight = index;
+    const gdi::Rect r = bar_rect(hwnd);
+    if (r.empty()) return;
+    HDC dc = GetWindowDC(hwnd);
+    if (!dc) return;
+    paint_bar(hwnd, dc, r, index);
+    ReleaseDC(hwnd, dc);
+}
+
+PopupLayout popup_layout(HMENU hmenu)
+{
+    Menu* m = find_menu(hmenu);
+    if (!m) return PopupLayout{};
+    MeasureDC dc;
+    return layout_popup(measure(dc.get(), *m, false), popup_metrics(dc.get()));
+}
+
+void paint_popup(HDC dc, HMENU hmenu, const PopupLayout& layout, int highlight)
+{
+    Menu* m = find_menu(hmenu);
+    if (!m) return;
+    HGDIOBJ old = SelectObject(dc, menu_font());
+    const PopupMetrics pm = popup_metrics(dc);
+    const gdi::Rect all{0, 0, layout.width, layout.height};
+    draw::fill(dc, all, COLOR_MENU);
+    draw::frame(dc, all, COLOR_WINDOWFRAME);
+    const int text_h = draw::font_height(dc);
+    for (size_t i = 0; i < m->items.size() && i < layout.items.size(); ++i) {
+        const Item& it = m->items[i];
+        const gdi::Rect r = layout.items[i];
+        if (it.flags & MF_SEPARATOR) {
+            draw::hline(dc, r.left, r.right, (r.top + r.bottom) / 2, COLOR_MENUTEXT);
+            continue;
+        }
+        const bool selected = static_cast<int>(i) == highlight;
+        if (selected) draw::fill(dc, r, COLOR_HIGHLIGHT);
+        const COLORREF colour = text_colour(it, selected);
+        const int y = r.top + ((r.bottom - r.top) - text_h) / 2;
+        if (it.flags & MF_CHECKED) {
+            // A check mark: a short and a long stroke, two pixels thick.
+            const int x0 = r.left + 4, base = r.top + (r.bottom - r.top) / 2 + 3;
+            for (int k = 0; k < 3; ++k) draw::fill_rgb(dc, gdi::Rect{x0 + k, base - 3 + k, x0 + k + 1, base - 1 + k}, colour);
+            for (int k = 0; k < 6; ++k)
+                draw::fill_rgb(dc, gdi::Rect{x0 + 3 + k, base - k - 1, x0 + 4 + k, base - k + 1}, colour);
+        }
+        draw::label(dc, r.left + pm.check_margin, y, it.shown, colour);
+        if (!it.shown.shortcut.empty()) {
+            ItemText shortcut;
+            shortcut.label = it.shown.shortcut;
+            draw::label(dc, r.left + layout.shortcut_x, y, shortcut, colour);
+        }
+        if (it.flags & MF_POPUP) {
+            const int colour_index = (it.flags & MF_GRAYED) ? COLOR_GRAYTEXT
+                                     : selected             ? COLOR_HIGHLIGHTTEXT
+                                                            : COLOR_MENUTEXT;
+            draw::arrow(dc, gdi::Rect{r.right - pm.arrow_margin, r.top, r.right - 4, r.bottom},
+                        draw::Direction::right, 4, colour_index);
+        }
+    }
+    SelectObject(dc, old);
+}
+
+}  // namespace platform::menu

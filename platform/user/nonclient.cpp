@@ -1,0 +1,310 @@
+// The non-client interface DefWindowProc calls: client rectangles, hit tests,
+// and the default handling of the non-client, system-command and system-key
+// messages, which hands on to the frame painter, the move / size loop, the
+// scroll bars and the menus.
+#include "user/nonclient.h"
+
+#include "platform/gdi.h"
+#include "platform/menus.h"
+#include "platform/scrollbars.h"
+#include "platform/user.h"
+#include "user/classes.h"
+#include "user/frame.h"
+#include "user/mdi_client.h"
+#include "user/menu_bar.h"
+#include "user/menu_track.h"
+#include "user/nonclient_state.h"
+#include "user/scrollbar_track.h"
+#include "user/window.h"
+
+namespace platform::user::nonclient {
+
+using platform::nc::Geometry;
+
+RECT client_rect_for(HWND hwnd, const RECT& window_rect)
+{
+    Window* w = find_window(hwnd);
+    if (!w) return window_rect;
+    const Geometry g = nc::geometry_for(hwnd, window_rect.right - window_rect.left,
+                                        window_rect.bottom - window_rect.top);
+    RECT r;
+    r.left = static_cast<int16_t>(window_rect.left + g.layout.client.left);
+    r.top = static_cast<int16_t>(window_rect.top + g.layout.client.top);
+    r.right = static_cast<int16_t>(window_rect.left + g.layout.client.right);
+    r.bottom = static_cast<int16_t>(window_rect.top + g.layout.client.bottom);
+    return r;
+}
+
+void adjust_window_rect(RECT& rect, DWORD style, bool has_menu, DWORD ex_style)
+{
+    const nc::Look look = nc::look_of(style, ex_style, has_menu ? GetSystemMetrics(SM_CYMENU) : 0);
+    int l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
+    nc::adjust_for(look, nc::system_metrics(), l, t, r, b);
+    rect = RECT{static_cast<int16_t>(l), static_cast<int16_t>(t), static_cast<int16_t>(r), static_cast<int16_t>(b)};
+}
+
+namespace {
+
+HWND top_level_handle(HWND hwnd)
+{
+    Window* w = top_level_of(find_window(hwnd));
+    return w ? w->handle : hwnd;
+}
+
+HCURSOR sizing_cursor(int hit)
+{
+    switch (hit) {
+    case HTLEFT:
+    case HTRIGHT: return LoadCursor(0, IDC_SIZEWE);
+    case HTTOP:
+    case HTBOTTOM: return LoadCursor(0, IDC_SIZENS);
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: return LoadCursor(0, IDC_SIZENWSE);
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT: return LoadCursor(0, IDC_SIZENESW);
+    default: return 0;
+    }
+}
+
+// The class menu of a top-level window, when it was created without one.
+void attach_class_menu(Window& w)
+{
+    if (w.is_child() || w.menu || !w.window_class) return;
+    const WindowClass& c = *w.window_class;
+    if (c.menu_is_number) w.menu = LoadMenu(c.instance, MAKEINTRESOURCE(c.menu_number));
+    else if (!c.menu_name.empty()) w.menu = LoadMenu(c.instance, c.menu_name.c_str());
+}
+
+// A press on a child's frame brings it forward and activates it first.
+void activate_for_click(Window& w)
+{
+    if (w.is_child()) {
+        SendMessage(w.handle, WM_CHILDACTIVATE, 0, 0);
+    } else if (GetActiveWindow() != w.handle) {
+        SetActiveWindow(w.handle);
+    }
+}
+
+bool left_button_down(HWND hwnd, Window& w, int hit, LPARAM lParam)
+{
+    switch (hit) {
+    case HTCAPTION:
+        activate_for_click(w);
+        if (find_window(hwnd) && !(w.style & WS_MAXIMIZE))
+            SendMessage(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
+        return true;
+    case HTSYSMENU:
+        activate_for_click(w);
+        if (find_window(hwnd)) SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, lParam);
+        return true;
+    case HTMENU:
+        SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
+        return true;
+    case HTMINBUTTON:
+    case HTMAXBUTTON:
+        activate_for_click(w);
+        if (find_window(hwnd)) nc::track_caption_button(hwnd, hit);
+        return true;
+    case HTVSCROLL:
+    case HTHSCROLL:
+        if (w.is_child() && !(w.style & WS_CAPTION)) {
+            // Plain children with bars (the MDI client) keep the activation where it is.
+        } else {
+            activate_for_click(w);
+        }
+        if (find_window(hwnd))
+            scroll::track_window_bar(hwnd, hit == HTVSCROLL ? SB_VERT : SB_HORZ,
+                                     POINT{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))});
+        return true;
+    case HTLEFT:
+    case HTRIGHT:
+    case HTTOP:
+    case HTTOPLEFT:
+    case HTTOPRIGHT:
+    case HTBOTTOM:
+    case HTBOTTOMLEFT:
+    case HTBOTTOMRIGHT:
+        activate_for_click(w);
+        if (find_window(hwnd)) SendMessage(hwnd, WM_SYSCOMMAND, SC_SIZE + (hit - HTLEFT + 1), lParam);
+        return true;
+    case HTBORDER:
+    case HTGROWBOX:
+        activate_for_click(w);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void system_command(HWND hwnd, Window& w, WPARAM wParam, LPARAM lParam)
+{
+    const POINT pt{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+    switch (wParam & 0xFFF0) {
+    case SC_MOVE:
+    case SC_SIZE:
+        if (!(w.style & WS_MAXIMIZE)) nc::move_or_size(hwnd, wParam, pt);
+        break;
+    case SC_CLOSE:
+        if (!w.window_class || !(w.window_class->style & CS_NOCLOSE)) SendMessage(hwnd, WM_CLOSE, 0, 0);
+        break;
+    case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
+    case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); break;
+    case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
+    case SC_MOUSEMENU:
+        if ((wParam & 0x000F) == HTSYSMENU) menu::track_system_menu(hwnd, true);
+        else menu::track_bar_by_mouse(hwnd, pt);
+        break;
+    case SC_KEYMENU:
+        menu::track_bar_by_key(hwnd, static_cast<char>(lParam & 0xFF));
+        break;
+    case SC_VSCROLL:
+    case SC_HSCROLL:
+        scroll::track_window_bar(hwnd, (wParam & 0xFFF0) == SC_VSCROLL ? SB_VERT : SB_HORZ, pt);
+        break;
+    default: break;
+    }
+}
+
+void erase_icon(HWND hwnd, HDC dc)
+{
+    // An icon shows its parent's background around and under the picture.
+    Window* w = find_window(hwnd);
+    Window* p = w ? find_window(w->parent) : nullptr;
+    HBRUSH brush = 0;
+    if (p && p->window_class) brush = class_background_brush(*p->window_class);
+    if (!brush) brush = GetSysColorBrush(p && p->is_child() ? COLOR_APPWORKSPACE : COLOR_BACKGROUND);
+    RECT r{};
+    GetClientRect(hwnd, &r);
+    FillRect(dc, &r, brush);
+}
+
+}  // namespace
+
+bool default_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    Window* w = find_window(hwnd);
+    if (!w) return false;
+    result = 0;
+    switch (message) {
+    case WM_NCCREATE:
+        nc::reset_state(hwnd);
+        mdi::ensure_client_class();
+        attach_class_menu(*w);
+        return false;  // the window core goes on (title, ...)
+    case WM_NCDESTROY:
+        nc::forget_state(hwnd);
+        if (!w->is_child() && w->menu) {
+            DestroyMenu(w->menu);
+            w->menu = 0;
+        }
+        return false;
+    case WM_NCCALCSIZE: {
+        RECT* r = reinterpret_cast<RECT*>(lParam);
+        if (r) *r = client_rect_for(hwnd, *r);
+        return true;
+    }
+    case WM_NCHITTEST: {
+        const Geometry g = nc::geometry_of(hwnd);
+        const int x = static_cast<int16_t>(LOWORD(lParam)) - g.origin.x;
+        const int y = static_cast<int16_t>(HIWORD(lParam)) - g.origin.y;
+        result = nc::hit_test(g.layout, g.look, x, y);
+        return true;
+    }
+    case WM_NCPAINT:
+        nc::paint_frame(hwnd);
+        return true;
+    case WM_NCACTIVATE:
+        w->nc_active = wParam != 0;
+        nc::paint_caption(hwnd);
+        result = TRUE;
+        return true;
+    case WM_SETCURSOR:
+        if (static_cast<HWND>(wParam) == hwnd && !(w->style & (WS_MAXIMIZE | WS_MINIMIZE))) {
+            if (HCURSOR c = sizing_cursor(static_cast<int16_t>(LOWORD(lParam)))) {
+                SetCursor(c);
+                result = TRUE;
+                return true;
+            }
+        }
+        return false;
+    case WM_NCLBUTTONDOWN:
+        return left_button_down(hwnd, *w, static_cast<int16_t>(wParam), lParam);
+    case WM_NCLBUTTONDBLCLK:
+        if (w->style & WS_MINIMIZE) {
+            SendMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, lParam);
+        } else if (wParam == HTCAPTION && (w->style & WS_MAXIMIZEBOX)) {
+            SendMessage(hwnd, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lParam);
+        } else if (wParam == HTSYSMENU) {
+            SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
+        } else if (wParam == HTVSCROLL || wParam == HTHSCROLL) {
+            return left_button_down(hwnd, *w, static_cast<int16_t>(wParam), lParam);
+        }
+        return true;
+    case WM_NCLBUTTONUP:
+    case WM_NCMOUSEMOVE:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCRBUTTONDBLCLK:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+    case WM_NCMBUTTONDBLCLK:
+        return true;
+    case WM_SYSCOMMAND:
+        system_command(hwnd, *w, wParam, lParam);
+        return true;
+    case WM_KEYDOWN:
+        nc::state_of(top_level_handle(hwnd)).alt_alone = false;
+        if (wParam == VK_F10) {
+            SendMessage(top_level_handle(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+            return true;
+        }
+        return false;
+    case WM_SYSKEYDOWN: {
+        const HWND top = top_level_handle(hwnd);
+        nc::WindowState& st = nc::state_of(top);
+        const bool repeat = (lParam & (1L << 30)) != 0;
+        if (wParam == VK_MENU) {
+            if (!repeat) st.alt_alone = true;
+        } else {
+            st.alt_alone = false;
+            if (wParam == VK_F4 && (lParam & (1L << 29))) PostMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+            else if (wParam == VK_F10) SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
+        }
+        return true;
+    }
+    case WM_SYSKEYUP: {
+        const HWND top = top_level_handle(hwnd);
+        nc::WindowState& st = nc::state_of(top);
+        if (wParam == VK_MENU && st.alt_alone) {
+            st.alt_alone = false;
+            SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
+        }
+        return true;
+    }
+    case WM_SYSCHAR:
+        if (lParam & (1L << 29)) {
+            const HWND top = top_level_handle(hwnd);
+            nc::state_of(top).alt_alone = false;
+            if (wParam != VK_TAB && wParam != VK_ESCAPE) SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, wParam);
+        }
+        return true;
+    case WM_ERASEBKGND:
+        if (w->style & WS_MINIMIZE) {
+            result = SendMessage(hwnd, WM_ICONERASEBKGND, wParam, 0);
+            if (!result) {
+                erase_icon(hwnd, static_cast<HDC>(wParam));
+                result = 1;
+            }
+            return true;
+        }
+        return false;
+    case WM_ICONERASEBKGND:
+        erase_icon(hwnd, static_cast<HDC>(wParam));
+        result = 1;
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace platform::user::nonclient

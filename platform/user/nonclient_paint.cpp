@@ -1,0 +1,206 @@
+// Drawing the non-client area in the classic look: black outlines, grey sizing
+// bands with notches at the corners, dialog frames in the caption colour, the
+// caption with its system-menu box and 3-D buttons, the menu bar, the window
+// scroll bars with their size box, and the title under an icon.
+#include <algorithm>
+#include <string>
+
+#include "platform/gdi.h"
+#include "platform/scrollbars.h"
+#include "platform/user.h"
+#include "user/frame.h"
+#include "user/frame_draw.h"
+#include "user/menu_bar.h"
+#include "user/nonclient_state.h"
+#include "user/scrollbar_track.h"
+#include "user/window.h"
+
+namespace platform::nc {
+
+namespace {
+
+using draw::fill;
+using draw::hline;
+using draw::vline;
+
+void paint_bands(HDC dc, const Geometry& g, bool active)
+{
+    const Layout& L = g.layout;
+    const int w = L.width, h = L.height, fx = L.frame_x, fy = L.frame_y;
+    if (g.look.frame == Frame::none) {
+        if (g.look.caption) draw::frame(dc, gdi::Rect{0, 0, w, h}, COLOR_WINDOWFRAME);
+        return;
+    }
+    draw::frame(dc, gdi::Rect{0, 0, w, h}, COLOR_WINDOWFRAME);
+    if (g.look.frame == Frame::border) return;
+
+    const int band = g.look.frame == Frame::thick ? (active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
+                                                   : (active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    fill(dc, gdi::Rect{1, 1, w - 1, fy - 1}, band);
+    fill(dc, gdi::Rect{1, h - fy + 1, w - 1, h - 1}, band);
+    fill(dc, gdi::Rect{1, fy - 1, fx - 1, h - fy + 1}, band);
+    fill(dc, gdi::Rect{w - fx + 1, fy - 1, w - 1, h - fy + 1}, band);
+    draw::frame(dc, gdi::Rect{fx - 1, fy - 1, w - fx + 1, h - fy + 1}, COLOR_WINDOWFRAME);
+
+    if (g.look.frame == Frame::thick && !g.look.maximized) {
+        // Notches where the corner sizing areas end.
+        const int corner = std::max(fx, L.caption.empty() ? 16 : L.caption.bottom);
+        vline(dc, corner - 1, 1, fy - 1, COLOR_WINDOWFRAME);
+        vline(dc, w - corner, 1, fy - 1, COLOR_WINDOWFRAME);
+        vline(dc, corner - 1, h - fy + 1, h - 1, COLOR_WINDOWFRAME);
+        vline(dc, w - corner, h - fy + 1, h - 1, COLOR_WINDOWFRAME);
+        hline(dc, 1, fx - 1, corner - 1, COLOR_WINDOWFRAME);
+        hline(dc, 1, fx - 1, h - corner, COLOR_WINDOWFRAME);
+        hline(dc, w - fx + 1, w - 1, corner - 1, COLOR_WINDOWFRAME);
+        hline(dc, w - fx + 1, w - 1, h - corner, COLOR_WINDOWFRAME);
+    }
+}
+
+void paint_system_box(HDC dc, const gdi::Rect& r)
+{
+    // A grey box with the "space bar" in it.
+    fill(dc, r, COLOR_BTNFACE);
+    const int bw = std::max((r.right - r.left) * 2 / 3, 4);
+    const int x = r.left + ((r.right - r.left) - bw) / 2;
+    const int y = (r.top + r.bottom) / 2 - 1;
+    fill(dc, gdi::Rect{x + 1, y + 1, x + bw + 1, y + 4}, COLOR_BTNSHADOW);
+    fill(dc, gdi::Rect{x, y, x + bw, y + 3}, COLOR_BTNHIGHLIGHT);
+    draw::frame(dc, gdi::Rect{x, y, x + bw, y + 3}, COLOR_WINDOWFRAME);
+}
+
+void paint_caption_button(HDC dc, const gdi::Rect& r, int hit, bool maximized, bool pressed)
+{
+    draw::button_face(dc, r, pressed);
+    const int shift = pressed ? 1 : 0;
+    const int size = std::max((r.bottom - r.top) / 4, 2);
+    if (hit == HTMINBUTTON) {
+        draw::arrow(dc, r, draw::Direction::down, size, COLOR_BTNTEXT, shift);
+    } else if (maximized) {
+        const int h = r.bottom - r.top;
+        draw::arrow(dc, gdi::Rect{r.left, r.top + 1, r.right, r.top + h / 2 + 1}, draw::Direction::up, size - 1,
+                    COLOR_BTNTEXT, shift);
+        draw::arrow(dc, gdi::Rect{r.left, r.top + h / 2, r.right, r.bottom - 1}, draw::Direction::down, size - 1,
+                    COLOR_BTNTEXT, shift);
+    } else {
+        draw::arrow(dc, r, draw::Direction::up, size, COLOR_BTNTEXT, shift);
+    }
+}
+
+void paint_caption_strip(HDC dc, HWND hwnd, const Geometry& g, bool active)
+{
+    const Layout& L = g.layout;
+    if (L.caption.empty()) return;
+    const WindowState* st = find_state(hwnd);
+    const int pressed = st ? st->pressed_button : 0;
+    const gdi::Rect c = L.caption;
+    fill(dc, gdi::Rect{c.left, c.top, c.right, c.bottom - 1}, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    hline(dc, c.left, c.right, c.bottom - 1, COLOR_WINDOWFRAME);
+    if (!L.sysbox.empty()) {
+        paint_system_box(dc, L.sysbox);
+        vline(dc, L.sysbox.right, c.top, c.bottom - 1, COLOR_WINDOWFRAME);
+    }
+    if (!L.maxbox.empty()) {
+        paint_caption_button(dc, L.maxbox, HTMAXBUTTON, g.look.maximized, pressed == HTMAXBUTTON);
+        vline(dc, L.maxbox.left - 1, c.top, c.bottom - 1, COLOR_WINDOWFRAME);
+    }
+    if (!L.minbox.empty()) {
+        paint_caption_button(dc, L.minbox, HTMINBUTTON, false, pressed == HTMINBUTTON);
+        vline(dc, L.minbox.left - 1, c.top, c.bottom - 1, COLOR_WINDOWFRAME);
+    }
+
+    char text[256];
+    const int n = GetWindowText(hwnd, text, sizeof text);
+    if (n <= 0 || L.title.empty()) return;
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, L.title.left, L.title.top, L.title.right, L.title.bottom);
+    HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    const int tw = draw::text_width(dc, text, n);
+    const int th = draw::font_height(dc);
+    const int room = L.title.right - L.title.left;
+    // Centred; a title too long for the caption starts at its left end.
+    const int x = tw < room ? L.title.left + (room - tw) / 2 : L.title.left + 2;
+    TextOut(dc, x, L.title.top + ((L.title.bottom - L.title.top) - th) / 2, text, n);
+    SelectObject(dc, old);
+    RestoreDC(dc, saved);
+}
+
+void paint_icon_title(HDC dc, HWND hwnd, const Geometry& g, bool active)
+{
+    const gdi::Rect r = g.layout.icon_title;
+    if (r.empty()) return;
+    user::Window* w = user::find_window(hwnd);
+    user::Window* p = w ? user::find_window(w->parent) : nullptr;
+    const int background = p && p->is_child() ? COLOR_APPWORKSPACE : COLOR_BACKGROUND;
+    // Beside the icon and under it the parent shows through.
+    const gdi::Rect icon = g.layout.client;
+    fill(dc, gdi::Rect{0, 0, icon.left, icon.bottom}, background);
+    fill(dc, gdi::Rect{icon.right, 0, g.layout.width, icon.bottom}, background);
+    fill(dc, r, background);
+    char text[256];
+    const int n = GetWindowText(hwnd, text, sizeof text);
+    if (n <= 0) return;
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
+    HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    const int tw = std::min(draw::text_width(dc, text, n), r.right - r.left - 2);
+    const int th = draw::font_height(dc);
+    const int x = r.left + ((r.right - r.left) - tw) / 2;
+    const gdi::Rect back{x - 1, r.top + 1, x + tw + 1, std::min(r.bottom, r.top + 2 + th)};
+    if (active) fill(dc, back, COLOR_ACTIVECAPTION);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, active ? GetSysColor(COLOR_CAPTIONTEXT) : RGB(255, 255, 255));
+    TextOut(dc, x, r.top + 1, text, n);
+    SelectObject(dc, old);
+    RestoreDC(dc, saved);
+}
+
+}  // namespace
+
+void paint_frame(HWND hwnd)
+{
+    user::Window* w = user::find_window(hwnd);
+    if (!w || !user::really_visible(*w)) return;
+    const Geometry g = geometry_of(hwnd);
+    HDC dc = GetWindowDC(hwnd);
+    if (!dc) return;
+    const bool active = w->nc_active;
+    if (g.look.minimized) {
+        paint_icon_title(dc, hwnd, g, active);
+        ReleaseDC(hwnd, dc);
+        return;
+    }
+    paint_bands(dc, g, active);
+    paint_caption_strip(dc, hwnd, g, active);
+    if (!g.layout.menubar.empty()) {
+        const WindowState* st = find_state(hwnd);
+        menu::paint_bar(hwnd, dc, g.layout.menubar, st ? st->bar_highlight : -1);
+    }
+    if (!g.layout.vscroll.empty()) scroll::paint_bar(hwnd, SB_VERT, dc, g.layout.vscroll);
+    if (!g.layout.hscroll.empty()) scroll::paint_bar(hwnd, SB_HORZ, dc, g.layout.hscroll);
+    if (!g.layout.sizebox.empty()) {
+        fill(dc, g.layout.sizebox, COLOR_BTNFACE);
+        draw::frame(dc, g.layout.sizebox, COLOR_WINDOWFRAME);
+    }
+    ReleaseDC(hwnd, dc);
+}
+
+void paint_caption(HWND hwnd)
+{
+    user::Window* w = user::find_window(hwnd);
+    if (!w || !user::really_visible(*w)) return;
+    const Geometry g = geometry_of(hwnd);
+    HDC dc = GetWindowDC(hwnd);
+    if (!dc) return;
+    if (g.look.minimized) {
+        paint_icon_title(dc, hwnd, g, w->nc_active);
+    } else {
+        // The bands change colour with activation too.
+        paint_bands(dc, g, w->nc_active);
+        paint_caption_strip(dc, hwnd, g, w->nc_active);
+    }
+    ReleaseDC(hwnd, dc);
+}
+
+}  // namespace platform::nc
