@@ -457,8 +457,13 @@ LRESULT combo_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCHITTEST: return HTCLIENT;
     case WM_NCPAINT: return 0;
     case WM_GETDLGCODE: {
+        // While the list is open, Enter and Escape close it instead of reaching the
+        // dialog; Tab still moves on (and closes it by taking the focus away).
         LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
-        if (c->dropped) code |= DLGC_WANTALLKEYS;
+        const auto* msg = reinterpret_cast<const MSG*>(lParam);
+        if (c->dropped && msg && (msg->message == WM_KEYDOWN || msg->message == WM_CHAR) &&
+            (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE || msg->wParam == '\r' || msg->wParam == 0x1B))
+            code |= DLGC_WANTALLKEYS;
         return code;
     }
     case WM_PAINT: {

@@ -71,6 +71,11 @@ TEST_F(DialogTest, KeyboardChangesTheSelectionAndOpensTheList)
     // A letter picks the next entry that starts with it.
     driver.type("v");
     EXPECT_EQ(send(combo_list, CB_GETCURSEL, 0, 0), 1);
+    // Tab with the list open moves on and closes the list.
+    driver.press(VK_F4);
+    driver.press(VK_TAB);
+    EXPECT_EQ(driver.focus(), item(IDOK));
+    EXPECT_EQ(send(combo_list, CB_GETDROPPEDSTATE, 0, 0), FALSE);
 }
 
 TEST_F(DialogTest, TypingInAComboFieldRaisesEditChangeButProgramTextDoesNot)
