@@ -330,3 +330,33 @@ TEST_F(DialogTest, ModelessDialogAnswersTheDialogKeysInTheProgramsLoop)
 }
 
 }  // namespace dialog_tests
+
+namespace dialog_tests {
+
+namespace {
+
+BOOL erasing_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ERASEBKGND) {
+        RECT r;
+        GetClientRect(dialog, &r);
+        HBRUSH blue = CreateSolidBrush(RGB(0, 0, 160));
+        FillRect(reinterpret_cast<HDC>(wParam), &r, blue);
+        DeleteObject(blue);
+        return TRUE;
+    }
+    return test_dialog_proc(dialog, message, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_F(DialogTest, ADialogProcedureThatErasesItselfIsNotOverpainted)
+{
+    open(100, erasing_proc);
+    EXPECT_EQ(driver.client_pixel(dialog, 2, 2), 0x0000A0u);
+    // Its controls still paint over it.
+    const RECT ok = driver.window_rect(item(IDOK));
+    EXPECT_EQ(driver.pixel((ok.left + ok.right) / 2, ok.top + 4), 0xC0C0C0u);
+}
+
+}  // namespace dialog_tests
