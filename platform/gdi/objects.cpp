@@ -13,10 +13,13 @@ namespace platform::gdi {
 namespace {
 
 constexpr size_t kSlots = 0x10000;
+// Handle values below this are never objects: like the original's class
+// backgrounds, a brush argument of COLOR_* + 1 names a system colour.
+constexpr size_t kFirstHandle = 0x20;
 
 struct Table {
     std::vector<std::unique_ptr<GdiObject>> slots = std::vector<std::unique_ptr<GdiObject>>(kSlots);
-    size_t next = 1;
+    size_t next = kFirstHandle;
     size_t used = 0;
 };
 
@@ -98,12 +101,12 @@ void make_stock_objects()
 HANDLE add_object(std::unique_ptr<GdiObject> object)
 {
     Table& t = table();
-    if (t.used + 1 >= kSlots) return 0;
-    while (t.slots[t.next]) t.next = t.next + 1 < kSlots ? t.next + 1 : 1;
+    if (t.used + kFirstHandle >= kSlots) return 0;
+    while (t.slots[t.next]) t.next = t.next + 1 < kSlots ? t.next + 1 : kFirstHandle;
     HANDLE h = static_cast<HANDLE>(t.next);
     t.slots[t.next] = std::move(object);
     ++t.used;
-    t.next = t.next + 1 < kSlots ? t.next + 1 : 1;
+    t.next = t.next + 1 < kSlots ? t.next + 1 : kFirstHandle;
     return h;
 }
 

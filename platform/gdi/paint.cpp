@@ -2,6 +2,7 @@
 #include "paint.h"
 
 #include "colour.h"
+#include "platform/user.h"
 
 namespace platform::gdi {
 
@@ -21,6 +22,11 @@ const uint8_t kHatches[6][8] = {
 
 bool realise_brush(DcObject& dc, HBRUSH h, Paint& out)
 {
+    if (h >= 1 && h <= kSystemColourBrushes) {
+        out = Paint{};
+        out.pixel = dc.pixel_of(GetSysColor(h - 1));
+        return true;
+    }
     BrushObject* b = find_brush(h);
     if (!b || b->style == BS_NULL) return false;
     out = Paint{};

@@ -8,6 +8,8 @@
 
 namespace platform::gdi {
 
+// Brush handles 1..kSystemColourBrushes are system colours plus one.
+constexpr HBRUSH kSystemColourBrushes = 0x1F;
 // False for a null brush (nothing to fill).
 bool realise_brush(DcObject& dc, HBRUSH brush, Paint& out);
 
