@@ -102,9 +102,9 @@ uint32_t DcObject::pixel_of(COLORREF c) const
             return pal->device_index[i];
         return rgb_to_pixel(f, pack_rgb(e.peRed, e.peGreen, e.peBlue));
     }
-    uint32_t rgb = colorref_to_rgb(c & 0xFFFFFF);
-    if (f == PixelFormat::index8) return nearest_device_index(rgb, true);
-    return rgb_to_pixel(f, rgb);
+    // Plain colours take the nearest entry of the whole device palette
+    // (static colours win ties, being first).
+    return rgb_to_pixel(f, colorref_to_rgb(c & 0xFFFFFF));
 }
 
 COLORREF DcObject::colorref_of(uint32_t pixel) const

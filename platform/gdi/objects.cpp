@@ -4,6 +4,7 @@
 #include "objects.h"
 
 #include <cstring>
+#include <new>
 
 #include "colour.h"
 #include "dc.h"
@@ -150,16 +151,24 @@ HGDIOBJ stock_object(int index)
 
 HBITMAP make_bitmap(int width, int height, PixelFormat format)
 {
+    // Sizes are 16-bit; the pixel count is capped so a wild request fails
+    // instead of exhausting memory.
+    constexpr size_t kMaxPixels = size_t(1) << 26;
     if (width <= 0 || height <= 0 || width > 32767 || height > 32767) return 0;
+    size_t n = static_cast<size_t>(width) * height;
+    if (n > kMaxPixels) return 0;
     auto b = std::make_unique<BitmapObject>();
     b->width = width;
     b->height = height;
     b->format = format;
-    size_t n = static_cast<size_t>(width) * height;
-    if (format == PixelFormat::rgb32)
-        b->words.assign(n, 0);
-    else
-        b->bytes.assign(n, 0);
+    try {
+        if (format == PixelFormat::rgb32)
+            b->words.assign(n, 0);
+        else
+            b->bytes.assign(n, 0);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
     return add_object(std::move(b));
 }
 

@@ -43,9 +43,13 @@ TEST_F(Palettes, LogicalEntryKLandsOnDeviceEntryTenPlusK)
     SetPixel(dc, 1, 0, PALETTERGB(100, 100, 100));
     EXPECT_EQ(index_at(1, 0), 10 + 100);
     EXPECT_EQ(GetNearestPaletteIndex(pal, RGB(101, 102, 101)), 101u);
-    // Plain colours keep to the static ones.
+    // Plain colours take the nearest device entry: no grey is near red.
     SetPixel(dc, 2, 0, RGB(250, 0, 0));
     EXPECT_EQ(index_at(2, 0), 249);
+    SetPixel(dc, 3, 0, RGB(100, 101, 100));
+    EXPECT_EQ(index_at(3, 0), 10 + 100);
+    SetPixel(dc, 4, 0, RGB(192, 192, 192));
+    EXPECT_EQ(index_at(4, 0), 7) << "an exact static colour wins over an equal palette entry";
     SelectPalette(dc, (HPALETTE)GetStockObject(DEFAULT_PALETTE), FALSE);
     DeleteObject(pal);
 }
