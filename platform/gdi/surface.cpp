@@ -57,14 +57,28 @@ Surface& screen()
 void init_screen(int width, int height, int depth)
 {
     Surface& s = the_screen;
+    Surface old = std::move(s);
+    s = Surface{};
     s.width = std::max(width, 1);
     s.height = std::max(height, 1);
     s.depth = depth == 8 ? 8 : 24;
     size_t n = static_cast<size_t>(s.width) * s.height;
     s.pixels32.assign(s.depth == 24 ? n : 0, 0);
     s.pixels8.assign(s.depth == 8 ? n : 0, 0);
-    // Free entries start black; logical palettes take them when realised.
-    std::fill(std::begin(s.palette), std::end(s.palette), 0u);
+    bool same_depth = old.depth == s.depth && old.width > 0;
+    // A resize keeps the device palette (realised palettes stay valid) and
+    // the pixels that still fit; a new depth starts from black.
+    if (same_depth) {
+        std::copy(std::begin(old.palette), std::end(old.palette), std::begin(s.palette));
+        int w = std::min(old.width, s.width), h = std::min(old.height, s.height);
+        for (int y = 0; y < h; ++y) {
+            size_t from = size_t(y) * old.width, to = size_t(y) * s.width;
+            if (s.depth == 8)
+                std::copy_n(old.pixels8.begin() + from, w, s.pixels8.begin() + to);
+            else
+                std::copy_n(old.pixels32.begin() + from, w, s.pixels32.begin() + to);
+        }
+    }
     for (int i = 0; i < 10; ++i) {
         s.palette[i] = kStaticColours[i];
         s.palette[246 + i] = kStaticColours[10 + i];

@@ -23,6 +23,7 @@ class ScreenTest : public ::testing::Test {
 protected:
     void make_screen(int w, int h, int depth, uint32_t fill = 0x808080)
     {
+        platform::gdi::init_screen(1, 1, depth == 8 ? 24 : 8);  // a fresh device palette
         platform::gdi::init_screen(w, h, depth);
         auto& s = platform::gdi::screen();
         if (depth == 8)

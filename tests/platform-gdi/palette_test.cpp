@@ -54,6 +54,24 @@ TEST_F(Palettes, LogicalEntryKLandsOnDeviceEntryTenPlusK)
     DeleteObject(pal);
 }
 
+TEST_F(Palettes, ResizingTheScreenKeepsPaletteAndPixels)
+{
+    make_screen(8, 8, 8, 0);
+    HDC dc = open_dc();
+    HPALETTE pal = grey_palette(230);
+    SelectPalette(dc, pal, FALSE);
+    RealizePalette(dc);
+    SetPixel(dc, 3, 2, PALETTEINDEX(77));
+    platform::gdi::init_screen(20, 6, 8);
+    EXPECT_EQ(index_at(3, 2), 10 + 77);
+    PALETTEENTRY e;
+    GetSystemPaletteEntries(dc, 10 + 77, 1, &e);
+    EXPECT_EQ(e.peGreen, 77);
+    EXPECT_EQ(RealizePalette(dc), 0u);
+    SelectPalette(dc, (HPALETTE)GetStockObject(DEFAULT_PALETTE), FALSE);
+    DeleteObject(pal);
+}
+
 TEST_F(Palettes, ResizeAndSetEntries)
 {
     make_screen(4, 4, 8, 0);
