@@ -170,11 +170,9 @@ namespace {
 Region& own_clip(DcObject& dc)
 {
     if (!dc.state.has_clip) {
-        Canvas c = dc.canvas();
-        Rect all = dc.display ? dc.visible.bounds() : Rect{0, 0, c.width, c.height};
-        all.left -= dc.origin.x, all.right -= dc.origin.x;
-        all.top -= dc.origin.y, all.bottom -= dc.origin.y;
-        dc.state.clip = Region(all);
+        // Wider than any device coordinate, so a later move of the window
+        // does not cut the DC's reach.
+        dc.state.clip = Region(Rect{-65536, -65536, 65536, 65536});
         dc.state.has_clip = true;
     }
     return dc.state.clip;

@@ -290,3 +290,36 @@ TEST_F(Shapes, SaveAndRestoreBringBackObjectsAndClip)
     EXPECT_EQ(px(3, 5), kBlack) << "the default pen and no clip again";
     EXPECT_EQ(SelectObject(dc, red), 0) << "the deleted pen is gone once released";
 }
+
+TEST_F(Shapes, OriginsMoveDrawingAndClipRectanglesAreLogical)
+{
+    make_screen(30, 30, 24, kGrey);
+    HDC dc = open_dc(Point{2, 3});
+    SetWindowOrg(dc, 10, 10);
+    SetViewportOrg(dc, 1, 0);
+    // Logical (10, 10) is device (1, 0) of the DC, screen (3, 3).
+    IntersectClipRect(dc, 10, 10, 15, 14);
+    RECT r{0, 0, 100, 100};
+    FillRect(dc, &r, (HBRUSH)GetStockObject(BLACK_BRUSH));
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+            bool in = x >= 3 && x < 8 && y >= 3 && y < 7;
+            ASSERT_EQ(px(x, y), in ? kBlack : kGrey) << x << "," << y;
+        }
+    RECT box;
+    EXPECT_EQ(GetClipBox(dc, &box), SIMPLEREGION);
+    EXPECT_EQ(box.left, 10);
+    EXPECT_EQ(box.top, 10);
+    EXPECT_EQ(box.right, 15);
+    EXPECT_EQ(box.bottom, 14);
+    POINT p{12, 11};
+    LPtoDP(dc, &p, 1);
+    EXPECT_EQ(p.x, 3);
+    EXPECT_EQ(p.y, 1);
+    // A moved window keeps its own clip rectangle in window terms.
+    platform::gdi::set_display_dc_geometry(dc, Point{12, 13}, Region(Rect{0, 0, 30, 30}));
+    FillRect(dc, &r, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(px(13, 13), kWhite);
+    EXPECT_EQ(px(17, 16), kWhite);
+    EXPECT_EQ(px(18, 13), kGrey);
+}
