@@ -1,0 +1,34 @@
+// The sampling loop and the transform step of rebuilding the signal.
+#include "signal_builder.h"
+
+#include "linespec/fft_complex.h"
+
+namespace linespec {
+
+void sample_equation(lumira::expression_state& evaluator, const char* equation, std::uint16_t count,
+                     double start, double step, sample_array& signal, sample_array& spectrum)
+{
+    clear_samples(signal);
+    clear_samples(spectrum);
+    double result = 0.0;
+    for (int i = 0; i < count; ++i) {
+        evaluator.inputs.X = i * step + start;
+        if (lumira::evaluate_expression(evaluator, equation, result) == 1) {
+            const float value = static_cast<float>(result);
+            append_sample(signal, value, 0.0f);
+            append_sample(spectrum, value, 0.0f);
+        }
+    }
+}
+
+void transform_spectrum(sample_array& spectrum, std::uint16_t count)
+{
+    if (spectrum.count != count) {
+        clear_samples(spectrum);
+        return;
+    }
+    fft_complex(spectrum, spectrum.count, +1);
+    spectrum.transformed = 1;
+}
+
+}  // namespace linespec
