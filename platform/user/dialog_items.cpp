@@ -40,7 +40,9 @@ int GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size)
     buffer[0] = '\0';
     HWND c = GetDlgItem(dialog, id);
     if (!c) return 0;
-    return static_cast<int>(SendMessage(c, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
+    // The message carries the size in 16 bits; a larger buffer is used up to that.
+    const WPARAM room = static_cast<WPARAM>(size > 0xFFFF ? 0xFFFF : size);
+    return static_cast<int>(SendMessage(c, WM_GETTEXT, room, reinterpret_cast<LPARAM>(buffer)));
 }
 
 void SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned)

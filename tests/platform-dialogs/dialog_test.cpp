@@ -360,3 +360,31 @@ TEST_F(DialogTest, ADialogProcedureThatErasesItselfIsNotOverpainted)
 }
 
 }  // namespace dialog_tests
+
+namespace dialog_tests {
+
+TEST_F(DialogTest, RectangleAndFrameStaticsFillOrOutlineInTheirColour)
+{
+    open();
+    struct Case {
+        DWORD style;
+        uint32_t edge, inside;  // inside: the dialog face shows through a frame
+    } cases[] = {
+        {SS_BLACKRECT, 0x000000u, 0x000000u}, {SS_GRAYRECT, 0x808080u, 0x808080u},
+        {SS_WHITERECT, 0xFFFFFFu, 0xFFFFFFu}, {SS_BLACKFRAME, 0x000000u, 0xC0C0C0u},
+        {SS_GRAYFRAME, 0x808080u, 0xC0C0C0u}, {SS_WHITEFRAME, 0xFFFFFFu, 0xC0C0C0u},
+    };
+    for (const Case& c : cases) {
+        HWND shape = 0;
+        driver.call([&] {
+            shape = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | c.style, 10, 150, 20, 12, dialog, 0,
+                                 GetWindowWord(dialog, GWW_HINSTANCE), nullptr);
+        });
+        const RECT r = driver.window_rect(shape);
+        EXPECT_EQ(driver.pixel(r.left, r.top + 5), c.edge) << "style " << c.style;
+        EXPECT_EQ(driver.pixel(r.left + 10, r.top + 5), c.inside) << "style " << c.style;
+        driver.call([&] { DestroyWindow(shape); });
+    }
+}
+
+}  // namespace dialog_tests
