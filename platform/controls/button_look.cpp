@@ -1,8 +1,6 @@
 // Pixels of push buttons, check boxes, radio buttons and group boxes.
 #include "controls/button_look.h"
 
-#include <cstring>
-
 #include "controls/control_common.h"
 #include "platform/controls.h"
 #include "platform/gdi.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/types.h"
+#include "platform/user.h"
 
 namespace platform::controls {
 
@@ -40,22 +41,13 @@ bool class_is(HWND hwnd, const char* name);
 // The text of a window, through WM_GETTEXT.
 std::string window_text(HWND hwnd);
 
-// The control's internal record behind its extra bytes (edit, list, combo, scroll
-// bar): one host pointer at offset 0.
-template <typename T>
-T* record_of(HWND hwnd);
-void set_record(HWND hwnd, void* record);
-
-}  // namespace platform::controls
-
-#include "platform/user.h"
-
-namespace platform::controls {
-
+// The control's internal record behind its extra bytes (edit, list, combo box):
+// one host pointer at offset 0, made at WM_NCCREATE and freed at WM_NCDESTROY.
 template <typename T>
 T* record_of(HWND hwnd)
 {
     return reinterpret_cast<T*>(GetWindowLongPtr(hwnd, 0));
 }
+void set_record(HWND hwnd, void* record);
 
 }  // namespace platform::controls
