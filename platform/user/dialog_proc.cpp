@@ -1,7 +1,10 @@
 // The dialog class: its window procedure hands every message to the dialog
 // procedure first and falls back on DefDlgProc, the default dialog behaviour
 // (background from WM_CTLCOLOR, Escape and the close box as IDCANCEL, focus kept
-// on a control across activation, the default push button).
+// on a control across activation, the default push button). Mouse messages that
+// reach the dialog over a transparent control (a panel or group box answering
+// HTTRANSPARENT) are passed on to the control beneath, since the window core hands
+// such a point to the parent rather than to the siblings below.
 #include "controls/control_common.h"
 #include "controls/system_classes.h"
 #include "platform/controls.h"
@@ -57,6 +60,68 @@ void restore_focus(HWND dialog)
         }
     }
     if (target) focus_control(dialog, target, false);
+}
+
+// The control that takes the mouse at a point of the dialog: statics and group boxes
+// answer HTTRANSPARENT and let the point through to the controls they lie over; a
+// control with children of its own (a combo box's field) hands it down to them.
+HWND control_taking_mouse(HWND dialog, POINT screen, LRESULT& hit)
+{
+    for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(c)) continue;
+        RECT r;
+        GetWindowRect(c, &r);
+        if (!PtInRect(&r, screen)) continue;
+        if (!IsWindowEnabled(c)) return 0;
+        hit = SendMessage(c, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
+        if (hit == HTTRANSPARENT) continue;
+        for (;;) {
+            POINT inside = screen;
+            ScreenToClient(c, &inside);
+            HWND deeper = ChildWindowFromPoint(c, inside);
+            if (!deeper || deeper == c || !IsWindowVisible(deeper) || !IsWindowEnabled(deeper)) break;
+            const LRESULT deeper_hit = SendMessage(deeper, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
+            if (deeper_hit == HTTRANSPARENT) break;
+            c = deeper;
+            hit = deeper_hit;
+        }
+        return c;
+    }
+    return 0;
+}
+
+// A mouse message that reached the dialog through a transparent control goes on to
+// the control beneath it, as if it had been aimed there.
+bool pass_mouse_on(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    POINT screen = MAKEPOINT(lParam);
+    ClientToScreen(dialog, &screen);
+    LRESULT hit = HTNOWHERE;
+    HWND target = control_taking_mouse(dialog, screen, hit);
+    if (!target) return false;
+    if (message == WM_LBUTTONDBLCLK && !(GetClassWord(target, GCW_STYLE) & CS_DBLCLKS)) message = WM_LBUTTONDOWN;
+    if (hit == HTCLIENT) {
+        POINT inside = screen;
+        ScreenToClient(target, &inside);
+        SendMessage(target, message, wParam, MAKELPARAM(inside.x, inside.y));
+    } else {
+        SendMessage(target, message - WM_MOUSEMOVE + WM_NCMOUSEMOVE, static_cast<WPARAM>(hit),
+                    MAKELPARAM(screen.x, screen.y));
+    }
+    return true;
+}
+
+bool pass_cursor_on(HWND dialog, LPARAM lParam, LRESULT& answer)
+{
+    if (static_cast<int16_t>(LOWORD(lParam)) != HTCLIENT) return false;
+    POINT screen;
+    GetCursorPos(&screen);
+    LRESULT hit = HTNOWHERE;
+    HWND target = control_taking_mouse(dialog, screen, hit);
+    if (!target) return false;
+    answer = SendMessage(target, WM_SETCURSOR, static_cast<WPARAM>(target),
+                         MAKELPARAM(static_cast<WORD>(static_cast<int16_t>(hit)), HIWORD(lParam)));
+    return answer != 0;
 }
 
 void erase_background(HWND dialog, HDC dc)
@@ -134,6 +199,19 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         sync_default_button(dialog);
         return TRUE;
     case WM_GETFONT: return s ? s->font : 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+        if (s && GetCapture() != dialog && pass_mouse_on(dialog, message, wParam, lParam)) return 0;
+        break;
+    case WM_SETCURSOR: {
+        LRESULT answer = 0;
+        if (s && static_cast<HWND>(wParam) == dialog && pass_cursor_on(dialog, lParam, answer)) return answer;
+        break;
+    }
     case WM_NCDESTROY: {
         const LRESULT r = DefWindowProc(dialog, message, wParam, lParam);
         if (s) {
