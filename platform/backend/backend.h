@@ -1,0 +1,79 @@
+// The display backend: where the screen surface is shown and input comes from.
+//
+// One small interface so that the window core knows nothing of SDL: present the
+// screen, wait for input with a timeout, show a cursor, set the host window's
+// title and size, and tell the time. `headless` keeps everything in memory (tests,
+// screenshots); `sdl` shows a real window. The test driver feeds a headless
+// backend from another thread and owns its clock.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::backend {
+
+struct InputEvent {
+    enum class Kind {
+        mouse_move,
+        button_down,
+        button_up,
+        key_down,
+        key_up,
+        host_resized,  // x, y: the new screen size
+        host_close,    // the user closed the host window
+        call,          // run `call` on the program's thread (test driver)
+    };
+    Kind kind = Kind::mouse_move;
+    int x = 0, y = 0;  // screen pixels
+    int button = 0;    // 0 left, 1 right, 2 middle
+    int vk = 0;        // virtual key of key events
+    std::function<void()> call;
+};
+
+// A cursor as the backend shows it: one value per pixel, row by row.
+struct CursorImage {
+    enum Pixel : uint8_t { transparent, black, white, inverted };
+    int width = 0, height = 0, hot_x = 0, hot_y = 0;
+    std::vector<uint8_t> pixels;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Shows the screen surface (gdi::screen()).
+    virtual void present() = 0;
+    // Waits until input arrives or `timeout_ms` passes (-1: no limit), then
+    // answers the events that arrived (maybe none). timeout 0 only polls.
+    virtual std::vector<InputEvent> wait(int timeout_ms) = 0;
+    // Milliseconds since the backend started.
+    virtual uint32_t ticks() = 0;
+    virtual void set_cursor(const CursorImage* cursor) = 0;  // null: hidden
+    virtual void set_title(const std::string& title) = 0;
+    // A dialog program's host window takes its dialog's size.
+    virtual void resize_host(int width, int height) = 0;
+    virtual void set_cursor_pos(int, int) {}
+    // True once the program is being made to end: every message loop then sees WM_QUIT.
+    virtual bool quitting() { return false; }
+};
+
+// The backend of the process; null before one is started.
+Backend* current();
+void install(std::unique_ptr<Backend> backend);
+
+struct ScreenSettings {
+    int width = 1024, height = 768, depth = 24, scale = 1;
+};
+// LUMIRA_SCREEN=WxH, LUMIRA_DEPTH=24|8, LUMIRA_SCALE=n; defaults otherwise.
+ScreenSettings settings_from_environment();
+
+std::unique_ptr<Backend> make_headless();
+// Null (with a message in `error`) when no display can be opened.
+std::unique_ptr<Backend> make_sdl(const ScreenSettings& settings, std::string& error);
+
+// Writes the screen surface as a PNG file; false on failure.
+bool save_screen_png(const char* path);
+
+}  // namespace platform::backend

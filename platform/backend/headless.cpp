@@ -1,0 +1,147 @@
+// The headless backend (see headless.h).
+#include "backend/headless.h"
+
+#include <chrono>
+#include <cstdint>
+#include <thread>
+
+namespace platform::backend {
+
+namespace {
+uint64_t real_ms()
+{
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(bool driven) : driven_(driven), start_real_ms_(real_ms()) {}
+
+uint32_t HeadlessBackend::ticks()
+{
+    if (!driven_) return static_cast<uint32_t>(real_ms() - start_real_ms_);
+    std::lock_guard<std::mutex> lock(mutex_);
+    return now_;
+}
+
+std::vector<InputEvent> HeadlessBackend::wait(int timeout_ms)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    std::vector<InputEvent> out;
+    if (!driven_) {
+        if (events_.empty() && timeout_ms != 0) {
+            auto limit = timeout_ms < 0 ? std::chrono::milliseconds(100) : std::chrono::milliseconds(timeout_ms);
+            cv_.wait_for(lock, limit, [&] { return !events_.empty() || stopped_; });
+        }
+    } else if (events_.empty() && timeout_ms != 0 && !stopped_) {
+        parked_ = true;
+        has_deadline_ = timeout_ms > 0;
+        deadline_ = now_ + static_cast<uint32_t>(timeout_ms > 0 ? timeout_ms : 0);
+        cv_.notify_all();
+        cv_.wait(lock, [&] {
+            return !events_.empty() || stopped_ || (has_deadline_ && static_cast<int32_t>(now_ - deadline_) >= 0);
+        });
+        parked_ = false;
+        has_deadline_ = false;
+    }
+    while (!events_.empty()) {
+        out.push_back(std::move(events_.front()));
+        events_.pop_front();
+    }
+    cv_.notify_all();
+    return out;
+}
+
+void HeadlessBackend::set_cursor(const CursorImage* cursor)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    has_cursor_ = cursor != nullptr;
+    if (cursor) cursor_ = *cursor;
+}
+
+void HeadlessBackend::set_title(const std::string& title)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    title_ = title;
+}
+
+void HeadlessBackend::resize_host(int width, int height)
+{
+    // The screen is the host here: the platform re-makes it and lays windows out again.
+    InputEvent e;
+    e.kind = InputEvent::Kind::host_resized;
+    e.x = width;
+    e.y = height;
+    std::lock_guard<std::mutex> lock(mutex_);
+    events_.push_back(std::move(e));
+}
+
+void HeadlessBackend::inject(InputEvent event)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    events_.push_back(std::move(event));
+    cv_.notify_all();
+}
+
+bool HeadlessBackend::idle()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return parked_ && events_.empty() && !(has_deadline_ && static_cast<int32_t>(now_ - deadline_) >= 0);
+}
+
+bool HeadlessBackend::wait_until_idle(int real_timeout_ms)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    return cv_.wait_for(lock, std::chrono::milliseconds(real_timeout_ms), [&] {
+        return stopped_ ||
+               (parked_ && events_.empty() && !(has_deadline_ && static_cast<int32_t>(now_ - deadline_) >= 0));
+    });
+}
+
+void HeadlessBackend::advance_clock(uint32_t ms)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    now_ += ms;
+    cv_.notify_all();
+}
+
+uint32_t HeadlessBackend::parked_deadline()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return parked_ && has_deadline_ ? deadline_ : UINT32_MAX;
+}
+
+void HeadlessBackend::stop()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopped_ = true;
+    cv_.notify_all();
+}
+
+bool HeadlessBackend::stopped()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return stopped_;
+}
+
+std::string HeadlessBackend::title()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return title_;
+}
+
+bool HeadlessBackend::has_cursor()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return has_cursor_;
+}
+
+CursorImage HeadlessBackend::cursor()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return cursor_;
+}
+
+std::unique_ptr<Backend> make_headless() { return std::make_unique<HeadlessBackend>(false); }
+
+}  // namespace platform::backend

@@ -1,0 +1,49 @@
+// Saving the screen surface as a PNG file (screenshots, failed tests).
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "backend/backend.h"
+#include "gdi/surface.h"
+
+namespace platform::backend {
+
+bool save_screen_png(const char* path)
+{
+    const gdi::Surface& s = gdi::screen();
+    if (!path || s.width <= 0 || s.height <= 0) return false;
+    FILE* f = std::fopen(path, "wb");
+    if (!f) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        std::fclose(f);
+        return false;
+    }
+    std::vector<png_byte> row(static_cast<size_t>(s.width) * 3);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(s.width), static_cast<png_uint_32>(s.height), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < s.height; ++y) {
+        for (int x = 0; x < s.width; ++x) {
+            uint32_t c = s.rgb_at(x, y);
+            row[static_cast<size_t>(x) * 3] = static_cast<png_byte>(c >> 16);
+            row[static_cast<size_t>(x) * 3 + 1] = static_cast<png_byte>(c >> 8);
+            row[static_cast<size_t>(x) * 3 + 2] = static_cast<png_byte>(c);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0;
+}
+
+}  // namespace platform::backend

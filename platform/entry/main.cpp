@@ -1,0 +1,90 @@
+// The process entry: chooses the backend (SDL when a display is there, headless
+// on request), starts the screen, registers the program's module with its
+// resources and calls the program's WinMain.
+//
+// LUMIRA_BACKEND=headless|sdl picks the backend; LUMIRA_SCREENSHOT=file.png
+// saves the screen as the program ends (or when LUMIRA_EXIT_AFTER_MS ends it).
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "backend/backend.h"
+#include "gdi/surface.h"
+#include "kernel/modules.h"
+#include "platform/user.h"
+#include "user/desktop.h"
+#include "user/queue.h"
+
+extern int PASCAL WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show);
+
+// The program's resource table, when it defines one with LUMIRA_MODULE_RESOURCES.
+extern "C" const ResourceTable* LumiraModuleResources() __attribute__((weak));
+
+namespace {
+
+bool screenshot_saved = false;
+
+void save_screenshot()
+{
+    const char* path = std::getenv("LUMIRA_SCREENSHOT");
+    if (!path || !*path || screenshot_saved) return;
+    screenshot_saved = true;
+    if (!platform::backend::save_screen_png(path)) std::fprintf(stderr, "could not save the screen to %s\n", path);
+}
+
+void end_after_timeout(HWND, UINT, UINT id, DWORD)
+{
+    KillTimer(0, id);
+    save_screenshot();
+    platform::backend::InputEvent close;
+    close.kind = platform::backend::InputEvent::Kind::host_close;
+    platform::user::handle_host_event(close);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace platform::backend;
+    ScreenSettings settings = settings_from_environment();
+    const char* choice = std::getenv("LUMIRA_BACKEND");
+    std::string which = choice ? choice : "sdl";
+    std::unique_ptr<Backend> backend;
+    if (which == "headless") {
+        backend = make_headless();
+    } else if (which == "sdl") {
+        std::string error;
+        backend = make_sdl(settings, error);
+        if (!backend) {
+            std::fprintf(stderr,
+                         "%s: cannot open a display (%s); run it without one as LUMIRA_BACKEND=headless %s\n",
+                         argv[0], error.c_str(), argv[0]);
+            return 1;
+        }
+    } else {
+        std::fprintf(stderr, "%s: LUMIRA_BACKEND must be sdl or headless, not '%s'\n", argv[0], which.c_str());
+        return 1;
+    }
+    platform::gdi::init_screen(settings.width, settings.height, settings.depth);
+    install(std::move(backend));
+
+    const ResourceTable* table = LumiraModuleResources ? LumiraModuleResources() : nullptr;
+    HINSTANCE instance = platform::kernel::register_program_module(table, nullptr);
+
+    if (const char* after = std::getenv("LUMIRA_EXIT_AFTER_MS")) {
+        int ms = std::atoi(after);
+        if (ms > 0) SetTimer(0, 0, static_cast<UINT>(ms), end_after_timeout);
+    }
+
+    std::string command_line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) command_line += ' ';
+        command_line += argv[i];
+    }
+    int result = WinMain(instance, 0, command_line.data(), SW_SHOWNORMAL);
+    save_screenshot();
+    platform::kernel::unload_all_libraries();
+    install(nullptr);
+    return result;
+}

@@ -1,0 +1,165 @@
+// DefWindowProc: what a window does with a message it leaves alone. The
+// non-client part (frames, hit tests, system commands and keys) is offered to
+// the non-client interface first.
+#include <cstring>
+
+#include "platform/gdi.h"
+#include "platform/user.h"
+#include "backend/backend.h"
+#include "user/classes.h"
+#include "user/core.h"
+#include "user/nonclient.h"
+#include "user/window.h"
+
+using namespace platform;
+using namespace platform::user;
+
+namespace {
+
+LRESULT copy_text(const Window& w, WPARAM size, LPARAM buffer)
+{
+    char* out = reinterpret_cast<char*>(buffer);
+    if (!out || size == 0) return 0;
+    size_t n = w.text.size();
+    if (n > static_cast<size_t>(size) - 1) n = static_cast<size_t>(size) - 1;
+    std::memcpy(out, w.text.data(), n);
+    out[n] = '\0';
+    return static_cast<LRESULT>(n);
+}
+
+LRESULT ctl_colour(WPARAM dc, LPARAM lParam)
+{
+    HDC hdc = static_cast<HDC>(dc);
+    int kind = HIWORD(lParam);
+    if (kind == CTLCOLOR_SCROLLBAR) {
+        SetBkColor(hdc, GetSysColor(COLOR_WINDOW));
+        SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
+        return GetSysColorBrush(COLOR_SCROLLBAR);
+    }
+    if (kind == CTLCOLOR_EDIT || kind == CTLCOLOR_LISTBOX) {
+        SetBkColor(hdc, GetSysColor(COLOR_WINDOW));
+        SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
+        return GetSysColorBrush(COLOR_WINDOW);
+    }
+    SetBkColor(hdc, GetSysColor(COLOR_BTNFACE));
+    SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
+    return GetSysColorBrush(COLOR_BTNFACE);
+}
+
+}  // namespace
+
+LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Window* w = find_window(hwnd);
+    if (!w) return 0;
+    LRESULT result = 0;
+    if (nonclient::default_message(hwnd, message, wParam, lParam, result)) return result;
+
+    switch (message) {
+    case WM_NCCREATE: {
+        auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
+        if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) w->text = cs->lpszName;
+        return TRUE;
+    }
+    case WM_NCDESTROY:
+        return 0;
+
+    case WM_CLOSE:
+        DestroyWindow(hwnd);
+        return 0;
+
+    case WM_SETTEXT: {
+        const char* text = reinterpret_cast<const char*>(lParam);
+        w->text = text ? text : "";
+        if (!w->is_child()) {
+            w->ncpaint_pending = true;
+            if (w->parent == desktop_handle() && w->owner == 0)
+                if (auto* b = backend::current(); b && hwnd == GetActiveWindow()) b->set_title(w->text);
+        }
+        return TRUE;
+    }
+    case WM_GETTEXT:
+        return copy_text(*w, wParam, lParam);
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(w->text.size());
+
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        BeginPaint(hwnd, &ps);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND: {
+        HBRUSH brush = w->window_class ? class_background_brush(*w->window_class) : 0;
+        if (!brush) return 0;
+        RECT r;
+        GetClientRect(hwnd, &r);
+        FillRect(static_cast<HDC>(wParam), &r, brush);
+        return 1;
+    }
+    case WM_ICONERASEBKGND:
+        return DefWindowProc(hwnd, WM_ERASEBKGND, wParam, lParam);
+
+    case WM_SETCURSOR: {
+        // A parent may choose the cursor for its children.
+        if (w->is_child() && SendMessage(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+        int16_t hit = static_cast<int16_t>(LOWORD(lParam));
+        if (hit == HTERROR) {
+            SetCursor(LoadCursor(0, IDC_ARROW));
+            return FALSE;
+        }
+        if (hit == HTCLIENT) {
+            HCURSOR c = w->window_class ? w->window_class->cursor : 0;
+            if (c) SetCursor(c);
+            return c ? TRUE : FALSE;
+        }
+        LPCSTR shape = IDC_ARROW;
+        switch (hit) {
+        case HTLEFT: case HTRIGHT: shape = IDC_SIZEWE; break;
+        case HTTOP: case HTBOTTOM: shape = IDC_SIZENS; break;
+        case HTTOPLEFT: case HTBOTTOMRIGHT: shape = IDC_SIZENWSE; break;
+        case HTTOPRIGHT: case HTBOTTOMLEFT: shape = IDC_SIZENESW; break;
+        default: break;
+        }
+        SetCursor(LoadCursor(0, shape));
+        return FALSE;
+    }
+    case WM_MOUSEACTIVATE:
+        if (w->is_child()) {
+            LRESULT r = SendMessage(w->parent, WM_MOUSEACTIVATE, wParam, lParam);
+            if (r) return r;
+        }
+        return MA_ACTIVATE;
+
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_MINIMIZE)) SetFocus(hwnd);
+        return 0;
+
+    case WM_CTLCOLOR:
+        return ctl_colour(wParam, lParam);
+
+    case WM_SHOWWINDOW:
+    case WM_QUERYOPEN:
+    case WM_QUERYENDSESSION:
+        return message == WM_SHOWWINDOW ? 0 : TRUE;
+
+    case WM_KEYDOWN:
+        if (wParam == VK_F10) return SendMessage(hwnd, WM_SYSKEYDOWN, wParam, lParam);
+        return 0;
+
+    case WM_GETMINMAXINFO:
+        return 0;
+
+    case WM_QUERYDRAGICON:
+        return w->window_class ? w->window_class->icon : 0;
+
+    default:
+        return 0;
+    }
+}
+
+LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!proc) return 0;
+    return proc(hwnd, message, wParam, lParam);
+}

@@ -1,0 +1,136 @@
+// The desktop window (the host window's whole area), its size following the
+// screen, the host window's own events (resized, closed), and the clean slate a
+// test driver asks for between programs.
+#include "platform/gdi.h"
+#include "platform/user.h"
+
+#include "backend/backend.h"
+#include "gdi/surface.h"
+#include "user/classes.h"
+#include "user/core.h"
+#include "user/desktop.h"
+#include "user/queue.h"
+#include "user/window.h"
+
+using namespace platform;
+using namespace platform::user;
+
+namespace platform::user {
+std::vector<HWND> desktop_filling_windows();
+void reset_queue_for_tests();
+void reset_timers_for_tests();
+void reset_focus_for_tests();
+void reset_input_for_tests();
+void reset_cursors_for_tests();
+void forget_system_brushes();
+}  // namespace platform::user
+
+namespace {
+
+LRESULT desktop_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ERASEBKGND) {
+        RECT r;
+        GetClientRect(hwnd, &r);
+        FillRect(static_cast<HDC>(wParam), &r, GetSysColorBrush(COLOR_BACKGROUND));
+        return 1;
+    }
+    if (message == WM_NCHITTEST) return HTCLIENT;
+    if (message == WM_SETCURSOR) {
+        SetCursor(LoadCursor(0, IDC_ARROW));
+        return TRUE;
+    }
+    if (message == WM_CLOSE) return 0;
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+namespace platform::user {
+
+void ensure_desktop()
+{
+    Window& d = desktop();
+    if (d.proc) return;
+    d.proc = desktop_proc;
+    const gdi::Surface& s = gdi::screen();
+    d.window_rect = d.client_rect = gdi::Rect{0, 0, s.width, s.height};
+    d.text = "Desktop";
+    invalidate_whole(d);
+}
+
+void set_desktop_size(int width, int height)
+{
+    ensure_desktop();
+    Window& d = desktop();
+    d.window_rect = d.client_rect = gdi::Rect{0, 0, width, height};
+    invalidate_whole(d);
+    for (HWND h : desktop_filling_windows()) MoveWindow(h, 0, 0, width, height, TRUE);
+    for (HWND h : all_windows())
+        if (Window* w = find_window(h); w && !w->is_child() && (w->style & WS_MAXIMIZE)) {
+            RECT r{0, 0, static_cast<int16_t>(width), static_cast<int16_t>(height)};
+            AdjustWindowRectEx(&r, w->style, w->menu != 0, w->ex_style);
+            MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+        }
+    refresh_live_dcs();
+}
+
+void handle_host_event(const backend::InputEvent& e)
+{
+    using K = backend::InputEvent::Kind;
+    switch (e.kind) {
+    case K::call:
+        if (e.call) e.call();
+        break;
+    case K::host_resized: {
+        const gdi::Surface& s = gdi::screen();
+        if (e.x != s.width || e.y != s.height) gdi::init_screen(e.x, e.y, s.depth);
+        set_desktop_size(e.x, e.y);
+        break;
+    }
+    case K::host_close: {
+        HWND target = GetActiveWindow();
+        if (!target || !IsWindowEnabled(target)) {
+            for (HWND h : desktop().children)
+                if (Window* w = find_window(h); w && !w->owner && w->visible()) {
+                    target = h;
+                    break;
+                }
+        }
+        if (target) PostMessage(target, WM_CLOSE, 0, 0);
+        else PostQuitMessage(0);
+        break;
+    }
+    default: break;
+    }
+}
+
+void resize_host_to(int width, int height)
+{
+    if (auto* b = backend::current()) b->resize_host(width, height);
+}
+
+void reset_user_state_for_tests()
+{
+    // Windows first, while their procedures can still be called.
+    for (HWND h : desktop().children) (void)h;
+    std::vector<HWND> tops = desktop().children;
+    for (HWND h : tops) DestroyWindow(h);
+    for (HWND h : all_windows())
+        if (h != desktop_handle()) free_window(h);
+    desktop().children.clear();
+    reset_queue_for_tests();
+    reset_timers_for_tests();
+    reset_focus_for_tests();
+    reset_input_for_tests();
+    reset_cursors_for_tests();
+    reset_classes();
+    forget_system_brushes();
+    ensure_desktop();
+    const gdi::Surface& s = gdi::screen();
+    Window& d = desktop();
+    d.window_rect = d.client_rect = gdi::Rect{0, 0, s.width, s.height};
+    invalidate_whole(d);
+}
+
+}  // namespace platform::user

@@ -1,0 +1,113 @@
+// System metrics and colours with the classic values, the shared brushes of the
+// system colours, and MessageBeep.
+#include "gdi/surface.h"
+#include "platform/gdi.h"
+#include "platform/user.h"
+
+namespace {
+
+COLORREF colours[COLOR_COUNT] = {
+    RGB(192, 192, 192),  // scroll bar
+    RGB(128, 128, 128),  // desktop background
+    RGB(0, 0, 128),      // active caption
+    RGB(255, 255, 255),  // inactive caption
+    RGB(255, 255, 255),  // menu
+    RGB(255, 255, 255),  // window
+    RGB(0, 0, 0),        // window frame
+    RGB(0, 0, 0),        // menu text
+    RGB(0, 0, 0),        // window text
+    RGB(255, 255, 255),  // caption text
+    RGB(192, 192, 192),  // active border
+    RGB(192, 192, 192),  // inactive border
+    RGB(128, 128, 128),  // application workspace (MDI client)
+    RGB(0, 0, 128),      // highlight
+    RGB(255, 255, 255),  // highlighted text
+    RGB(192, 192, 192),  // button face
+    RGB(128, 128, 128),  // button shadow
+    RGB(128, 128, 128),  // grey text
+    RGB(0, 0, 0),        // button text
+    RGB(0, 0, 0),        // inactive caption text
+    RGB(255, 255, 255),  // button highlight
+};
+
+HBRUSH brushes[COLOR_COUNT] = {};
+
+}  // namespace
+
+int GetSystemMetrics(int index)
+{
+    const platform::gdi::Surface& s = platform::gdi::screen();
+    switch (index) {
+    case SM_CXSCREEN: return s.width;
+    case SM_CYSCREEN: return s.height;
+    case SM_CXVSCROLL: return 17;
+    case SM_CYHSCROLL: return 17;
+    case SM_CYCAPTION: return 20;
+    case SM_CXBORDER: return 1;
+    case SM_CYBORDER: return 1;
+    case SM_CXDLGFRAME: return 4;
+    case SM_CYDLGFRAME: return 4;
+    case SM_CYVTHUMB: return 17;
+    case SM_CXHTHUMB: return 17;
+    case SM_CXICON: return 32;
+    case SM_CYICON: return 32;
+    case SM_CXCURSOR: return 32;
+    case SM_CYCURSOR: return 32;
+    case SM_CYMENU: return 18;
+    case SM_CXFULLSCREEN: return s.width;
+    case SM_CYFULLSCREEN: return s.height - 20;
+    case SM_MOUSEPRESENT: return 1;
+    case SM_CYVSCROLL: return 17;
+    case SM_CXHSCROLL: return 17;
+    case SM_CXMIN: return 100;
+    case SM_CYMIN: return 27;
+    case SM_CXSIZE: return 18;
+    case SM_CYSIZE: return 18;
+    case SM_CXFRAME: return 4;
+    case SM_CYFRAME: return 4;
+    case SM_CXMINTRACK: return 100;
+    case SM_CYMINTRACK: return 27;
+    case SM_CXDOUBLECLK: return 4;
+    case SM_CYDOUBLECLK: return 4;
+    case SM_CXICONSPACING: return 68;
+    case SM_CYICONSPACING: return 72;
+    default: return 0;
+    }
+}
+
+COLORREF GetSysColor(int index)
+{
+    if (index < 0 || index >= COLOR_COUNT) return 0;
+    return colours[index];
+}
+
+HBRUSH GetSysColorBrush(int index)
+{
+    if (index < 0 || index >= COLOR_COUNT) return 0;
+    if (!brushes[index]) brushes[index] = CreateSolidBrush(colours[index]);
+    return brushes[index];
+}
+
+void SetSysColors(int count, const int* indexes, const COLORREF* values)
+{
+    if (!indexes || !values) return;
+    for (int i = 0; i < count; ++i) {
+        int k = indexes[i];
+        if (k < 0 || k >= COLOR_COUNT) continue;
+        colours[k] = values[i];
+        if (brushes[k]) {
+            DeleteObject(brushes[k]);
+            brushes[k] = 0;
+        }
+    }
+}
+
+void MessageBeep(UINT) {}
+
+namespace platform::user {
+// The display objects of the old screen are gone when a test starts afresh.
+void forget_system_brushes()
+{
+    for (auto& b : brushes) b = 0;
+}
+}  // namespace platform::user

@@ -1,0 +1,312 @@
+// GetMessage, PeekMessage, PostMessage, SendMessage, TranslateMessage,
+// DispatchMessage, PostQuitMessage and the message time and position.
+//
+// Order of what a program takes: posted messages, then input, then WM_PAINT for a
+// window with something to paint (parents before children), then due timers,
+// then WM_QUIT. Only when none is there does the queue present the screen and
+// wait on the backend, at most until the next timer is due.
+#include "user/queue.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "platform/user.h"
+#include "user/core.h"
+#include "user/window.h"
+
+using namespace platform;
+using namespace platform::user;
+
+namespace {
+
+struct Queue {
+    std::deque<MSG> posted;
+    std::deque<backend::InputEvent> raw_input;
+    std::deque<MSG> ready_input;  // input already turned into messages by a peek
+    bool quit = false;
+    int quit_code = 0;
+    LONG last_time = 0;
+    DWORD last_pos = 0;
+    uint32_t last_present = 0;
+};
+
+Queue& queue()
+{
+    static Queue q;
+    return q;
+}
+
+bool in_range(UINT message, UINT low, UINT high)
+{
+    if (low == 0 && high == 0) return true;
+    return message >= low && message <= high;
+}
+
+bool for_window(HWND target, HWND filter)
+{
+    return filter == 0 || target == filter;
+}
+
+void take_backend_events(int timeout_ms)
+{
+    backend::Backend* b = backend::current();
+    if (!b) return;
+    std::vector<backend::InputEvent> events = b->wait(timeout_ms);
+    for (auto& e : events) {
+        using K = backend::InputEvent::Kind;
+        if (e.kind == K::host_resized || e.kind == K::host_close || e.kind == K::call) handle_host_event(e);
+        else queue().raw_input.push_back(std::move(e));
+    }
+}
+
+// Parents before children, top-level windows in z-order.
+HWND find_window_to_paint(Window& w, HWND filter)
+{
+    if (!w.visible()) return 0;
+    if (needs_paint(w) && for_window(w.handle, filter)) return w.handle;
+    for (HWND c : w.children)
+        if (Window* cw = find_window(c))
+            if (HWND h = find_window_to_paint(*cw, filter)) return h;
+    return 0;
+}
+
+void stamp(MSG& m)
+{
+    m.time = now_ms();
+    POINT p{};
+    GetCursorPos(&p);
+    m.pt = p;
+}
+
+bool next_message(MSG& out, HWND filter, UINT low, UINT high, bool remove, bool block)
+{
+    Queue& q = queue();
+    ensure_desktop();
+    for (;;) {
+        take_backend_events(0);
+
+        for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
+            if (!for_window(it->hwnd, filter) || !in_range(it->message, low, high)) continue;
+            out = *it;
+            if (remove) q.posted.erase(it);
+            return true;
+        }
+
+        bool wants_input = in_range(WM_KEYDOWN, low, high) || in_range(WM_MOUSEMOVE, low, high) ||
+                           (low == 0 && high == 0);
+        if (wants_input) {
+            while (q.ready_input.empty() && !q.raw_input.empty()) {
+                backend::InputEvent e = std::move(q.raw_input.front());
+                q.raw_input.pop_front();
+                // Successive moves collapse into the last one.
+                if (e.kind == backend::InputEvent::Kind::mouse_move && !q.raw_input.empty() &&
+                    q.raw_input.front().kind == backend::InputEvent::Kind::mouse_move)
+                    continue;
+                MSG m{};
+                if (input_to_message(e, m)) {
+                    stamp(m);
+                    q.ready_input.push_back(m);
+                }
+            }
+            for (auto it = q.ready_input.begin(); it != q.ready_input.end(); ++it) {
+                if (!for_window(it->hwnd, filter) || !in_range(it->message, low, high)) continue;
+                out = *it;
+                if (remove) q.ready_input.erase(it);
+                return true;
+            }
+        }
+
+        if (in_range(WM_PAINT, low, high)) {
+            if (HWND h = find_window_to_paint(desktop(), filter)) {
+                out = MSG{h, WM_PAINT, 0, 0, 0, {}};
+                stamp(out);
+                return true;
+            }
+        }
+
+        if (in_range(WM_TIMER, low, high) && take_due_timer(filter, out, remove)) {
+            stamp(out);
+            return true;
+        }
+
+        if (backend::Backend* ending = backend::current(); ending && ending->quitting()) {
+            out = MSG{0, WM_QUIT, 0, 0, 0, {}};
+            return true;
+        }
+
+        if (q.quit) {
+            out = MSG{0, WM_QUIT, static_cast<WPARAM>(q.quit_code), 0, 0, {}};
+            stamp(out);
+            if (remove) q.quit = false;
+            return true;
+        }
+
+        backend::Backend* b = backend::current();
+        if (!block || !b) {
+            // A program polling in a loop still gets its screen shown now and then.
+            if (b && now_ms() - q.last_present >= 15) {
+                b->present();
+                q.last_present = now_ms();
+            }
+            return false;
+        }
+        b->present();
+        q.last_present = now_ms();
+        show_cursor_on_backend();
+        take_backend_events(ms_to_next_timer());
+    }
+}
+
+void remember(const MSG& m)
+{
+    queue().last_time = static_cast<LONG>(m.time);
+    queue().last_pos = static_cast<DWORD>(MAKELONG(m.pt.x, m.pt.y));
+}
+
+}  // namespace
+
+namespace platform::user {
+
+uint32_t now_ms()
+{
+    backend::Backend* b = backend::current();
+    return b ? b->ticks() : 0;
+}
+
+void forget_window_messages(HWND hwnd)
+{
+    auto& q = queue();
+    auto drop = [&](std::deque<MSG>& d) {
+        d.erase(std::remove_if(d.begin(), d.end(), [&](const MSG& m) { return m.hwnd == hwnd; }), d.end());
+    };
+    drop(q.posted);
+    drop(q.ready_input);
+}
+
+void reset_queue_for_tests()
+{
+    queue() = Queue{};
+}
+
+}  // namespace platform::user
+
+BOOL GetMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax)
+{
+    MSG m{};
+    next_message(m, hwnd, filterMin, filterMax, true, true);
+    remember(m);
+    if (msg) *msg = m;
+    return m.message == WM_QUIT ? FALSE : TRUE;
+}
+
+BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags)
+{
+    MSG m{};
+    if (!next_message(m, hwnd, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0, false)) return FALSE;
+    remember(m);
+    if (msg) *msg = m;
+    return TRUE;
+}
+
+void WaitMessage(void)
+{
+    MSG m{};
+    next_message(m, 0, 0, 0, false, true);
+}
+
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (hwnd && !find_window(hwnd)) return FALSE;
+    MSG m{hwnd, message, wParam, lParam, now_ms(), {}};
+    GetCursorPos(&m.pt);
+    queue().posted.push_back(m);
+    return TRUE;
+}
+
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Window* w = find_window(hwnd);
+    if (!w || !w->proc) return 0;
+    return w->proc(hwnd, message, wParam, lParam);
+}
+
+void PostQuitMessage(int exitCode)
+{
+    queue().quit = true;
+    queue().quit_code = exitCode;
+}
+
+LRESULT DispatchMessage(const MSG* msg)
+{
+    if (!msg) return 0;
+    if (msg->message == WM_TIMER && msg->lParam) {
+        auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
+        proc(msg->hwnd, WM_TIMER, msg->wParam, now_ms());
+        return 0;
+    }
+    if (!msg->hwnd) return 0;
+    return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+LONG GetMessageTime(void) { return queue().last_time; }
+DWORD GetMessagePos(void) { return queue().last_pos; }
+BOOL InSendMessage(void) { return FALSE; }
+
+namespace {
+
+// The character a key makes on a US keyboard with the current shift and control
+// state; 0 for none.
+int key_character(int vk, bool shift, bool ctrl, bool caps)
+{
+    if (vk >= 'A' && vk <= 'Z') {
+        if (ctrl) return vk - 'A' + 1;
+        bool upper = shift != caps;
+        return upper ? vk : vk - 'A' + 'a';
+    }
+    if (ctrl) return 0;
+    static const char digits_shifted[] = ")!@#$%^&*(";
+    if (vk >= '0' && vk <= '9') return shift ? digits_shifted[vk - '0'] : vk;
+    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return '0' + (vk - VK_NUMPAD0);
+    switch (vk) {
+    case VK_SPACE: return ' ';
+    case VK_RETURN: return '\r';
+    case VK_BACK: return '\b';
+    case VK_TAB: return '\t';
+    case VK_ESCAPE: return 27;
+    case VK_MULTIPLY: return '*';
+    case VK_ADD: return '+';
+    case VK_SUBTRACT: return '-';
+    case VK_DECIMAL: return '.';
+    case VK_DIVIDE: return '/';
+    case VK_OEM_1: return shift ? ':' : ';';
+    case VK_OEM_PLUS: return shift ? '+' : '=';
+    case VK_OEM_COMMA: return shift ? '<' : ',';
+    case VK_OEM_MINUS: return shift ? '_' : '-';
+    case VK_OEM_PERIOD: return shift ? '>' : '.';
+    case VK_OEM_2: return shift ? '?' : '/';
+    case VK_OEM_3: return shift ? '~' : '`';
+    case VK_OEM_4: return shift ? '{' : '[';
+    case VK_OEM_5: return shift ? '|' : '\\';
+    case VK_OEM_6: return shift ? '}' : ']';
+    case VK_OEM_7: return shift ? '"' : '\'';
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+BOOL TranslateMessage(const MSG* msg)
+{
+    if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
+    bool shift = GetKeyState(VK_SHIFT) < 0;
+    bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    bool caps = (GetKeyState(VK_CAPITAL) & 1) != 0;
+    bool sys = msg->message == WM_SYSKEYDOWN;
+    int ch = key_character(msg->wParam, shift, ctrl && !sys, caps);
+    if (ch == 0) return FALSE;
+    // The character comes next, before anything posted later.
+    MSG c{msg->hwnd, static_cast<UINT>(sys ? WM_SYSCHAR : WM_CHAR), static_cast<WPARAM>(ch), msg->lParam, msg->time,
+          msg->pt};
+    queue().posted.push_front(c);
+    return TRUE;
+}

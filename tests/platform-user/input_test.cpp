@@ -1,0 +1,165 @@
+// Mouse and keyboard through the driver: capture with coordinates outside the
+// window, double clicks only for CS_DBLCLKS, focus and activation messages, the
+// class cursor, translated characters and system keys.
+#include <gtest/gtest.h>
+
+#include "program.h"
+
+using namespace user_test;
+
+namespace {
+
+HWND popup(LPCSTR cls, int x, int y, int w, int h)
+{
+    return CreateWindow(cls, "", WS_POPUP | WS_VISIBLE, x, y, w, h, 0, 0, 0, nullptr);
+}
+
+POINT point_of(LPARAM lp) { return POINT{static_cast<int16_t>(LOWORD(lp)), static_cast<int16_t>(HIWORD(lp))}; }
+
+}  // namespace
+
+TEST(Mouse, ClientCoordinatesAndButtonFlags)
+{
+    Fixture f;
+    HWND w = f.make([] { return popup("TestWindow", 100, 100, 50, 50); });
+    logged_messages = {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE};
+    f.driver.key_down(VK_SHIFT);
+    f.driver.click(110, 120);
+    f.driver.key_up(VK_SHIFT);
+    ASSERT_FALSE(log.empty());
+    auto down = std::find_if(log.begin(), log.end(), [](const Logged& l) { return l.message == WM_LBUTTONDOWN; });
+    ASSERT_NE(down, log.end());
+    EXPECT_EQ(down->hwnd, w);
+    EXPECT_EQ(point_of(down->lParam).x, 10);
+    EXPECT_EQ(point_of(down->lParam).y, 20);
+    EXPECT_EQ(down->wParam, MK_LBUTTON | MK_SHIFT);
+}
+
+TEST(Mouse, CaptureSendsEverythingToTheWindowWithNegativeCoordinates)
+{
+    Fixture f;
+    HWND w = f.make([] { return popup("TestWindow", 100, 100, 50, 50); });
+    f.make([] { return popup("TestWindow", 0, 0, 60, 60); });  // another window under the drag
+    hook = [](HWND h, UINT m, WPARAM, LPARAM, LRESULT&) {
+        if (m == WM_LBUTTONDOWN) SetCapture(h);
+        if (m == WM_LBUTTONUP) ReleaseCapture();
+        return false;
+    };
+    logged_messages = {WM_MOUSEMOVE, WM_LBUTTONUP};
+    f.driver.drag(POINT{110, 110}, POINT{20, 30});
+    EXPECT_EQ(f.driver.capture(), 0);
+    ASSERT_FALSE(log.empty());
+    for (auto& l : log) EXPECT_EQ(l.hwnd, w) << l.message;
+    EXPECT_EQ(log.back().message, WM_LBUTTONUP);
+    EXPECT_EQ(point_of(log.back().lParam).x, -80);
+    EXPECT_EQ(point_of(log.back().lParam).y, -70);
+}
+
+TEST(Mouse, DoubleClicksOnlyForClassesThatAskForThem)
+{
+    struct Case {
+        LPCSTR cls;
+        std::vector<UINT> expected;
+    };
+    for (const Case& c : {Case{"TestWindow", {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}},
+                          Case{"TestDblClk", {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}}}) {
+        Fixture f;
+        HWND w = f.make([&] { return popup(c.cls, 0, 0, 50, 50); });
+        logged_messages = {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK};
+        f.driver.double_click(10, 10);
+        EXPECT_EQ(messages_of(w), c.expected) << c.cls;
+        // Two clicks far apart in time are two single clicks.
+        log.clear();
+        f.driver.click(10, 10);
+        f.driver.click(10, 10);
+        EXPECT_EQ(messages_of(w), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    }
+}
+
+TEST(Mouse, ClassCursorIsSetOverTheClientArea)
+{
+    Fixture f;
+    f.make([] { return popup("TestWindow", 50, 50, 50, 50); });
+    f.driver.move_to(60, 60);
+    EXPECT_EQ(f.driver.cursor(), LoadCursor(0, IDC_CROSS));
+    f.driver.move_to(10, 10);  // the desktop
+    EXPECT_EQ(f.driver.cursor(), LoadCursor(0, IDC_ARROW));
+}
+
+TEST(Focus, KillFocusThenSetFocusWithTheOtherWindow)
+{
+    Fixture f;
+    HWND parent = f.make([] { return popup("TestWindow", 0, 0, 100, 100); });
+    HWND a = f.make([&] { return CreateWindow("TestWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, 0, 0, nullptr); });
+    HWND b = f.make([&] { return CreateWindow("TestWindow", "", WS_CHILD | WS_VISIBLE, 20, 0, 10, 10, parent, 0, 0, nullptr); });
+    f.driver.call([&] { SetFocus(a); });
+    logged_messages = {WM_SETFOCUS, WM_KILLFOCUS};
+    HWND previous = 0;
+    f.driver.call([&] { previous = SetFocus(b); });
+    EXPECT_EQ(previous, a);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].hwnd, a);
+    EXPECT_EQ(log[0].message, WM_KILLFOCUS);
+    EXPECT_EQ(log[0].wParam, b);
+    EXPECT_EQ(log[1].hwnd, b);
+    EXPECT_EQ(log[1].message, WM_SETFOCUS);
+    EXPECT_EQ(log[1].wParam, a);
+    EXPECT_EQ(f.driver.focus(), b);
+}
+
+TEST(Focus, ClickActivatesTheWindowAndDestroyingItActivatesTheNext)
+{
+    Fixture f;
+    HWND first = f.make([] { return popup("TestWindow", 0, 0, 100, 100); });
+    HWND second = f.make([] { return popup("TestWindow", 200, 0, 100, 100); });
+    EXPECT_EQ(f.driver.active_window(), second);
+    logged_messages = {WM_ACTIVATE, WM_MOUSEACTIVATE};
+    f.driver.click(50, 50);
+    EXPECT_EQ(f.driver.active_window(), first);
+    EXPECT_EQ(f.driver.focus(), first);
+    auto act = std::find_if(log.begin(), log.end(), [&](const Logged& l) { return l.hwnd == first && l.message == WM_ACTIVATE; });
+    ASSERT_NE(act, log.end());
+    EXPECT_EQ(act->wParam, WA_CLICKACTIVE);
+    f.driver.call([&] { DestroyWindow(first); });
+    EXPECT_EQ(f.driver.active_window(), second);
+    EXPECT_EQ(f.driver.focus(), second);
+}
+
+TEST(Keyboard, KeysGoToTheFocusAndAreTranslatedToCharacters)
+{
+    Fixture f;
+    HWND w = f.make([] { return popup("TestWindow", 0, 0, 100, 100); });
+    logged_messages = {WM_CHAR};
+    f.driver.type("aB1!");
+    std::string typed;
+    for (auto& l : log) {
+        EXPECT_EQ(l.hwnd, w);
+        typed += static_cast<char>(l.wParam);
+    }
+    EXPECT_EQ(typed, "aB1!");
+    log.clear();
+    f.driver.press('C', {VK_CONTROL});
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].wParam, 3);  // Ctrl+C
+}
+
+TEST(Keyboard, AltMakesSystemKeysAndCharacters)
+{
+    Fixture f;
+    HWND w = f.make([] { return popup("TestWindow", 0, 0, 100, 100); });
+    logged_messages = {WM_KEYDOWN, WM_SYSKEYDOWN, WM_SYSCHAR, WM_CHAR};
+    int16_t alt_state = 0;
+    hook = [&](HWND, UINT m, WPARAM, LPARAM, LRESULT&) {
+        if (m == WM_SYSKEYDOWN) alt_state = GetKeyState(VK_MENU);
+        return false;
+    };
+    f.driver.press('X', {VK_MENU});
+    std::vector<UINT> got = messages_of(w);
+    EXPECT_EQ(got, (std::vector<UINT>{WM_SYSKEYDOWN, WM_SYSKEYDOWN, WM_SYSCHAR}));
+    EXPECT_LT(alt_state, 0);
+    auto sys = std::find_if(log.begin(), log.end(), [](const Logged& l) { return l.message == WM_SYSCHAR; });
+    ASSERT_NE(sys, log.end());
+    EXPECT_EQ(sys->wParam, 'x');
+    EXPECT_TRUE(sys->lParam & (1L << 29));
+    EXPECT_GE(GetKeyState(VK_MENU), 0);
+}

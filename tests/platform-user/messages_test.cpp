@@ -1,0 +1,174 @@
+// Message order the programs rely on: creation, destruction, WM_PAINT and
+// WM_TIMER only when nothing else is queued, timers firing under the driver.
+#include <gtest/gtest.h>
+
+#include "program.h"
+
+using namespace user_test;
+
+namespace {
+
+HWND popup(int x, int y, int w, int h, DWORD extra_style = 0)
+{
+    return CreateWindow("TestWindow", "popup", WS_POPUP | WS_VISIBLE | extra_style, x, y, w, h, 0, 0, 0, nullptr);
+}
+
+}  // namespace
+
+TEST(MessageOrder, CreationSendsCreateBeforeSizeAndMove)
+{
+    Fixture f;
+    logged_messages = {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW};
+    HWND w = f.make([] { return popup(10, 20, 200, 100); });
+    ASSERT_NE(w, 0);
+    std::vector<UINT> expected{WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW};
+    std::vector<UINT> got = messages_of(w);
+    got.erase(std::unique(got.begin(), got.end()), got.end());
+    ASSERT_GE(got.size(), expected.size());
+    EXPECT_EQ(std::vector<UINT>(got.begin(), got.begin() + 6), expected);
+    for (auto& l : log)
+        if (l.message == WM_SIZE) {
+            EXPECT_EQ(LOWORD(l.lParam), 200);
+            EXPECT_EQ(HIWORD(l.lParam), 100);
+            break;
+        }
+}
+
+TEST(MessageOrder, RefusedCreationGivesNoWindow)
+{
+    Fixture f;
+    hook = [](HWND, UINT m, WPARAM, LPARAM, LRESULT& answer) {
+        if (m != WM_CREATE) return false;
+        answer = -1;
+        return true;
+    };
+    logged_messages = {WM_DESTROY, WM_NCDESTROY};
+    HWND w = f.make([] { return popup(0, 0, 50, 50); });
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(log.size(), 2u);  // the half-made window was still destroyed properly
+}
+
+TEST(MessageOrder, PaintAndTimerOnlyWhenNothingElseIsQueued)
+{
+    Fixture f;
+    HWND w = f.make([] { return popup(0, 0, 100, 100); });
+    logged_messages = {WM_USER, WM_USER + 1, WM_PAINT, WM_TIMER};
+    f.driver.call([&] {
+        SetTimer(w, 7, 10, nullptr);
+        InvalidateRect(w, nullptr, FALSE);
+        PostMessage(w, WM_USER, 0, 0);
+        PostMessage(w, WM_USER + 1, 0, 0);
+    });
+    f.driver.advance(10);
+    std::vector<UINT> got = messages_of(w);
+    std::vector<UINT> expected{WM_USER, WM_USER + 1, WM_PAINT, WM_TIMER};
+    EXPECT_EQ(got, expected);
+}
+
+TEST(MessageOrder, PaintComesAfterLaterPostsAndOnlyOnce)
+{
+    Fixture f;
+    HWND w = f.make([] { return popup(0, 0, 100, 100); });
+    f.driver.wait_idle();
+    logged_messages = {WM_USER, WM_PAINT};
+    f.driver.call([&] {
+        RECT a{0, 0, 10, 10}, b{50, 50, 60, 60};
+        InvalidateRect(w, &a, TRUE);
+        PostMessage(w, WM_USER, 0, 0);
+        InvalidateRect(w, &b, TRUE);
+    });
+    EXPECT_EQ(messages_of(w), (std::vector<UINT>{WM_USER, WM_PAINT}));
+}
+
+TEST(MessageOrder, TimerOf25msFiresEveryPeriodOfVirtualTime)
+{
+    Fixture f;
+    HWND w = f.make([] { return popup(0, 0, 50, 50); });
+    logged_messages = {WM_TIMER};
+    uint32_t start = f.driver.now();
+    f.driver.call([&] { SetTimer(w, 1, 25, nullptr); });
+    f.driver.advance(100);
+    EXPECT_EQ(log.size(), 4u);
+    EXPECT_EQ(f.driver.now() - start, 100u);
+    f.driver.call([&] { KillTimer(w, 1); });
+    f.driver.advance(100);
+    EXPECT_EQ(log.size(), 4u);
+}
+
+namespace {
+int proc_ticks = 0;
+void count_tick(HWND, UINT message, UINT, DWORD)
+{
+    if (message == WM_TIMER) ++proc_ticks;
+}
+}  // namespace
+
+TEST(MessageOrder, TimerWithProcedureIsCalledByDispatch)
+{
+    Fixture f;
+    HWND w = f.make([] { return popup(0, 0, 50, 50); });
+    logged_messages = {WM_TIMER};
+    proc_ticks = 0;
+    f.driver.call([&] { SetTimer(w, 3, 25, count_tick); });
+    f.driver.advance(50);
+    EXPECT_EQ(proc_ticks, 2);
+    EXPECT_TRUE(log.empty());  // the window procedure saw none
+}
+
+TEST(MessageOrder, DestroySendsDestroyParentFirstAndNcDestroyChildrenFirst)
+{
+    Fixture f;
+    HWND parent = f.make([] { return popup(0, 0, 200, 200); });
+    HWND child = f.make([&] {
+        return CreateWindow("TestWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, parent, (HMENU)1, 0, nullptr);
+    });
+    HWND grandchild = f.make([&] {
+        return CreateWindow("TestWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, child, (HMENU)2, 0, nullptr);
+    });
+    logged_messages = {WM_DESTROY, WM_NCDESTROY};
+    f.driver.call([&] { DestroyWindow(parent); });
+    ASSERT_EQ(log.size(), 6u);
+    std::vector<std::pair<HWND, UINT>> got;
+    for (auto& l : log) got.push_back({l.hwnd, l.message});
+    std::vector<std::pair<HWND, UINT>> expected{{parent, WM_DESTROY},        {child, WM_DESTROY},
+                                                {grandchild, WM_DESTROY},    {grandchild, WM_NCDESTROY},
+                                                {child, WM_NCDESTROY},       {parent, WM_NCDESTROY}};
+    EXPECT_EQ(got, expected);
+    EXPECT_FALSE(IsWindow(parent));
+    EXPECT_FALSE(IsWindow(grandchild));
+}
+
+namespace {
+WNDPROC original = nullptr;
+int subclass_calls = 0;
+LRESULT subclass_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_USER + 5) {
+        ++subclass_calls;
+        return 40 + CallWindowProc(original, hwnd, message, wParam, lParam);
+    }
+    return CallWindowProc(original, hwnd, message, wParam, lParam);
+}
+}  // namespace
+
+TEST(Subclassing, NewProcedureSeesMessagesFirstAndHandsThemOn)
+{
+    Fixture f;
+    HWND w = f.make([] { return popup(0, 0, 50, 50); });
+    hook = [](HWND, UINT m, WPARAM, LPARAM, LRESULT& answer) {
+        if (m != WM_USER + 5) return false;
+        answer = 2;
+        return true;
+    };
+    logged_messages = {WM_USER + 5};
+    LRESULT r = 0;
+    subclass_calls = 0;
+    f.driver.call([&] {
+        original = reinterpret_cast<WNDPROC>(SetWindowLongPtr(w, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(subclass_proc)));
+        r = SendMessage(w, WM_USER + 5, 0, 0);
+    });
+    EXPECT_EQ(r, 42);
+    EXPECT_EQ(subclass_calls, 1);
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(GetWindowLongPtr(w, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(subclass_proc));
+}

@@ -1,0 +1,151 @@
+// Classes, window words, the tree and its geometry.
+#include <gtest/gtest.h>
+
+#include "program.h"
+
+using namespace user_test;
+
+TEST(Classes, NamesMatchWithoutRegardToCase)
+{
+    Fixture f;
+    HWND w = 0;
+    WNDCLASS info{};
+    BOOL found = FALSE;
+    f.driver.call([&] {
+        w = CreateWindow("testWINDOW", "x", WS_POPUP, 0, 0, 10, 10, 0, 0, f.driver.instance(), nullptr);
+        found = GetClassInfo(f.driver.instance(), "TESTwindow", &info);
+    });
+    EXPECT_NE(w, 0);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(f.driver.class_name(w), "TestWindow");
+    EXPECT_EQ(f.driver.find("testwindow", "x"), w);
+}
+
+TEST(Classes, RegisteringTwiceFailsAndUnregisteringWaitsForTheLastWindow)
+{
+    Fixture f;
+    ATOM again = 1;
+    BOOL while_used = TRUE, after = FALSE;
+    f.driver.call([&] {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = DefWindowProc;
+        wc.hInstance = f.driver.instance();
+        wc.lpszClassName = "testwindow";
+        again = RegisterClass(&wc);
+        HWND w = CreateWindow("TestWindow", "", WS_POPUP, 0, 0, 10, 10, 0, 0, f.driver.instance(), nullptr);
+        while_used = UnregisterClass("TestWindow", f.driver.instance());
+        DestroyWindow(w);
+        after = UnregisterClass("TESTWINDOW", f.driver.instance());
+    });
+    EXPECT_EQ(again, 0);
+    EXPECT_FALSE(while_used);
+    EXPECT_TRUE(after);
+}
+
+TEST(Windows, ExtraBytesHoldWordsLongsAndHostPointers)
+{
+    Fixture f;
+    HWND w = f.make([] { return CreateWindow("TestWindow", "", WS_POPUP, 0, 0, 10, 10, 0, 0, 0, nullptr); });
+    int value = 5;
+    f.driver.call([&] {
+        SetWindowLongPtr(w, 0, reinterpret_cast<LONG_PTR>(&value));
+        SetWindowWord(w, 8, 0xBEEF);
+    });
+    EXPECT_EQ(reinterpret_cast<int*>(GetWindowLongPtr(w, 0)), &value);
+    EXPECT_EQ(GetWindowWord(w, 8), 0xBEEF);
+    EXPECT_EQ(GetWindowLong(w, 10), 0);  // would reach past the 12 bytes
+}
+
+TEST(Windows, TreeRelationsAndIds)
+{
+    Fixture f;
+    HWND parent = f.make([] { return CreateWindow("TestWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, 0, 0, 0, nullptr); });
+    HWND a = f.make([&] { return CreateWindow("TestWindow", "", WS_CHILD, 0, 0, 10, 10, parent, (HMENU)11, 0, nullptr); });
+    HWND b = f.make([&] { return CreateWindow("TestWindow", "", WS_CHILD, 0, 0, 10, 10, parent, (HMENU)12, 0, nullptr); });
+    // The newest child is on top: first in the list.
+    EXPECT_EQ(GetWindow(parent, GW_CHILD), b);
+    EXPECT_EQ(GetWindow(b, GW_HWNDNEXT), a);
+    EXPECT_EQ(GetWindow(a, GW_HWNDPREV), b);
+    EXPECT_EQ(GetWindow(a, GW_HWNDNEXT), 0);
+    EXPECT_EQ(GetWindow(b, GW_HWNDLAST), a);
+    EXPECT_EQ(GetParent(a), parent);
+    EXPECT_EQ(GetWindowWord(a, GWW_ID), 11);
+    EXPECT_TRUE(IsChild(parent, a));
+    f.driver.call([&] { SetWindowPos(a, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); });
+    EXPECT_EQ(GetWindow(parent, GW_CHILD), a);
+    HWND owned = f.make([&] { return CreateWindow("TestWindow", "", WS_POPUP, 0, 0, 10, 10, a, 0, 0, nullptr); });
+    EXPECT_EQ(GetWindow(owned, GW_OWNER), parent);  // owners are top-level windows
+}
+
+TEST(Windows, ClientRectangleAndCoordinateConversion)
+{
+    Fixture f;
+    HWND frame = f.make([] {
+        return CreateWindow("TestWindow", "Title", WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_VISIBLE, 30, 40,
+                            300, 200, 0, 0, 0, nullptr);
+    });
+    HWND child = f.make([&] { return CreateWindow("TestWindow", "", WS_CHILD | WS_VISIBLE, 5, 6, 20, 20, frame, 0, 0, nullptr); });
+    RECT client;
+    GetClientRect(frame, &client);
+    int frame_w = GetSystemMetrics(SM_CXFRAME);
+    EXPECT_EQ(client.right, 300 - 2 * frame_w);
+    EXPECT_EQ(client.bottom, 200 - 2 * frame_w - (GetSystemMetrics(SM_CYCAPTION) - 1));
+    POINT p{0, 0};
+    ClientToScreen(child, &p);
+    RECT outer = f.driver.client_rect(frame);
+    EXPECT_EQ(p.x, outer.left + 5);
+    EXPECT_EQ(p.y, outer.top + 6);
+    POINT q{static_cast<int16_t>(outer.left - 100), static_cast<int16_t>(outer.top)};
+    ScreenToClient(frame, &q);
+    EXPECT_EQ(q.x, -100);
+    RECT adjusted{0, 0, client.right, client.bottom};
+    AdjustWindowRect(&adjusted, WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME, FALSE);
+    EXPECT_EQ(adjusted.right - adjusted.left, 300);
+    EXPECT_EQ(adjusted.bottom - adjusted.top, 200);
+}
+
+TEST(Windows, DefaultSizedMainWindowFillsTheDesktopAndFollowsIt)
+{
+    Fixture f(400, 300);
+    HWND main = f.make([] {
+        return CreateWindow("TestWindow", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT, 0, CW_USEDEFAULT,
+                            0, 0, 0, 0, nullptr);
+    });
+    RECT r = f.driver.window_rect(main);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.right, 400);
+    EXPECT_EQ(r.bottom, 300);
+    EXPECT_EQ(f.driver.active_window(), main);
+    EXPECT_EQ(f.driver.host_title(), "Main");
+}
+
+TEST(Windows, EnableWindowSendsEnableAndDisabledWindowsLoseTheFocus)
+{
+    Fixture f;
+    HWND w = f.make([] { return CreateWindow("TestWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, 0, 0, 0, nullptr); });
+    EXPECT_EQ(f.driver.focus(), w);
+    logged_messages = {WM_ENABLE};
+    BOOL was_disabled = TRUE;
+    f.driver.call([&] { was_disabled = EnableWindow(w, FALSE); });
+    EXPECT_FALSE(was_disabled);
+    EXPECT_FALSE(f.driver.enabled(w));
+    EXPECT_EQ(f.driver.focus(), 0);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].wParam, FALSE);
+}
+
+TEST(Windows, TextThroughSetWindowTextAndGetWindowText)
+{
+    Fixture f;
+    HWND w = f.make([] { return CreateWindow("TestWindow", "first", WS_POPUP, 0, 0, 50, 50, 0, 0, 0, nullptr); });
+    EXPECT_EQ(f.driver.text(w), "first");
+    char small[4];
+    int n = 0;
+    f.driver.call([&] {
+        SetWindowText(w, "second text");
+        n = GetWindowText(w, small, sizeof small);
+    });
+    EXPECT_EQ(n, 3);
+    EXPECT_STREQ(small, "sec");
+    EXPECT_EQ(GetWindowTextLength(w), 11);
+}
