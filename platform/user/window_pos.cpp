@@ -76,6 +76,15 @@ void restack(Window& w, HWND after)
         if (it == sib.end()) sib.insert(sib.begin(), w.handle);
         else sib.insert(it + 1, w.handle);
     }
+    // Owned windows stay above their owner.
+    if (w.is_child()) return;
+    std::vector<HWND> owned;
+    for (HWND h : sib)
+        if (Window* o = find_window(h); o && o->owner == w.handle) owned.push_back(h);
+    if (owned.empty()) return;
+    for (HWND h : owned) sib.erase(std::remove(sib.begin(), sib.end(), h), sib.end());
+    auto at = std::find(sib.begin(), sib.end(), w.handle);
+    sib.insert(at, owned.begin(), owned.end());
 }
 
 // Parts of the subtree that became visible without the window moving.
@@ -136,7 +145,12 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         place_window(*w, rect, true);
         if ((w = find_window(hwnd)) == nullptr) return FALSE;
     }
-    if (!(flags & SWP_NOZORDER)) restack(*w, insertAfter);
+    if (!(flags & SWP_NOZORDER)) {
+        restack(*w, insertAfter);
+        if (!w->is_child() && !(flags & SWP_NOREDRAW))
+            for (HWND h : desktop().children)
+                if (Window* o = find_window(h); o && o->owner == hwnd && really_visible(*o)) invalidate_whole(*o);
+    }
     if ((flags & SWP_SHOWWINDOW) && !w->visible()) w->style |= WS_VISIBLE;
 
     if (!(flags & SWP_NOREDRAW)) {

@@ -149,3 +149,17 @@ TEST(Windows, TextThroughSetWindowTextAndGetWindowText)
     EXPECT_STREQ(small, "sec");
     EXPECT_EQ(GetWindowTextLength(w), 11);
 }
+
+TEST(Windows, OwnedWindowsStayAboveTheirOwner)
+{
+    Fixture f;
+    HWND owner = f.make([] { return CreateWindow("TestWindow", "", WS_POPUP, 0, 0, 100, 100, 0, 0, 0, nullptr); });
+    HWND owned = f.make([&] { return CreateWindow("TestWindow", "", WS_POPUP | WS_VISIBLE, 20, 20, 40, 40, owner, 0, 0, nullptr); });
+    HWND other = f.make([] { return CreateWindow("TestWindow", "", WS_POPUP | WS_VISIBLE, 200, 0, 40, 40, 0, 0, 0, nullptr); });
+    f.driver.call([&] { ShowWindow(owner, SW_SHOWNORMAL); });  // activates and raises the owner
+    std::vector<HWND> order = f.driver.top_level_windows();
+    auto at = [&](HWND h) { return std::find(order.begin(), order.end(), h) - order.begin(); };
+    EXPECT_LT(at(owned), at(owner));
+    EXPECT_LT(at(owner), at(other));
+    EXPECT_EQ(f.driver.pixel(30, 30), f.driver.client_pixel(owned, 10, 10));
+}
