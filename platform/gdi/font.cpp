@@ -5,6 +5,8 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 #include FT_SYNTHESIS_H
+#include FT_MODULE_H
+#include FT_DRIVER_H
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -38,6 +40,10 @@ FT_Library library()
     static FT_Library lib = [] {
         FT_Library l = nullptr;
         if (FT_Init_FreeType(&l) != 0) return static_cast<FT_Library>(nullptr);
+        // The full TrueType hinting snaps stems to whole pixels in both
+        // directions: the crisp look of the original system's small text.
+        FT_UInt interpreter = TT_INTERPRETER_VERSION_35;
+        FT_Property_Set(l, "truetype", "interpreter-version", &interpreter);
         return l;
     }();
     return lib;
