@@ -36,39 +36,34 @@ int message_box_escape(UINT type) {
 
 int message_box_text_limit(int screen_width) { return std::max(160, screen_width * 5 / 8); }
 
-MessageBoxLayout lay_out_message_box(SIZE text_size, bool has_icon, int button_count, int base_x, int base_y) {
-    // Spacing in dialog units (x: quarter characters, y: eighth lines), as dialogs are laid out.
-    auto ux = [base_x](int units) { return units * base_x / 4; };
-    auto uy = [base_y](int units) { return units * base_y / 8; };
-    const int margin_x = ux(10), margin_y = uy(10);
-    const int icon_side = 32;
-    const int button_width = std::max(ux(40), 0), button_height = uy(14), button_gap = ux(6);
+MessageBoxLayout lay_out_message_box(SIZE text_size, SIZE icon_size, int button_count) {
+    constexpr int margin_x = 10, margin_y = 10;
+    constexpr int button_width = 40, button_height = 14, button_gap = 6;
+    auto rect = [](int left, int top, int width, int height) {
+        return RECT{static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(left + width),
+                    static_cast<int16_t>(top + height)};
+    };
 
     MessageBoxLayout layout;
+    bool has_icon = icon_size.cx > 0 && icon_size.cy > 0;
     int text_left = margin_x;
     int content_height = text_size.cy;
     if (has_icon) {
-        layout.icon = {static_cast<int16_t>(margin_x), static_cast<int16_t>(margin_y),
-                       static_cast<int16_t>(margin_x + icon_side), static_cast<int16_t>(margin_y + icon_side)};
-        text_left = margin_x + icon_side + ux(8);
-        content_height = std::max(content_height, icon_side);
+        layout.icon = rect(margin_x, margin_y, icon_size.cx, icon_size.cy);
+        text_left = margin_x + icon_size.cx + 8;
+        content_height = std::max<int>(content_height, icon_size.cy);
     }
     // A text shorter than the icon is centred beside it.
-    int text_top = margin_y + (content_height - text_size.cy) / 2;
-    layout.text = {static_cast<int16_t>(text_left), static_cast<int16_t>(text_top),
-                   static_cast<int16_t>(text_left + text_size.cx), static_cast<int16_t>(text_top + text_size.cy)};
+    layout.text = rect(text_left, margin_y + (content_height - text_size.cy) / 2, text_size.cx, text_size.cy);
 
     int row_width = button_count * button_width + (button_count - 1) * button_gap;
     int width = std::max(text_left + text_size.cx + margin_x, row_width + 2 * margin_x);
-    int buttons_top = margin_y + content_height + uy(8);
+    int buttons_top = margin_y + content_height + 8;
     int left = (width - row_width) / 2;
     for (int i = 0; i < button_count; ++i) {
-        int x = left + i * (button_width + button_gap);
-        layout.buttons.push_back({static_cast<int16_t>(x), static_cast<int16_t>(buttons_top),
-                                  static_cast<int16_t>(x + button_width),
-                                  static_cast<int16_t>(buttons_top + button_height)});
+        layout.buttons.push_back(rect(left + i * (button_width + button_gap), buttons_top, button_width, button_height));
     }
-    layout.client = {static_cast<int16_t>(width), static_cast<int16_t>(buttons_top + button_height + uy(7))};
+    layout.client = {static_cast<int16_t>(width), static_cast<int16_t>(buttons_top + button_height + 7)};
     return layout;
 }
 

@@ -1,6 +1,7 @@
-// Where the parts of a message box go: the icon, the text and the row of buttons,
-// from the measured size of the text and the dialog font's base units. Pure geometry,
-// so that it can be checked without windows.
+// Where the parts of a message box go: the icon, the text and the row of buttons, in
+// dialog units, from the measured sizes of the text and the icon. Pure geometry, so
+// that it can be checked without windows, and so that the box's template has its final
+// size before the box is made.
 #pragma once
 
 #include <vector>
@@ -23,14 +24,14 @@ int message_box_default(UINT type, int button_count);
 int message_box_escape(UINT type);
 
 struct MessageBoxLayout {
-    SIZE client;                  // the client area of the box
+    SIZE client;                  // the client area of the box (all in dialog units)
     RECT icon;                    // empty when there is no icon
     RECT text;
     std::vector<RECT> buttons;
 };
 
-// base_x, base_y: average character width and height of the dialog font in pixels.
-MessageBoxLayout lay_out_message_box(SIZE text_size, bool has_icon, int button_count, int base_x, int base_y);
+// Sizes in dialog units; an icon of size 0 x 0 means none.
+MessageBoxLayout lay_out_message_box(SIZE text_size, SIZE icon_size, int button_count);
 
 // The widest text before it is wrapped onto further lines, in pixels.
 int message_box_text_limit(int screen_width);

@@ -49,9 +49,10 @@ TEST(MessageBoxLayout, NothingOverlapsAndEverythingFits) {
         SIZE text;
         bool icon;
         int buttons;
-    } cases[] = {{{300, 26}, true, 1}, {{20, 13}, true, 3}, {{500, 130}, false, 2}, {{10, 13}, false, 1}};
+    } cases[] = {{{200, 16}, true, 1}, {{12, 8}, true, 3}, {{330, 80}, false, 2}, {{6, 8}, false, 1}};
+    const SIZE icon_size = {22, 20};
     for (const Case& c : cases) {
-        auto layout = lay_out_message_box(c.text, c.icon, c.buttons, 6, 13);
+        auto layout = lay_out_message_box(c.text, c.icon ? icon_size : SIZE{0, 0}, c.buttons);
         ASSERT_EQ(layout.buttons.size(), static_cast<size_t>(c.buttons));
         EXPECT_TRUE(inside(layout.text, layout.client));
         EXPECT_EQ(layout.text.right - layout.text.left, c.text.cx);
@@ -77,7 +78,7 @@ TEST(MessageBoxLayout, NothingOverlapsAndEverythingFits) {
         EXPECT_LE(std::abs(left_gap - right_gap), 1);
     }
     // A one-line text beside the icon is centred on it.
-    auto layout = lay_out_message_box({200, 13}, true, 1, 6, 13);
+    auto layout = lay_out_message_box({120, 8}, icon_size, 1);
     EXPECT_LE(std::abs((layout.text.top + layout.text.bottom) - (layout.icon.top + layout.icon.bottom)), 1);
 }
 
