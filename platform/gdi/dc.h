@@ -58,9 +58,6 @@ struct DcObject : GdiObject {
 
     int to_x(int x) const { return x - state.window_org.x + state.viewport_org.x + origin.x; }
     int to_y(int y) const { return y - state.window_org.y + state.viewport_org.y + origin.y; }
-    // Offset from DC-relative device units (the clip region's) to the canvas.
-    int device_dx() const { return origin.x; }
-    int device_dy() const { return origin.y; }
     // Logical coordinates to DC-relative device units.
     int dev_x(int x) const { return x - state.window_org.x + state.viewport_org.x; }
     int dev_y(int y) const { return y - state.window_org.y + state.viewport_org.y; }

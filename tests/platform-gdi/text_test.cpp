@@ -229,3 +229,22 @@ TEST_F(Text, DrawTextLaysOutAndUnderlinesMnemonics)
     RECT narrow{0, 0, int16_t(LOWORD(GetTextExtent(dc, "alpha", 5)) + 2), 0};
     EXPECT_EQ(DrawText(dc, "alpha beta", -1, &narrow, DT_CALCRECT | DT_WORDBREAK), 2 * tm.tmHeight);
 }
+
+TEST_F(Text, ExtTextOutFillsAndClipsToItsRectangle)
+{
+    make_screen(100, 30, 24, kGrey);
+    HDC dc = open_dc();
+    SetBkMode(dc, TRANSPARENT);
+    SetBkColor(dc, RGB(255, 255, 255));
+    RECT r{5, 4, 30, 20};
+    ExtTextOut(dc, 10, 6, ETO_OPAQUE | ETO_CLIPPED, &r, "Wide enough text", 16, nullptr);
+    Ink k = ink(kGrey);
+    EXPECT_EQ(k.left, 5);
+    EXPECT_EQ(k.top, 4);
+    EXPECT_EQ(k.right, 29);
+    EXPECT_EQ(k.bottom, 19);
+    int dark = 0;
+    for (int y = 4; y < 20; ++y)
+        for (int x = 5; x < 30; ++x) dark += px(x, y) != kWhite;
+    EXPECT_GT(dark, 10) << "the text itself is drawn inside";
+}
