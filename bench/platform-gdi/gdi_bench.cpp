@@ -114,7 +114,9 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("\nTime relative to memcpy of the bytes written (1.0 = memory speed):\n");
-        for (const auto& [name, t] : times_) {
+        for (const auto& entry : times_) {
+            const std::string& name = entry.first;
+            double t = entry.second;
             if (name.rfind("BM_Memcpy", 0) == 0) continue;
             auto ends_with = [&](const char* tail) {
                 size_t n = std::strlen(tail);
