@@ -11,6 +11,7 @@
 #include "kernel/modules.h"
 #include "platform/kernel.h"
 #include "platform/resources.h"
+#include "platform/user.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ TEST(LoadLibrary, EntryOnceAndExitProcedureOnTheLastFree) {
     ASSERT_NE(entry_count, nullptr);
     ASSERT_NE(observe_exit, nullptr);
     EXPECT_EQ(entry_count(), 1);
+    WNDCLASS registered{};
+    EXPECT_TRUE(GetClassInfo(0, "ktestclass", &registered)) << "the entry registered a global class";
     observe_exit(count_exit);
     exit_calls = 0;
 
@@ -50,6 +53,7 @@ TEST(LoadLibrary, EntryOnceAndExitProcedureOnTheLastFree) {
     EXPECT_EQ(last_exit_parameter, WEP_FREE_DLL);
     EXPECT_EQ(GetModuleHandle("ktestmod"), 0);
     EXPECT_EQ(platform::find_bitmap_resource(first, "Glyph"), nullptr) << "resources leave with the module";
+    EXPECT_FALSE(GetClassInfo(0, "KTestClass", &registered));
 
     // Loaded again after the last free, the library starts afresh.
     HINSTANCE again = LoadLibrary("ktestmod.dll");

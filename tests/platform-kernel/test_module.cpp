@@ -1,6 +1,7 @@
-// A small run-time library for the loader tests: it counts how often its entry runs,
-// checks that its own resources are there when it does, and tells an observer in the
-// loading program when its exit procedure runs.
+// A small run-time library for the loader tests: its entry checks that its own
+// resources are there, registers a global window class and counts how often it runs;
+// its exit procedure removes the class (whose procedure leaves with the library) and
+// tells an observer in the loading program.
 #include "platform/windows.h"
 
 namespace {
@@ -27,6 +28,11 @@ const ResourceTable resources = {.dialogs = dialogs, .bitmaps = bitmaps, .string
 
 int entries = 0;
 void (*exit_observer)(int) = nullptr;
+HINSTANCE own_instance = 0;
+
+[[maybe_unused]] LRESULT test_window_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
 
 }  // namespace
 
@@ -34,15 +40,23 @@ LUMIRA_MODULE_RESOURCES(resources)
 
 extern "C" int LIBMAIN(HINSTANCE hModule, WORD, WORD, LPSTR) {
     ++entries;
+    own_instance = hModule;
     // The loader registers a library's resources before its entry runs.
-    bool resources_present = platform::find_bitmap_resource(hModule, "glyph") != nullptr;
+    if (platform::find_bitmap_resource(hModule, "glyph") == nullptr) return 0;
 #ifdef KTEST_REFUSE_LOAD
-    resources_present = false;
+    return 0;
+#else
+    WNDCLASS wc{};
+    wc.style = CS_GLOBALCLASS;
+    wc.lpfnWndProc = test_window_proc;
+    wc.hInstance = hModule;
+    wc.lpszClassName = "KTestClass";
+    return RegisterClass(&wc) != 0 ? 1 : 0;
 #endif
-    return resources_present ? 1 : 0;
 }
 
 extern "C" int WEP(int nParameter) {
+    UnregisterClass("KTestClass", own_instance);
     if (exit_observer != nullptr) exit_observer(nParameter);
     return 1;
 }
