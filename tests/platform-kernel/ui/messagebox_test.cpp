@@ -105,4 +105,39 @@ TEST(MessageBoxUse, DefaultCaptionTextAndIcon) {
     EXPECT_EQ(program.answer, IDOK);
 }
 
+LRESULT plain_window_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST(MessageBoxUse, OwnedBoxDisablesItsOwnerAndSitsOverIt) {
+    Driver driver;
+    HWND owner = 0;
+    int answer = -1;
+    driver.start([&](HINSTANCE instance, HINSTANCE, LPSTR, int) {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = plain_window_proc;
+        wc.hInstance = instance;
+        wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
+        wc.lpszClassName = "OwnerWindow";
+        RegisterClass(&wc);
+        owner = CreateWindow("OwnerWindow", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30, 400, 300, 0, 0,
+                             instance, nullptr);
+        answer = MessageBox(owner, "Filters can only be used with images in the Fourier domain !", "Filter Error",
+                            MB_OK | MB_ICONEXCLAMATION);
+        BOOL enabled_after = IsWindowEnabled(owner);
+        DestroyWindow(owner);
+        return enabled_after ? 1 : 0;
+    });
+    HWND box = driver.find("", "Filter Error");
+    ASSERT_NE(box, 0);
+    EXPECT_FALSE(driver.enabled(owner)) << "modal to its owner";
+    RECT o = driver.window_rect(owner), b = driver.window_rect(box);
+    EXPECT_LE(std::abs((o.left + o.right) - (b.left + b.right)), 2);
+    EXPECT_LE(std::abs((o.top + o.bottom) - (b.top + b.bottom)), 2);
+    driver.press(VK_ESCAPE);
+    ASSERT_TRUE(driver.finished());
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_EQ(driver.exit_code(), 1) << "the owner is enabled again";
+}
+
 }  // namespace
