@@ -1,0 +1,271 @@
+// The MDI client as a user and a program meet it: documents made with their
+// application value, activation (WM_MDIACTIVATE to both documents, then
+// WM_CHILDACTIVATE and the focus), the window menu's list, Ctrl+F6 and Ctrl+F4,
+// icons that paint themselves and are arranged along the bottom, maximising
+// with the joined title and the restore button on the menu bar, cascade, tile.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "windows_program.h"
+
+using namespace windows_test;
+
+namespace {
+
+struct MdiFixture : Fixture {
+    MdiFixture()
+    {
+        logged = {WM_MDIACTIVATE, WM_CHILDACTIVATE, WM_SETFOCUS, WM_SIZE, WM_COMMAND, WM_DESTROY};
+    }
+
+    HWND active()
+    {
+        HWND a = 0;
+        call([&] { a = static_cast<HWND>(LOWORD(SendMessage(client, WM_MDIGETACTIVE, 0, 0))); });
+        return a;
+    }
+
+    std::vector<std::string> window_menu()
+    {
+        std::vector<std::string> out;
+        call([&] {
+            const HMENU m = GetSubMenu(GetMenu(frame), 2);
+            for (int i = 0; i < GetMenuItemCount(m); ++i) {
+                char text[64];
+                GetMenuString(m, i, text, sizeof text, MF_BYPOSITION);
+                const UINT state = GetMenuState(m, i, MF_BYPOSITION);
+                if (state & MF_SEPARATOR) out.push_back("-");
+                else out.push_back(std::string(state & MF_CHECKED ? "*" : "") + text);
+            }
+        });
+        return out;
+    }
+
+    // Order of the logged messages for a window, by name.
+    std::vector<UINT> sequence(HWND hwnd)
+    {
+        std::vector<UINT> out;
+        for (const Logged& l : log)
+            if (l.hwnd == hwnd) out.push_back(l.message);
+        return out;
+    }
+
+    bool iconic(HWND h)
+    {
+        BOOL r = FALSE;
+        call([&] { r = IsIconic(h); });
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST(MdiUi, CreationActivationAndTheWindowMenu)
+{
+    MdiFixture f;
+    const HWND a = f.open_document("Alpha", 200, 150, 0x1234);
+    EXPECT_EQ(last_create_value, 0x1234);
+    const HWND b = f.open_document("Beta", 200, 150, 0x5678);
+    EXPECT_EQ(last_create_value, 0x5678);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(f.active(), b);
+    EXPECT_EQ(f.driver.focus(), b);
+    int ida = 0, idb = 0;
+    f.call([&] { ida = GetDlgCtrlID(a), idb = GetDlgCtrlID(b); });
+    EXPECT_EQ(ida, 500);
+    EXPECT_EQ(idb, 501);
+    EXPECT_EQ(f.window_menu(), (std::vector<std::string>{"&Cascade", "&Tile", "&Arrange Icons", "-", "&1 Alpha", "*&2 Beta"}));
+    // The second opens one cascade step below and right of the first.
+    EXPECT_GT(f.driver.window_rect(b).left, f.driver.window_rect(a).left);
+    EXPECT_GT(f.driver.window_rect(b).top, f.driver.window_rect(a).top);
+
+    // Choosing "1 Alpha" from the Window menu activates it.
+    f.clear_log();
+    f.driver.press('W', {VK_MENU});
+    f.driver.press('1');
+    EXPECT_EQ(f.active(), a);
+    EXPECT_EQ(f.driver.focus(), a);
+    const auto to_b = of(b, WM_MDIACTIVATE), to_a = of(a, WM_MDIACTIVATE);
+    ASSERT_EQ(to_b.size(), 1u);
+    ASSERT_EQ(to_a.size(), 1u);
+    EXPECT_EQ(to_b[0].wParam, FALSE);
+    EXPECT_EQ(to_a[0].wParam, TRUE);
+    for (const Logged& l : {to_a[0], to_b[0]}) {
+        EXPECT_EQ(LOWORD(l.lParam), a);  // activated
+        EXPECT_EQ(HIWORD(l.lParam), b);  // deactivated
+    }
+    const std::vector<UINT> seq = f.sequence(a);
+    const auto child_activate = std::find(seq.begin(), seq.end(), static_cast<UINT>(WM_CHILDACTIVATE));
+    const auto focus = std::find(seq.begin(), seq.end(), static_cast<UINT>(WM_SETFOCUS));
+    ASSERT_NE(child_activate, seq.end());
+    ASSERT_NE(focus, seq.end());
+    EXPECT_LT(child_activate, focus);
+    EXPECT_EQ(f.window_menu().back(), "&2 Beta");
+    EXPECT_EQ(f.window_menu()[4], "*&1 Alpha");
+
+    // A click on the part of the other document that shows activates it too.
+    const POINT corner = f.window_point(b, 190, 140);
+    f.driver.click(corner.x, corner.y);
+    EXPECT_EQ(f.active(), b);
+    EXPECT_EQ(f.driver.focus(), b);
+    // And so does a press on its caption, once it is uncovered.
+    f.call([&] { SetWindowPos(a, 0, 0, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE); });
+    f.call([&] { SendMessage(client, WM_MDIACTIVATE, a, 0); });
+    EXPECT_EQ(f.active(), a);
+    const POINT caption = f.window_point(b, 60, 10);
+    f.driver.click(caption.x, caption.y);
+    EXPECT_EQ(f.active(), b);
+}
+
+TEST(MdiUi, CtrlF6CyclesAndCtrlF4Closes)
+{
+    MdiFixture f;
+    const HWND a = f.open_document("A");
+    const HWND b = f.open_document("B");
+    const HWND c = f.open_document("C");
+    EXPECT_EQ(f.active(), c);
+    f.driver.press(VK_F6, {VK_CONTROL});
+    EXPECT_EQ(f.active(), b);
+    f.driver.press(VK_F6, {VK_CONTROL});
+    EXPECT_EQ(f.active(), a);
+    f.driver.press(VK_F6, {VK_CONTROL});
+    EXPECT_EQ(f.active(), c);
+
+    f.clear_log();
+    f.driver.press(VK_F4, {VK_CONTROL});
+    EXPECT_FALSE(IsWindow(c));
+    EXPECT_EQ(of(c, WM_DESTROY).size(), 1u);
+    const HWND now = f.active();
+    EXPECT_TRUE(now == a || now == b);
+    EXPECT_EQ(f.driver.focus(), now);
+    // The list closes up: ids and numbers start again at 500 and 1.
+    EXPECT_EQ(f.window_menu().size(), 6u);
+    int ida = 0, idb = 0;
+    f.call([&] { ida = GetDlgCtrlID(a), idb = GetDlgCtrlID(b); });
+    EXPECT_EQ(ida, 500);
+    EXPECT_EQ(idb, 501);
+    f.driver.press(VK_F4, {VK_CONTROL});
+    f.driver.press(VK_F4, {VK_CONTROL});
+    EXPECT_EQ(f.active(), 0);
+    EXPECT_EQ(f.window_menu().size(), 3u);  // no separator without documents
+}
+
+TEST(MdiUi, IconsPaintThemselvesAndLineUpAlongTheBottom)
+{
+    MdiFixture f;
+    const HWND a = f.open_document("First picture");
+    const HWND b = f.open_document("Second");
+    const RECT normal = f.driver.window_rect(b);
+    f.clear_log();
+    icon_paints = 0;
+    f.call([&] { SendMessage(b, WM_SYSCOMMAND, SC_MINIMIZE, 0); });
+    EXPECT_TRUE(f.iconic(b));
+    const auto sizes = of(b, WM_SIZE);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.back().wParam, SIZE_MINIMIZED);
+    const RECT icon = f.driver.client_rect(b);
+    EXPECT_EQ(icon.right - icon.left, 32);
+    EXPECT_EQ(icon.bottom - icon.top, 32);
+    EXPECT_GT(icon_paints, 0);
+    EXPECT_EQ(icon_paint_size.cx, 32);
+    EXPECT_EQ(icon_paint_size.cy, 32);
+    EXPECT_EQ(f.driver.pixel(icon.left + 16, icon.top + 16), 0xFF0000u);  // what the window painted
+    // The title is written under the icon, inside the client's bottom edge.
+    const RECT mdi = f.driver.client_rect(client);
+    const RECT whole = f.driver.window_rect(b);
+    EXPECT_GT(whole.bottom, icon.bottom);
+    EXPECT_LE(whole.bottom, mdi.bottom);
+    EXPECT_GT(whole.top, mdi.bottom - 100);
+
+    // Two icons: arranged side by side along the bottom.
+    f.call([&] { SendMessage(a, WM_SYSCOMMAND, SC_MINIMIZE, 0); });
+    f.call([&] { MoveWindow(a, 100, 30, 64, 48, TRUE); });
+    f.driver.press('W', {VK_MENU});
+    f.driver.press('A');  // Arrange Icons
+    const RECT ia = f.driver.window_rect(a), ib = f.driver.window_rect(b);
+    EXPECT_EQ(ia.top, ib.top);
+    EXPECT_NE(ia.left, ib.left);
+    EXPECT_GT(ia.top, mdi.bottom - 100);
+
+    // Restored, a document gets its old place and a SIZE_RESTORED.
+    f.clear_log();
+    f.call([&] { SendMessage(client, WM_MDIRESTORE, b, 0); });
+    EXPECT_FALSE(f.iconic(b));
+    EXPECT_EQ(f.driver.window_rect(b).left, normal.left);
+    EXPECT_EQ(f.driver.window_rect(b).bottom, normal.bottom);
+    ASSERT_FALSE(of(b, WM_SIZE).empty());
+    EXPECT_EQ(of(b, WM_SIZE).back().wParam, SIZE_RESTORED);
+}
+
+TEST(MdiUi, MaximisedDocumentFillsTheClientAndJoinsTheTitle)
+{
+    MdiFixture f;
+    const HWND a = f.open_document("Alpha");
+    const HWND b = f.open_document("Beta");
+    f.clear_log();
+    f.call([&] { SendMessage(client, WM_MDIMAXIMIZE, b, 0); });
+    EXPECT_EQ(f.driver.client_rect(b).left, f.driver.client_rect(client).left);
+    EXPECT_EQ(f.driver.client_rect(b).right, f.driver.client_rect(client).right);
+    EXPECT_EQ(f.driver.client_rect(b).bottom, f.driver.client_rect(client).bottom);
+    EXPECT_EQ(f.driver.text(frame), std::string(frame_title) + " - [Beta]");
+    ASSERT_FALSE(of(b, WM_SIZE).empty());
+    EXPECT_EQ(of(b, WM_SIZE).back().wParam, SIZE_MAXIMIZED);
+    int items = 0;
+    LRESULT got = 0;
+    f.call([&] {
+        items = GetMenuItemCount(GetMenu(frame));
+        got = SendMessage(client, WM_MDIGETACTIVE, 0, 0);
+    });
+    EXPECT_EQ(items, 5);  // the document's box and restore button joined the bar
+    EXPECT_EQ(HIWORD(got), 1);
+
+    // The other document comes up maximised in its turn; the title follows.
+    f.driver.press(VK_F6, {VK_CONTROL});
+    EXPECT_EQ(f.active(), a);
+    EXPECT_EQ(f.driver.text(frame), std::string(frame_title) + " - [Alpha]");
+    BOOL za = FALSE, zb = TRUE;
+    f.call([&] { za = IsZoomed(a), zb = IsZoomed(b); });
+    EXPECT_TRUE(za);
+    EXPECT_FALSE(zb);
+
+    // The restore button at the right end of the menu bar.
+    const RECT fr = f.driver.window_rect(frame);
+    const int bar_y = fr.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) - 1 + 8;
+    f.driver.click(fr.right - GetSystemMetrics(SM_CXFRAME) - 8, bar_y);
+    f.call([&] { za = IsZoomed(a); });
+    EXPECT_FALSE(za);
+    EXPECT_EQ(f.driver.text(frame), frame_title);
+    f.call([&] { items = GetMenuItemCount(GetMenu(frame)); });
+    EXPECT_EQ(items, 3);
+}
+
+TEST(MdiUi, CascadeAndTile)
+{
+    MdiFixture f;
+    const HWND a = f.open_document("A");
+    const HWND b = f.open_document("B");
+    const HWND c = f.open_document("C");
+    f.driver.press('W', {VK_MENU});
+    f.driver.press('T');  // Tile: one column of three, the active one on top
+    const RECT mdi = f.driver.client_rect(client);
+    const RECT rc = f.driver.window_rect(c), rb = f.driver.window_rect(b), ra = f.driver.window_rect(a);
+    EXPECT_EQ(rc.top, mdi.top);
+    EXPECT_EQ(rc.left, mdi.left);
+    EXPECT_EQ(rc.right, mdi.right);
+    EXPECT_EQ(rb.top, rc.bottom);
+    EXPECT_EQ(ra.top, rb.bottom);
+    EXPECT_EQ(ra.bottom, mdi.bottom);
+
+    f.driver.press('W', {VK_MENU});
+    f.driver.press('C');  // Cascade: the active one last, farthest down
+    const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME) - GetSystemMetrics(SM_CYBORDER);
+    const RECT ca = f.driver.window_rect(a), cb = f.driver.window_rect(b), cc = f.driver.window_rect(c);
+    EXPECT_EQ(ca.left, mdi.left);
+    EXPECT_EQ(ca.top, mdi.top);
+    EXPECT_EQ(cb.left - ca.left, step);
+    EXPECT_EQ(cc.top - cb.top, step);
+    EXPECT_EQ(cc.right - cc.left, ca.right - ca.left);
+    EXPECT_EQ(cc.bottom, mdi.bottom);
+    EXPECT_EQ(f.active(), c);
+}
