@@ -13,21 +13,26 @@ namespace platform::testing {
 namespace {
 
 class ScreenshotOnFailure : public ::testing::EmptyTestEventListener {
+    // The test's name is taken when it starts: asking the unit test for it while
+    // a result is being reported would wait on the unit test's own lock.
+    void OnTestStart(const ::testing::TestInfo& info) override
+    {
+        saved_ = false;
+        name_ = std::string(info.test_suite_name()) + "." + info.name();
+        for (auto& c : name_)
+            if (c == '/') c = '_';
+    }
     void OnTestPartResult(const ::testing::TestPartResult& result) override
     {
         if (!result.failed() || saved_) return;
         Driver* d = Driver::current();
-        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        if (!d || !info) return;
+        if (!d || name_.empty()) return;
         const char* dir = std::getenv("LUMIRA_TEST_SCREENSHOTS");
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (auto& c : name)
-            if (c == '/') c = '_';
-        std::string path = std::string(dir && *dir ? dir : ".") + "/" + name + ".png";
+        std::string path = std::string(dir && *dir ? dir : ".") + "/" + name_ + ".png";
         saved_ = d->save_screenshot(path);
         if (saved_) std::fprintf(stderr, "screen saved to %s\n", path.c_str());
     }
-    void OnTestStart(const ::testing::TestInfo&) override { saved_ = false; }
+    std::string name_;
     bool saved_ = false;
 };
 
