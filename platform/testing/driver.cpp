@@ -221,7 +221,13 @@ void Driver::advance(uint32_t ms)
 
 uint32_t Driver::now() { return shared_->backend->ticks(); }
 
-std::vector<HWND> Driver::top_level_windows() { return children(GetDesktopWindow()); }
+std::vector<HWND> Driver::top_level_windows()
+{
+    std::vector<HWND> shown;
+    for (HWND h : children(GetDesktopWindow()))
+        if (IsWindowVisible(h)) shown.push_back(h);
+    return shown;
+}
 
 std::vector<HWND> Driver::children(HWND parent)
 {

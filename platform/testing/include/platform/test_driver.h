@@ -72,7 +72,10 @@ public:
     uint32_t now();
 
     // ---- what is there ----
+    // The shown top-level windows, topmost first (hidden pop-ups such as closed
+    // drop-down lists are not there for a user).
     std::vector<HWND> top_level_windows();
+    // Every child, shown or not, topmost first.
     std::vector<HWND> children(HWND parent);
     // The first window (depth first, top-level windows in z-order) of this class
     // (case ignored; empty: any) and title (empty: any), or 0.
