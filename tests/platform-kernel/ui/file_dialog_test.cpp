@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -135,7 +134,6 @@ TEST_F(FileDialogTest, OpenListsTheFolderAndReturnsTheChosenFile) {
     EXPECT_EQ(list_entries(FILEDLG_FOLDER_LIST), (std::vector<std::string>{"[..]", "[sub]"}));
     EXPECT_EQ(driver.text(driver.find_child(dialog, FILEDLG_NAME_EDIT)), "*.BMP;*.TGA;*.FRQ");
     EXPECT_EQ(driver.find_child(dialog, FILEDLG_READ_ONLY), 0) << "OFN_HIDEREADONLY";
-    if (const char* shot = std::getenv("KTEST_SHOT")) driver.save_screenshot(shot);
 
     type_name("PHOTO.BMP");
     ASSERT_TRUE(driver.finished());

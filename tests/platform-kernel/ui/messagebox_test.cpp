@@ -96,7 +96,6 @@ TEST(MessageBoxUse, DefaultCaptionTextAndIcon) {
     RECT icon_rect = program.driver.window_rect(icon);
     EXPECT_LE(icon_rect.right, text_rect.left);
     EXPECT_EQ(program.driver.pixel(icon_rect.left + 16, icon_rect.top + 4), 0xFF0000u);
-    if (const char* shot = std::getenv("KTEST_SHOT")) program.driver.save_screenshot(shot);
 
     HWND ok = program.driver.find_child(program.box, IDOK);
     ASSERT_NE(ok, 0);
