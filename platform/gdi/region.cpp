@@ -209,6 +209,29 @@ void Region::exclusive_or(const Region& other)
     rects_ = combine(rects_, other.rects_, [](bool a, bool b) { return a != b; });
 }
 
+Region Region::from_bands(const std::vector<Rect>& banded)
+{
+    Region out;
+    std::vector<Rect>& r = out.rects_;
+    size_t previous = 0;  // start of the last band in r
+    for (size_t i = 0; i < banded.size();) {
+        size_t end = i;
+        while (end < banded.size() && banded[end].top == banded[i].top) ++end;
+        bool merged = !r.empty() && r.back().bottom == banded[i].top && r.size() - previous == end - i;
+        for (size_t k = 0; merged && k < end - i; ++k)
+            merged = r[previous + k].left == banded[i + k].left && r[previous + k].right == banded[i + k].right;
+        if (merged) {
+            for (size_t k = previous; k < r.size(); ++k) r[k].bottom = banded[i].bottom;
+        } else {
+            previous = r.size();
+            for (size_t k = i; k < end; ++k)
+                if (!banded[k].empty()) r.push_back(banded[k]);
+        }
+        i = end;
+    }
+    return out;
+}
+
 bool Region::operator==(const Region& other) const
 {
     if (rects_.size() != other.rects_.size()) return false;

@@ -42,6 +42,11 @@ public:
 
     bool operator==(const Region& other) const;
 
+    // Builds a region from rectangles already in banded order (sorted by top,
+    // then left; one band's rectangles share top and bottom and do not touch),
+    // merging equal neighbouring bands; linear in the number of rectangles.
+    static Region from_bands(const std::vector<Rect>& banded);
+
 private:
     std::vector<Rect> rects_;
 };

@@ -1,9 +1,9 @@
 // Region objects and the DC's own clip region. Region handles hold logical
 // coordinates; the clip region of a DC is kept relative to the DC origin.
 #include <algorithm>
-#include <cmath>
 
 #include "dc.h"
+#include "scanlines.h"
 
 using namespace platform::gdi;
 
@@ -33,22 +33,17 @@ RECT to_RECT(const Rect& r)
     return RECT{int16_t(r.left), int16_t(r.top), int16_t(r.right), int16_t(r.bottom)};
 }
 
-// Rows of an ellipse inscribed in the box, as rectangles of one row each.
+// A figure's rows as rectangles of one row each.
 Region ellipse_region(const Rect& box)
 {
-    Region out;
+    std::vector<Rect> rows;
     int w = box.right - box.left, h = box.bottom - box.top;
-    if (w <= 0 || h <= 0) return out;
-    double a = w / 2.0, b = h / 2.0;
+    if (w <= 0 || h <= 0) return Region();
     for (int ey = 0; ey < h; ++ey) {
-        double dy = (ey + 0.5 - b) / b;
-        double q = 1.0 - dy * dy;
-        if (q < 0) continue;
-        int left = static_cast<int>(std::ceil(a - a * std::sqrt(q) - 0.5));
-        int right = w - left;  // exclusive
-        if (right > left) out.unite(Rect{box.left + left, box.top + ey, box.left + right, box.top + ey + 1});
+        RowSpan s = ellipse_row(ey, w, h);
+        if (!s.empty()) rows.push_back(Rect{box.left + s.left, box.top + ey, box.left + s.right + 1, box.top + ey + 1});
     }
-    return out;
+    return Region::from_bands(rows);
 }
 
 }  // namespace
@@ -76,31 +71,20 @@ HRGN CreateEllipticRgnIndirect(const RECT* r)
 HRGN CreatePolygonRgn(const POINT* points, int count, int fill_mode)
 {
     if (!points || count < 3) return 0;
+    std::vector<Point> pts;
     int top = points[0].y, bottom = points[0].y;
-    for (int i = 1; i < count; ++i) top = std::min<int>(top, points[i].y), bottom = std::max<int>(bottom, points[i].y);
-    Region out;
-    std::vector<std::pair<double, int>> xs;
-    for (int y = top; y < bottom; ++y) {
-        xs.clear();
-        double yc = y + 0.5;
-        for (int i = 0; i < count; ++i) {
-            const POINT& a = points[i];
-            const POINT& b = points[(i + 1) % count];
-            if (a.y == b.y) continue;
-            if (yc < std::min(a.y, b.y) || yc >= std::max(a.y, b.y)) continue;
-            xs.push_back({a.x + (yc - a.y) * double(b.x - a.x) / double(b.y - a.y), b.y > a.y ? 1 : -1});
-        }
-        std::sort(xs.begin(), xs.end());
-        int wind = 0;
-        for (size_t i = 0; i + 1 < xs.size(); ++i) {
-            wind = fill_mode == WINDING ? wind + xs[i].second : (wind ^ 1);
-            if (wind == 0) continue;
-            int l = static_cast<int>(std::ceil(xs[i].first - 0.5));
-            int r = static_cast<int>(std::ceil(xs[i + 1].first - 0.5));
-            if (r > l) out.unite(Rect{l, y, r, y + 1});
-        }
+    for (int i = 0; i < count; ++i) {
+        pts.push_back(Point{points[i].x, points[i].y});
+        top = std::min<int>(top, points[i].y), bottom = std::max<int>(bottom, points[i].y);
     }
-    return make_region(std::move(out));
+    std::vector<Rect> rows;
+    std::vector<std::pair<double, int>> xs;
+    std::vector<RowSpan> spans;
+    for (int y = top; y < bottom; ++y) {
+        polygon_row(pts, y, fill_mode == WINDING, xs, spans);
+        for (const RowSpan& s : spans) rows.push_back(Rect{s.left, y, s.right + 1, y + 1});
+    }
+    return make_region(Region::from_bands(rows));
 }
 
 int CombineRgn(HRGN dest, HRGN a, HRGN b, int mode)

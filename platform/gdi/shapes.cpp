@@ -9,15 +9,11 @@
 #include <vector>
 
 #include "lines.h"
+#include "scanlines.h"
 
 namespace platform::gdi {
 
 namespace {
-
-struct RowSpan {
-    int left = 0, right = -1;  // inclusive; empty when right < left
-    bool empty() const { return right < left; }
-};
 
 struct Figure {
     DcObject& dc;
@@ -81,21 +77,6 @@ void draw_row_figure(Figure& fig, int top, int bottom, SpanAt span_at)
     }
 }
 
-// Span of row ey of an ellipse inscribed in a w x h box at the origin:
-// the pixels whose centres lie inside it.
-RowSpan ellipse_row(int ey, int w, int h)
-{
-    double a = w / 2.0, b = h / 2.0;
-    double dy = (ey + 0.5 - b) / b;
-    double q = 1.0 - dy * dy;
-    if (q < 0) return {};
-    double half = a * std::sqrt(q);
-    int left = static_cast<int>(std::ceil(a - half - 0.5));
-    int right = w - 1 - left;
-    if (right < left) return {};
-    return {left, right};
-}
-
 struct Box {
     int left, top, right, bottom;
 };
@@ -123,38 +104,6 @@ void frame_with_lines(Figure& fig, const Box& bx)
     draw_line(c, fig.clip, r, b, l, b, fig.pen, phase);
     phase += r - l;
     draw_line(c, fig.clip, l, b, l, t, fig.pen, phase);
-}
-
-// Polygon fill spans of one row: pixel centres inside the outline.
-void polygon_row(const std::vector<Point>& pts, int y, bool winding, std::vector<std::pair<double, int>>& xs,
-                 std::vector<RowSpan>& out)
-{
-    xs.clear();
-    out.clear();
-    double yc = y + 0.5;
-    size_t n = pts.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Point& a = pts[i];
-        const Point& b = pts[(i + 1) % n];
-        if (a.y == b.y) continue;
-        double ylo = std::min(a.y, b.y), yhi = std::max(a.y, b.y);
-        if (yc < ylo || yc >= yhi) continue;
-        double x = a.x + (yc - a.y) * double(b.x - a.x) / double(b.y - a.y);
-        xs.push_back({x, b.y > a.y ? 1 : -1});
-    }
-    std::sort(xs.begin(), xs.end());
-    int wind = 0;
-    for (size_t i = 0; i + 1 < xs.size(); ++i) {
-        wind = winding ? wind + xs[i].second : (wind ^ 1);
-        if (wind == 0) continue;
-        int left = static_cast<int>(std::ceil(xs[i].first - 0.5));
-        int right = static_cast<int>(std::ceil(xs[i + 1].first - 0.5)) - 1;
-        if (left > right) continue;
-        if (!out.empty() && out.back().right + 1 >= left)
-            out.back().right = std::max(out.back().right, right);
-        else
-            out.push_back({left, right});
-    }
 }
 
 }  // namespace

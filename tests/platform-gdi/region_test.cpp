@@ -192,3 +192,20 @@ TEST(Region, EmptyRectanglesAddNothing)
     EXPECT_FALSE(r.contains(3, 1));  // right edge is outside
     EXPECT_TRUE(r.contains(2, 2));
 }
+
+TEST(Region, FromBandsEqualsTheUnionOfItsRows)
+{
+    // Rows of a staircase with repeated rows: merged bands, same pixels.
+    std::vector<Rect> rows;
+    Region united;
+    const int lefts[] = {0, 0, 0, 2, 2, 5, 5, 5, 0};
+    for (int y = 0; y < 9; ++y) {
+        rows.push_back(Rect{lefts[y], y, lefts[y] + 3, y + 1});
+        if (y % 3 == 0) rows.push_back(Rect{10, y, 12, y + 1});
+        united.unite(rows[rows.size() - 1 - (y % 3 == 0 ? 1 : 0)]);
+        if (y % 3 == 0) united.unite(rows.back());
+    }
+    Region built = Region::from_bands(rows);
+    ASSERT_NO_FATAL_FAILURE(expect_canonical(built));
+    EXPECT_TRUE(built == united);
+}
