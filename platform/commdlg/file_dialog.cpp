@@ -106,6 +106,10 @@ void accept(HWND dialog, DialogState& state, const std::string& path) {
         return;
     }
     request.nFilterIndex = static_cast<DWORD>(state.filter + 1);
+    if (GetDlgItem(dialog, FILEDLG_READ_ONLY) != 0) {
+        bool read_only = IsDlgButtonChecked(dialog, FILEDLG_READ_ONLY) != 0;
+        request.Flags = read_only ? (request.Flags | OFN_READONLY) : (request.Flags & ~DWORD{OFN_READONLY});
+    }
     if ((request.Flags & OFN_NOCHANGEDIR) == 0) {
         size_t slash = path.rfind('/');
         std::string folder = slash == 0 ? "/" : path.substr(0, slash);
@@ -152,6 +156,7 @@ void on_init(HWND dialog, DialogState& state) {
                            reinterpret_cast<LPARAM>(filter.description.c_str()));
     }
     SendDlgItemMessage(dialog, FILEDLG_TYPE_COMBO, CB_SETCURSEL, static_cast<WPARAM>(state.filter), 0);
+    if ((state.request->Flags & OFN_READONLY) != 0) CheckDlgButton(dialog, FILEDLG_READ_ONLY, 1);
     show_folder(dialog, state);
     if (state.initial_name.empty()) {
         show_patterns_in_name_field(dialog, state);

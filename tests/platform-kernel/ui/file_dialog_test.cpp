@@ -31,6 +31,7 @@ struct Outcome {
     WORD offset = 0;
     WORD extension = 0;
     std::string folder_after;
+    DWORD filter_index = 0;
 };
 
 class FileDialogTest : public ::testing::Test {
@@ -71,6 +72,7 @@ protected:
             outcome.title = title;
             outcome.offset = request.nFileOffset;
             outcome.extension = request.nFileExtension;
+            outcome.filter_index = request.nFilterIndex;
             char cwd[PATH_MAX];
             outcome.folder_after = getcwd(cwd, sizeof cwd) != nullptr ? cwd : "";
             return 0;
@@ -187,6 +189,21 @@ TEST_F(FileDialogTest, TypedPatternsAndFoldersChangeTheListing) {
     driver.double_click(first.x, first.y);
     ASSERT_TRUE(driver.finished());
     EXPECT_EQ(outcome.file, folder.path() + "/sub/INNER.BMP");
+}
+
+TEST_F(FileDialogTest, TheFileTypeBoxChoosesThePatterns) {
+    run(false);
+    ASSERT_NE(dialog, 0);
+    HWND types = driver.find_child(dialog, FILEDLG_TYPE_COMBO);
+    driver.call([&] { SetFocus(types); });
+    driver.press(VK_DOWN);  // "Windows Bitmap (*.BMP)"
+    EXPECT_EQ(list_entries(FILEDLG_FILE_LIST), (std::vector<std::string>{"PHOTO.BMP"}));
+    driver.press(VK_DOWN);  // "Targa 24 bits (*.TGA)"
+    EXPECT_EQ(list_entries(FILEDLG_FILE_LIST), (std::vector<std::string>{"other.tga"}));
+    EXPECT_EQ(driver.text(driver.find_child(dialog, FILEDLG_NAME_EDIT)), "*.TGA");
+    type_name("other.tga");
+    ASSERT_TRUE(driver.finished());
+    EXPECT_EQ(outcome.filter_index, 3u) << "the pair in use is reported back";
 }
 
 TEST_F(FileDialogTest, SaveAddsTheExtensionAndAsksBeforeReplacing) {
