@@ -323,3 +323,17 @@ TEST_F(Shapes, OriginsMoveDrawingAndClipRectanglesAreLogical)
     EXPECT_EQ(px(17, 16), kWhite);
     EXPECT_EQ(px(18, 13), kGrey);
 }
+
+TEST_F(Shapes, CoordinatesWrapAtSixteenBits)
+{
+    make_screen(10, 10, 24, kGrey);
+    HDC dc = open_dc();
+    MoveTo(dc, 65536 + 2, 3);
+    LineTo(dc, 65536 + 6, 3);
+    for (int x = 2; x < 6; ++x) EXPECT_EQ(px(x, 3), kBlack) << x;
+    EXPECT_EQ(GetCurrentPosition(dc), DWORD(6 | (3 << 16)));
+    RECT r;
+    SetRect(&r, 0, 0, 40000, 5);
+    EXPECT_EQ(r.right, -25536);
+    EXPECT_TRUE(IsRectEmpty(&r));
+}
