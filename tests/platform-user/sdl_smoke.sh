@@ -8,6 +8,10 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
     exit 77
 fi
 shot="$(mktemp -d)/screen.png"
+# The X and D-Bus client libraries that SDL loads keep allocations until exit;
+# under the sanitizer build, leak checking of this real-window run would report
+# them, not us (the headless tests check our own leaks).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=1500 LUMIRA_SCREEN=640x480 \
     xvfb-run -a -s "-screen 0 800x600x24" "$example" || { echo "the example failed under Xvfb"; exit 1; }
 [ -s "$shot" ] || { echo "no screenshot was written"; exit 1; }
