@@ -5,6 +5,7 @@
 #include "user/nonclient.h"
 
 #include "platform/gdi.h"
+#include "platform/kernel.h"
 #include "platform/menus.h"
 #include "platform/scrollbars.h"
 #include "platform/user.h"
@@ -302,6 +303,26 @@ bool default_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRES
         erase_icon(hwnd, static_cast<HDC>(wParam));
         result = 1;
         return true;
+    case WM_PAINT:
+        // An icon of a class with an icon shows that icon; other icons paint themselves.
+        if ((w->style & WS_MINIMIZE) && w->window_class && w->window_class->icon) {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            DrawIcon(dc, 0, 0, w->window_class->icon);
+            EndPaint(hwnd, &ps);
+            return true;
+        }
+        return false;
+    case WM_SETTEXT:
+        // A child's caption (a document's, or its icon title) shows the new text at once.
+        if (w->is_child() && ((w->style & WS_CAPTION) == WS_CAPTION || (w->style & WS_MINIMIZE))) {
+            const char* text = reinterpret_cast<const char*>(lParam);
+            w->text = text ? text : "";
+            nc::paint_caption(hwnd);
+            result = TRUE;
+            return true;
+        }
+        return false;
     default:
         return false;
     }

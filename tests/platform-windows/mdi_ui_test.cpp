@@ -14,9 +14,12 @@ using namespace windows_test;
 namespace {
 
 struct MdiFixture : Fixture {
+    HMENU window_popup = 0;  // kept: a maximised document's box shifts the bar's positions
+
     MdiFixture()
     {
         logged = {WM_MDIACTIVATE, WM_CHILDACTIVATE, WM_SETFOCUS, WM_SIZE, WM_COMMAND, WM_DESTROY};
+        call([&] { window_popup = GetSubMenu(GetMenu(frame), 2); });
     }
 
     HWND active()
@@ -30,7 +33,7 @@ struct MdiFixture : Fixture {
     {
         std::vector<std::string> out;
         call([&] {
-            const HMENU m = GetSubMenu(GetMenu(frame), 2);
+            const HMENU m = window_popup;
             for (int i = 0; i < GetMenuItemCount(m); ++i) {
                 char text[64];
                 GetMenuString(m, i, text, sizeof text, MF_BYPOSITION);
@@ -219,11 +222,19 @@ TEST(MdiUi, MaximisedDocumentFillsTheClientAndJoinsTheTitle)
     });
     EXPECT_EQ(items, 5);  // the document's box and restore button joined the bar
     EXPECT_EQ(HIWORD(got), 1);
+    // Titles set while maximised: the document's and the frame's own part both follow.
+    f.call([&] {
+        SetWindowText(b, "Beta 2");
+        SetWindowText(frame, "OUT.BMP");
+    });
+    EXPECT_EQ(f.driver.text(frame), "OUT.BMP - [Beta 2]");
+    f.call([&] { SetWindowText(frame, frame_title); });
 
     // The other document comes up maximised in its turn; the title follows.
     f.driver.press(VK_F6, {VK_CONTROL});
     EXPECT_EQ(f.active(), a);
     EXPECT_EQ(f.driver.text(frame), std::string(frame_title) + " - [Alpha]");
+    EXPECT_EQ(f.window_menu(), (std::vector<std::string>{"&Cascade", "&Tile", "&Arrange Icons", "-", "*&1 Alpha", "&2 Beta 2"}));
     BOOL za = FALSE, zb = TRUE;
     f.call([&] { za = IsZoomed(a), zb = IsZoomed(b); });
     EXPECT_TRUE(za);
