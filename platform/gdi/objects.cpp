@@ -142,6 +142,11 @@ void release_object(HANDLE h)
     if (--o->selections == 0 && o->delete_pending) free_object(h);
 }
 
+size_t live_gdi_objects()
+{
+    return table().used;
+}
+
 HGDIOBJ stock_object(int index)
 {
     if (index < 0 || index > DEFAULT_GUI_FONT) return 0;

@@ -110,6 +110,10 @@ inline PaletteObject* find_palette(HANDLE h) { return find_as<PaletteObject, Obj
 inline RegionObject* find_region(HANDLE h) { return find_as<RegionObject, ObjectKind::region>(h); }
 DcObject* find_dc(HANDLE h);
 
+// Objects alive in the table, stock objects included: tests and debug
+// checks compare it before and after a piece of work to find leaks.
+size_t live_gdi_objects();
+
 // Stock objects are made on first use and never freed.
 HGDIOBJ stock_object(int index);
 
