@@ -40,12 +40,12 @@ bool match_from(std::string_view name, std::string_view pattern) {
     // Iterative matching with one backtrack point: linear in practice, no recursion.
     size_t n = 0, p = 0, star = std::string_view::npos, resume = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
-            ++n;
-            ++p;
-        } else if (p < pattern.size() && pattern[p] == '*') {
+        if (p < pattern.size() && pattern[p] == '*') {
             star = p++;
             resume = n;
+        } else if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
+            ++n;
+            ++p;
         } else if (star != std::string_view::npos) {
             p = star + 1;
             n = ++resume;

@@ -36,6 +36,7 @@ TEST(FileChoice, PatternsMatchWithoutRegardToCase) {
         {"a.b.BMP", "*.BMP", true},    {"bmp", "*.BMP", false},       {"noext", "*.*", true},
         {"x.tga", "?.TGA", true},      {"xy.tga", "?.TGA", false},    {"abcabd", "*ab?", true},
         {"aaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*c", false},                {"", "*", true},
+        {"*x", "*", true},  // a '*' in the name is no wildcard of the pattern
     };
     for (const Case& c : cases) {
         EXPECT_EQ(platform::commdlg::matches_pattern(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
