@@ -322,8 +322,8 @@ int DrawText(HDC h, LPCSTR text, int count, RECT* rect, UINT format)
     if (!dc || !rect || !text) return 0;
     RealFont* f = dc_font(*dc);
     if (!f) return 0;
-    std::string all = count < 0 ? std::string(text) : std::string(text, size_t(count));
-    if (count >= 0) all = all.substr(0, std::strlen(all.c_str()));
+    // A count reads no further than the string's end.
+    std::string all = count < 0 ? std::string(text) : std::string(text, strnlen(text, size_t(count)));
     int extra = dc->state.char_extra;
     int line_height = f->metrics.tmHeight + ((format & DT_EXTERNALLEADING) ? f->metrics.tmExternalLeading : 0);
 
