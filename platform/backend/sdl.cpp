@@ -3,6 +3,8 @@
 // The only file of the platform that includes SDL.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -69,7 +71,7 @@ public:
             error = SDL_GetError();
             return false;
         }
-        scale_ = s.scale;
+        scale_ = std::getenv("LUMIRA_SCALE") ? s.scale : automatic_scale(s);
         window_ = SDL_CreateWindow("Lumira", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width * scale_,
                                    s.height * scale_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
@@ -83,6 +85,19 @@ public:
         }
         start_ = SDL_GetTicks();
         return true;
+    }
+
+    // High-density displays get a whole-number magnification (96 dots per inch
+    // counts as 1) as long as the host window still fits on the display.
+    static int automatic_scale(const ScreenSettings& s)
+    {
+        float dpi = 0;
+        if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0 || dpi <= 0) return 1;
+        int scale = std::max(1, static_cast<int>(dpi / 96.0f));
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(0, &bounds) == 0)
+            while (scale > 1 && (s.width * scale > bounds.w || s.height * scale > bounds.h)) --scale;
+        return scale;
     }
 
     ~SdlBackend() override
