@@ -337,3 +337,44 @@ TEST_F(Shapes, CoordinatesWrapAtSixteenBits)
     EXPECT_EQ(r.right, -25536);
     EXPECT_TRUE(IsRectEmpty(&r));
 }
+
+TEST_F(Shapes, EveryMixFollowsItsTruthTable)
+{
+    const uint32_t P = 0x33CC55, D = 0x0F0FF0, M = 0xFFFFFF;
+    const uint32_t want[17] = {0,
+                               0,                  // R2_BLACK
+                               ~(P | D) & M,       // R2_NOTMERGEPEN
+                               ~P & D,             // R2_MASKNOTPEN
+                               ~P & M,             // R2_NOTCOPYPEN
+                               P & ~D & M,         // R2_MASKPENNOT
+                               ~D & M,             // R2_NOT
+                               P ^ D,              // R2_XORPEN
+                               ~(P & D) & M,       // R2_NOTMASKPEN
+                               P & D,              // R2_MASKPEN
+                               ~(P ^ D) & M,       // R2_NOTXORPEN
+                               D,                  // R2_NOP
+                               (~P | D) & M,       // R2_MERGENOTPEN
+                               P,                  // R2_COPYPEN
+                               (P | ~D) & M,       // R2_MERGEPENNOT
+                               P | D,              // R2_MERGEPEN
+                               M};                 // R2_WHITE
+    for (int mode = R2_BLACK; mode <= R2_WHITE; ++mode) {
+        make_screen(8, 4, 24, D);
+        HDC dc = open_dc();
+        HPEN pen = CreatePen(PS_SOLID, 1, RGB(0x33, 0xCC, 0x55));
+        HBRUSH brush = CreateSolidBrush(RGB(0x33, 0xCC, 0x55));
+        SelectObject(dc, pen);
+        SelectObject(dc, brush);
+        EXPECT_EQ(SetROP2(dc, mode), R2_COPYPEN);
+        MoveTo(dc, 0, 0);
+        LineTo(dc, 8, 0);
+        Rectangle(dc, 0, 1, 5, 4);  // frame by the pen, inside by the brush
+        EXPECT_EQ(px(3, 0), want[mode]) << "mode " << mode << " line";
+        EXPECT_EQ(px(2, 2), want[mode]) << "mode " << mode << " fill";
+        EXPECT_EQ(px(6, 2), D);
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+        SelectObject(dc, GetStockObject(WHITE_BRUSH));
+        DeleteObject(pen);
+        DeleteObject(brush);
+    }
+}
