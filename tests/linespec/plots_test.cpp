@@ -1,0 +1,95 @@
+// The plots on the screen against the plot geometry: the cosine and its two
+// amplitude peaks, the axis, the ticks and the border left alone, and the phase
+// view repainting only the spectrum panel.
+#include "program_fixture.h"
+
+#include "plot_geometry.h"
+
+namespace linespec_tests {
+namespace {
+
+using namespace linespec;
+
+constexpr std::uint32_t RED = 0xFF0000;
+constexpr std::uint32_t BLACK = 0x000000;
+
+class Plots : public LinespecTest {
+protected:
+    plot_geometry geometry_of(int panel_id, float largest)
+    {
+        const RECT r = driver->client_rect(item(panel_id));
+        const RECT client{0, 0, static_cast<int16_t>(r.right - r.left), static_cast<int16_t>(r.bottom - r.top)};
+        return make_plot_geometry(item(panel_id), client, 128, largest);
+    }
+    std::uint32_t at(int panel_id, int x, int y) { return driver->client_pixel(item(panel_id), x, y); }
+};
+
+TEST_F(Plots, CosineAndItsAmplitudeWhereTheGeometrySays)
+{
+    start();
+    EXPECT_EQ(text_of(ID_SIGNAL_UPPER_LABEL), "1.00");
+    EXPECT_EQ(text_of(ID_SIGNAL_LOWER_LABEL), "-1.00");
+    EXPECT_EQ(text_of(ID_SPECTRUM_UPPER_LABEL), "64.00");
+    EXPECT_EQ(text_of(ID_SPECTRUM_LOWER_LABEL), "-64.00");
+
+    const plot_geometry spectrum = geometry_of(ID_SPECTRUM_PANEL, 64.0f);
+    for (int peak : {62, 66}) {
+        SCOPED_TRACE(peak);
+        EXPECT_EQ(at(ID_SPECTRUM_PANEL, point_x(spectrum, peak), point_y(spectrum, 64.0)), RED);
+        // Nothing of the curve above the peak: its top is the axis height / 1.1 above the axis.
+        EXPECT_NE(at(ID_SPECTRUM_PANEL, point_x(spectrum, peak), point_y(spectrum, 64.0) - 2), RED);
+    }
+    // Far from the peaks the amplitude is 0: the red curve lies on the axis.
+    EXPECT_EQ(at(ID_SPECTRUM_PANEL, point_x(spectrum, 20), point_y(spectrum, 0.0)), RED);
+
+    const plot_geometry signal = geometry_of(ID_SIGNAL_PANEL, 1.0f);
+    // cos(-2 pi) = 1: the first point is at the top of the curve.
+    EXPECT_EQ(at(ID_SIGNAL_PANEL, point_x(signal, 0), point_y(signal, 1.0)), RED);
+    // Position 32 is x = -pi: cos = -1.
+    EXPECT_EQ(at(ID_SIGNAL_PANEL, point_x(signal, 32), point_y(signal, -1.0)), RED);
+    // The axis in black where the curve is far away, with a tick reaching 2 above and 2 below.
+    const int axis = static_cast<int>(signal.axis_height);
+    ASSERT_TRUE(draws_ticks(signal));
+    const int tick = tick_x(signal, 2);
+    EXPECT_EQ(at(ID_SIGNAL_PANEL, tick, tick_top(signal)), BLACK);
+    EXPECT_EQ(at(ID_SIGNAL_PANEL, tick, tick_bottom(signal) - 1), BLACK);
+    EXPECT_NE(at(ID_SIGNAL_PANEL, tick, tick_top(signal) - 1), BLACK);
+    EXPECT_EQ(at(ID_SIGNAL_PANEL, (tick_x(signal, 2) + tick_x(signal, 3)) / 2 + 1, axis), BLACK);
+    // Drawing stays inside the panel's one-pixel border.
+    EXPECT_NE(at(ID_SIGNAL_PANEL, 0, axis), BLACK);
+    EXPECT_NE(at(ID_SIGNAL_PANEL, static_cast<int>(signal.client.right) - 1, axis), BLACK);
+}
+
+TEST_F(Plots, PhaseViewRepaintsOnlyTheSpectrumPanel)
+{
+    start();
+    // A mark near the lower left corner of each panel, away from the curves, shows
+    // which of them is painted again.
+    constexpr COLORREF MARK = RGB(0, 255, 0);
+    HWND signal = item(ID_SIGNAL_PANEL);
+    HWND spectrum = item(ID_SPECTRUM_PANEL);
+    const RECT r = driver->client_rect(signal);
+    const int mark_y = r.bottom - r.top - 6;
+    driver->call([&] {
+        for (HWND panel : {signal, spectrum}) {
+            HDC dc = GetDC(panel);
+            SetPixel(dc, 5, mark_y, MARK);
+            ReleaseDC(panel, dc);
+        }
+    });
+    ASSERT_EQ(at(ID_SIGNAL_PANEL, 5, mark_y), 0x00FF00u);
+
+    choose_entry(ID_VIEW, 1);
+    EXPECT_EQ(at(ID_SIGNAL_PANEL, 5, mark_y), 0x00FF00u) << "the signal panel was painted again";
+    EXPECT_NE(at(ID_SPECTRUM_PANEL, 5, mark_y), 0x00FF00u) << "the spectrum panel was not painted again";
+    EXPECT_EQ(text_of(ID_SIGNAL_UPPER_LABEL), "1.00");
+    const double phase_largest = std::stod(text_of(ID_SPECTRUM_UPPER_LABEL));
+    EXPECT_GT(phase_largest, 0.0);
+    EXPECT_LE(phase_largest, 90.0);
+
+    choose_entry(ID_VIEW, 0);
+    EXPECT_EQ(text_of(ID_SPECTRUM_UPPER_LABEL), "64.00");
+}
+
+}  // namespace
+}  // namespace linespec_tests

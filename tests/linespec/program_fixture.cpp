@@ -1,0 +1,214 @@
+// The driver steps of program_fixture.h, and the test program's main.
+#include "program_fixture.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <unistd.h>
+#include <fstream>
+#include <sstream>
+
+#include "dialogs.h"
+#include "linespec/resources.h"
+
+namespace linespec_tests {
+
+namespace {
+
+platform::testing::DriverOptions program_options()
+{
+    platform::testing::DriverOptions options;
+    options.width = 640;
+    options.height = 480;
+    options.resources = &linespec::program_resources();
+    return options;
+}
+
+std::filesystem::path fresh_windows_dir()
+{
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("linespec-test-" + std::to_string(::getpid()) + "-" + info->test_suite_name() +
+                                 "-" + info->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+POINT centre(const RECT& r)
+{
+    return POINT{static_cast<int16_t>((r.left + r.right) / 2), static_cast<int16_t>((r.top + r.bottom) / 2)};
+}
+
+}  // namespace
+
+LinespecTest::LinespecTest() : windows_dir(fresh_windows_dir())
+{
+    ::setenv("LUMIRA_WINDOWS_DIR", windows_dir.c_str(), 1);
+    driver = std::make_unique<platform::testing::Driver>(program_options());
+}
+
+void LinespecTest::restart_driver()
+{
+    driver.reset();
+    driver = std::make_unique<platform::testing::Driver>(program_options());
+    dialog = 0;
+}
+
+std::string LinespecTest::class_of(HWND window)
+{
+    std::string name = driver->class_name(window);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+LinespecTest::~LinespecTest()
+{
+    driver.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(windows_dir, ignored);
+}
+
+int run_under_driver(HINSTANCE instance, HINSTANCE, LPSTR, int)
+{
+    // The driver starts each program on a fresh window system, whose standard control
+    // classes appear only with the first dialog; the control library needs "button"
+    // and "static" as it loads. A dialog made and destroyed at once brings them.
+    static const DialogResource nothing = {.caption = "", .style = WS_POPUP, .cx = 1, .cy = 1};
+    if (HWND made = CreateDialogIndirect(instance, &nothing, 0, nullptr)) DestroyWindow(made);
+    return linespec::run_program(instance);
+}
+
+void LinespecTest::start()
+{
+    driver->start(run_under_driver);
+    dialog = driver->find("", MAIN_CAPTION);
+    if (!dialog) {
+        std::string seen;
+        for (HWND w : driver->top_level_windows()) seen += "[" + driver->class_name(w) + ": " + driver->text(w) + "] ";
+        FAIL() << "the main dialog did not appear; windows: " << seen;
+    }
+}
+
+HWND LinespecTest::exit_button()
+{
+    HWND found = 0;
+    for (HWND child : driver->children(dialog)) {
+        int id = 0;
+        driver->call([&] { id = GetDlgCtrlID(child); });
+        if (id == linespec::ID_EXIT && class_of(child) == "button") found = child;
+    }
+    return found;
+}
+
+void LinespecTest::exit_program()
+{
+    click_on(exit_button());
+    ASSERT_TRUE(driver->finished()) << "Exit did not end the program";
+}
+
+void LinespecTest::click_on(HWND window)
+{
+    ASSERT_NE(window, 0);
+    const POINT p = centre(driver->window_rect(window));
+    driver->click(p.x, p.y);
+}
+
+void LinespecTest::type_into(int id, const std::string& text)
+{
+    const RECT r = driver->window_rect(item(id));
+    // The left part of a combo box is its edit field.
+    driver->click(r.left + 6, (r.top + r.bottom) / 2);
+    driver->press(VK_HOME);
+    driver->press(VK_END, {VK_SHIFT});
+    driver->press(VK_DELETE);
+    driver->type(text);
+}
+
+void LinespecTest::choose_entry(int combo_id, int index)
+{
+    const RECT r = driver->window_rect(item(combo_id));
+    driver->click(r.right - 6, (r.top + r.bottom) / 2);
+    HWND list = driver->find("ComboLBox");
+    ASSERT_NE(list, 0) << "the list did not drop down";
+    ASSERT_TRUE(driver->visible(list)) << "the list did not drop down";
+    RECT row{};
+    driver->call([&] { SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&row)); });
+    const RECT client = driver->client_rect(list);
+    if (row.top >= 0 && row.bottom <= client.bottom - client.top) {
+        driver->click(client.left + (row.left + row.right) / 2, client.top + (row.top + row.bottom) / 2);
+        return;
+    }
+    // Below the visible rows: walk down to it with the keys and take it with Enter.
+    LRESULT current = -1;
+    driver->call([&] { current = SendMessage(list, LB_GETCURSEL, 0, 0); });
+    // From no selection the first Down takes the first entry.
+    const int steps = current < 0 ? index + 1 : index - static_cast<int>(current);
+    for (int i = 0; i < steps; ++i) driver->press(VK_DOWN);
+    for (int i = 0; i > steps; --i) driver->press(VK_UP);
+    driver->press(VK_RETURN);
+}
+
+int LinespecTest::list_count(int combo_id)
+{
+    LRESULT count = 0;
+    HWND box = item(combo_id);
+    driver->call([&] { count = SendMessage(box, CB_GETCOUNT, 0, 0); });
+    return static_cast<int>(count);
+}
+
+std::string LinespecTest::list_entry(int index, int combo_id)
+{
+    std::string text;
+    HWND box = item(combo_id);
+    driver->call([&] {
+        const LRESULT length = SendMessage(box, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+        if (length < 0) return;
+        text.assign(static_cast<std::size_t>(length) + 1, '\0');
+        SendMessage(box, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<std::size_t>(length));
+    });
+    return text;
+}
+
+std::string LinespecTest::message_text(HWND box)
+{
+    std::string longest;
+    for (HWND child : driver->children(box)) {
+        const std::string text = driver->text(child);
+        if (class_of(child) != "button" && text.size() > longest.size()) longest = text;
+    }
+    return longest;
+}
+
+void LinespecTest::answer(HWND box, const std::string& button_text)
+{
+    for (HWND child : driver->children(box)) {
+        if (class_of(child) == "button" && driver->text(child) == button_text) {
+            click_on(child);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << button_text;
+}
+
+std::string LinespecTest::settings_text() const
+{
+    std::ifstream in(settings_path(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void LinespecTest::write_settings(const std::string& text) const
+{
+    std::ofstream(settings_path(), std::ios::binary) << text;
+}
+
+}  // namespace linespec_tests
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    platform::testing::save_screenshots_on_failure();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,62 @@
+// linespec run under the test driver as a user meets it: a Windows directory of its
+// own for the settings file, and the steps a user takes (typing into a field,
+// pressing a button, picking a list entry, answering a message box).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "linespec/resource_ids.h"
+#include "platform/test_driver.h"
+#include "platform/windows.h"
+
+namespace linespec_tests {
+
+inline constexpr const char* MAIN_CAPTION = "Lumira - 1D Fast Fourier Transform";
+
+class LinespecTest : public ::testing::Test {
+protected:
+    LinespecTest();
+    ~LinespecTest() override;
+
+    // Starts the program and finds its dialog.
+    void start();
+    // Presses Exit and waits for the program to end.
+    void exit_program();
+
+    HWND item(int id) { return driver->find_child(dialog, id); }
+    std::string class_of(HWND window);  // lower case
+    HWND exit_button();
+    std::string text_of(int id) { return driver->text(item(id)); }
+    void click_on(HWND window);
+    void press_button(int id) { click_on(item(id)); }
+    // Selects the whole text of a field (the equation box's field too) and types over it.
+    void type_into(int id, const std::string& text);
+    // Opens the drop-down list of a combo box and clicks entry `index`.
+    void choose_entry(int combo_id, int index);
+
+    int list_count(int combo_id = linespec::ID_EQUATION);
+    std::string list_entry(int index, int combo_id = linespec::ID_EQUATION);
+
+    // The message box with this caption, its text (the static that holds it), and
+    // its button with the given text.
+    HWND message_box(const std::string& caption) { return driver->find("", caption); }
+    std::string message_text(HWND box);
+    void answer(HWND box, const std::string& button_text);
+
+    std::filesystem::path settings_path() const { return windows_dir / "linespec.ini"; }
+    std::string settings_text() const;
+    void write_settings(const std::string& text) const;
+
+    // A fresh driver for a second run of the program in the same test.
+    void restart_driver();
+
+    std::filesystem::path windows_dir;
+    std::unique_ptr<platform::testing::Driver> driver;
+    HWND dialog = 0;
+};
+
+}  // namespace linespec_tests

@@ -1,0 +1,96 @@
+// The settings file across runs: written whole at the end, read back at the next
+// start; a hand-edited file; values too long for the buffers; a file that cannot
+// be replaced.
+#include "program_fixture.h"
+
+#include <filesystem>
+
+namespace linespec_tests {
+namespace {
+
+using namespace linespec;
+
+class Settings : public LinespecTest {};
+
+TEST_F(Settings, WrittenAtTheEndAndReadBackAtTheNextStart)
+{
+    start();
+    type_into(ID_EQUATION, "x*x");
+    press_button(ID_DRAW);
+    type_into(ID_EQUATION, "sin(3*x)");
+    type_into(ID_END, "pi");
+    press_button(ID_DRAW);
+    exit_program();
+    EXPECT_EQ(driver->exit_code(), 1);
+    EXPECT_EQ(settings_text(),
+              "[linespec]\r\nnumeq=12\r\nini=-2*pi\r\nend=pi\r\nsamples=128\r\n\r\n"
+              "[equations]\r\n0=sin(3*x)\r\n1=sin(3*x)\r\n2=x*x\r\n");
+
+    restart_driver();
+    start();
+    EXPECT_EQ(text_of(ID_EQUATION), "sin(3*x)");
+    EXPECT_EQ(text_of(ID_END), "pi");
+    ASSERT_EQ(list_count(), 12);
+    EXPECT_EQ(list_entry(0), "sin(3*x)");
+    EXPECT_EQ(list_entry(1), "x*x");
+    EXPECT_EQ(list_entry(2), "------------ samples");
+}
+
+TEST_F(Settings, ClearedListLeavesNoNumberedEquations)
+{
+    write_settings("[linespec]\r\nnumeq=11\r\n[equations]\r\n0=x\r\n1=x*x\r\n");
+    start();
+    ASSERT_EQ(list_count(), 11);
+    press_button(ID_CLEAR_LIST);
+    answer(message_box("Clear List"), "&Yes");
+    exit_program();
+    EXPECT_EQ(settings_text(),
+              "[linespec]\r\nnumeq=10\r\nini=-2*pi\r\nend=2*pi\r\nsamples=128\r\n\r\n[equations]\r\n0=x\r\n");
+}
+
+TEST_F(Settings, HandEditedFileIsTakenAsFarAsItIsUsable)
+{
+    // numeq below the number of keys loads only the first ones; a sample count the
+    // program cannot use becomes 128.
+    write_settings("[linespec]\nnumeq=2\nini=0\nend=10\nsamples=100\n[equations]\n0=x\n1=a1\n2=a2\n3=a3\n");
+    start();
+    ASSERT_EQ(list_count(), 12);
+    EXPECT_EQ(list_entry(0), "a1");
+    EXPECT_EQ(list_entry(1), "a2");
+    EXPECT_EQ(list_entry(2), "------------ samples");
+    EXPECT_EQ(text_of(ID_SAMPLES), "128");
+    EXPECT_EQ(text_of(ID_SIGNAL_UPPER_LABEL), "9.92");  // x = 127 * 10 / 128
+}
+
+TEST_F(Settings, StartUpSamplesTheStoredRange)
+{
+    write_settings("[linespec]\nini=0\nend=10\nsamples=256\n[equations]\n0=x\n");
+    start();
+    EXPECT_EQ(text_of(ID_SAMPLES), "256");
+    EXPECT_EQ(text_of(ID_SIGNAL_UPPER_LABEL), "9.96");  // x = 255 * 10 / 256
+}
+
+TEST_F(Settings, OverlongValuesAreCut)
+{
+    const std::string long_equation(3000, '1');
+    write_settings("[linespec]\nini=" + std::string(4000, '2') + "\n[equations]\n0=" + long_equation + "\n");
+    start();
+    EXPECT_EQ(text_of(ID_START).size(), 511u);
+    EXPECT_EQ(text_of(ID_EQUATION).size(), 511u);
+    exit_program();
+    EXPECT_NE(settings_text().find("\r\nini=" + std::string(511, '2') + "\r\n"), std::string::npos);
+}
+
+TEST_F(Settings, FileThatCannotBeReplacedIsLeftAsItWas)
+{
+    // A folder in the file's place: writing fails, and the program still ends normally.
+    std::filesystem::create_directories(settings_path() / "kept");
+    start();
+    exit_program();
+    EXPECT_EQ(driver->exit_code(), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(settings_path() / "kept"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(windows_dir), {}), 1);
+}
+
+}  // namespace
+}  // namespace linespec_tests
