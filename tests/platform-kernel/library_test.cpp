@@ -12,6 +12,7 @@
 #include "platform/kernel.h"
 #include "platform/resources.h"
 #include "platform/user.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -92,8 +93,8 @@ TEST(LoadLibrary, ErrorsAreClassicCodesBelow32) {
     EXPECT_EQ(GetModuleHandle("krefuse"), 0) << "a refused library is not kept";
 
     // A file that is not a shared object.
-    std::string folder = std::filesystem::temp_directory_path() / "lumira-kernel-notlib";
-    std::filesystem::create_directories(folder);
+    TemporaryWindowsFolder scratch;
+    const std::string& folder = scratch.path();
     std::string fake = folder + "/fake.so";
     FILE* file = std::fopen(fake.c_str(), "w");
     ASSERT_NE(file, nullptr);
@@ -101,12 +102,11 @@ TEST(LoadLibrary, ErrorsAreClassicCodesBelow32) {
     std::fclose(file);
     // FAKE.DLL finds fake.so: upper-case names are tried in lower case too.
     EXPECT_EQ(LoadLibrary((folder + "/FAKE.DLL").c_str()), LOADLIBRARY_INVALID_FORMAT);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(LoadLibrary, SystemDirectoryIsSearchedAfterTheExecutableFolder) {
-    std::string folder = std::filesystem::temp_directory_path() / "lumira-kernel-system";
-    std::filesystem::create_directories(folder);
+    TemporaryWindowsFolder scratch;
+    const std::string& folder = scratch.path();
     std::filesystem::copy_file(platform::kernel::executable_folder() + "/libktestmod.so", folder + "/sysonly.so",
                                std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(LoadLibrary("sysonly.dll"), LOADLIBRARY_FILE_NOT_FOUND);
@@ -119,7 +119,6 @@ TEST(LoadLibrary, SystemDirectoryIsSearchedAfterTheExecutableFolder) {
     EXPECT_EQ(GetModuleHandle("sysonly.dll"), library);
     EXPECT_STREQ(system, folder.c_str());
     FreeLibrary(library);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(LoadLibrary, ExitProceduresRunAtProcessEnd) {
