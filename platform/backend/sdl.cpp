@@ -9,6 +9,7 @@
 #include <map>
 
 #include "backend/backend.h"
+#include "backend/frame_copy.h"
 #include "gdi/surface.h"
 #include "platform/user.h"
 
@@ -124,16 +125,7 @@ public:
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-        for (int y = 0; y < s.height; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch);
-            if (s.depth == 8) {
-                const uint8_t* src = s.pixels8.data() + static_cast<size_t>(y) * s.width;
-                for (int x = 0; x < s.width; ++x) row[x] = s.palette[src[x]];
-            } else {
-                std::memcpy(row, s.pixels32.data() + static_cast<size_t>(y) * s.width,
-                            static_cast<size_t>(s.width) * 4);
-            }
-        }
+        copy_screen_to_xrgb(s, static_cast<uint32_t*>(pixels), static_cast<size_t>(pitch));
         SDL_UnlockTexture(texture_);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
