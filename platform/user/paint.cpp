@@ -230,7 +230,11 @@ BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase)
     gdi::Rect b = w->update.empty() ? gdi::Rect{} : w->update.bounds();
     if (rect) *rect = to_RECT(b);
     if (erase && w->erase_pending && !w->update.empty()) {
-        HDC dc = GetDC(hwnd);
+        // Erase only what is invalid, as BeginPaint would.
+        gdi::Region clip = w->update;
+        gdi::Point o = client_origin_on_screen(*w);
+        clip.offset(o.x, o.y);
+        HDC dc = make_dc(*w, false, (w->style & WS_CLIPCHILDREN) != 0, &clip);
         w->erase_pending = false;
         if (dc) {
             SendMessage(hwnd, WM_ERASEBKGND, dc, 0);

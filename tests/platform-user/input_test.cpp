@@ -163,3 +163,35 @@ TEST(Keyboard, AltMakesSystemKeysAndCharacters)
     EXPECT_TRUE(sys->lParam & (1L << 29));
     EXPECT_GE(GetKeyState(VK_MENU), 0);
 }
+
+namespace {
+const char* const plus_rows[] = {"  X  ", "  X  ", "XXXXX", "  X  ", "  X  "};
+const CursorResource module_cursors[] = {{"Plus", 2, 2, plus_rows, {}}};
+const ResourceTable module_table = {.cursors = module_cursors};
+}  // namespace
+
+TEST(Cursors, ModuleCursorsAreFoundByNameIgnoringCaseAndShown)
+{
+    platform::testing::Driver d(platform::testing::DriverOptions{320, 240, 24, &module_table, ""});
+    d.start(run_loop);
+    HCURSOR plus = 0, again = 0, missing = 1;
+    HWND w = 0;
+    d.call([&] {
+        plus = LoadCursor(d.instance(), "plus");
+        again = LoadCursor(d.instance(), "PLUS");
+        missing = LoadCursor(d.instance(), "arrow");
+        WNDCLASS wc{};
+        wc.lpfnWndProc = DefWindowProc;
+        wc.hInstance = d.instance();
+        wc.hCursor = plus;
+        wc.lpszClassName = "PlusCursor";
+        RegisterClass(&wc);
+        w = CreateWindow("PlusCursor", "", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, 0, 0, d.instance(), nullptr);
+    });
+    EXPECT_NE(plus, 0);
+    EXPECT_EQ(again, plus);
+    EXPECT_EQ(missing, 0);
+    d.move_to(30, 30);
+    EXPECT_EQ(d.cursor(), plus);
+    d.call([&] { DestroyWindow(w); PostQuitMessage(0); });
+}

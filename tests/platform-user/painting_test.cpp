@@ -85,6 +85,16 @@ TEST(Painting, EraseUsesTheClassBrushOnlyWhenAsked)
     EXPECT_EQ(f.driver.client_pixel(w, 5, 5), red);
     f.driver.call([&] { InvalidateRect(w, nullptr, TRUE); });
     EXPECT_EQ(f.driver.client_pixel(w, 5, 5), white);
+    // GetUpdateRect erases only the invalid part.
+    f.driver.call([&] {
+        fill_client(w, RGB(255, 0, 0), false);
+        RECT part{0, 0, 10, 10};
+        InvalidateRect(w, &part, TRUE);
+        GetUpdateRect(w, nullptr, TRUE);
+        ValidateRect(w, nullptr);
+    });
+    EXPECT_EQ(f.driver.client_pixel(w, 5, 5), white);
+    EXPECT_EQ(f.driver.client_pixel(w, 15, 15), red);
 }
 
 TEST(Painting, OverlappedWindowIsClippedAndUncoveringInvalidatesOnlyThatPart)
