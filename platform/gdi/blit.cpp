@@ -85,6 +85,23 @@ SourceConversion conversion_for(DcObject& dst, DcObject& src, const Canvas& sc, 
     return conv;
 }
 
+// Copies one row. Fixed-size block copies inline into vector moves; the
+// library's large-copy path can slow down badly for some relative
+// alignments of screen and bitmap rows, and rows are short anyway.
+void copy_row(void* dst, const void* src, size_t bytes)
+{
+    auto* d = static_cast<uint8_t*>(dst);
+    const auto* s = static_cast<const uint8_t*>(src);
+    size_t i = 0;
+    for (; i + 64 <= bytes; i += 64) {
+        uint8_t block[64];
+        std::memcpy(block, s + i, 64);
+        std::memcpy(d + i, block, 64);
+    }
+    for (; i + 4 <= bytes; i += 4) std::memcpy(d + i, s + i, 4);
+    for (; i < bytes; ++i) d[i] = s[i];
+}
+
 bool same_pixels(const Canvas& a, const Canvas& b)
 {
     return (a.bytes && a.bytes == b.bytes) || (a.words && a.words == b.words);
@@ -181,9 +198,9 @@ bool copy_blt(DcObject& dst, Rect r, DcObject& src, int sx, int sy, int rop3)
             for (int y = p.top; y < p.bottom; ++y) {
                 size_t s_at = size_t(oy + y - p.top) * sc.width + ox, d_at = size_t(y) * dc.width + p.left;
                 if (dc.wide())
-                    std::memcpy(dc.words + d_at, sc.words + s_at, size_t(n) * 4);
+                    copy_row(dc.words + d_at, sc.words + s_at, size_t(n) * 4);
                 else
-                    std::memcpy(dc.bytes + d_at, sc.bytes + s_at, size_t(n));
+                    copy_row(dc.bytes + d_at, sc.bytes + s_at, size_t(n));
             }
             return;
         }
