@@ -32,6 +32,9 @@ const DialogControlResource button_controls[] = {
     {"BvlButton", IDOK, "", 10, 132, 40, 28, V | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON},
     {"BvlButton", IDCANCEL, "", 70, 132, 40, 28, V | WS_TABSTOP | BS_PUSHBUTTON},
     {"BvlButton", repeat_button, "CO", 130, 132, 40, 24, V | BS_PUSHBUTTON},
+    {"BvlButton", centred_button, "C", 180, 132, 24, 12, V | BS_PUSHBUTTON},
+    {"BvlButton", corner_button, "", 210, 132, 24, 12, V | BS_PUSHBUTTON},
+    {"BvlButton", program_button, "", 180, 150, 40, 14, V | BS_PUSHBUTTON},
 };
 
 // The static dialog: lines chosen by id, a frame, an id frame and bitmaps.
@@ -44,7 +47,7 @@ const DialogControlResource static_controls[] = {
     {"BvlStatic", vertical_groove, "", 120, 4, 4, 40, V | 0x6},
     {"BvlStatic", frame_three, "3", 130, 4, 40, 30, V | 0x400},
     {"BvlStatic", toolbar_strip, "", 4, 48, 160, 16, V | 0x4},
-    {"BvlStatic", bitmap_centred, "4003", 180, 4, 40, 30, V | 0x800 | SS_CENTER},
+    {"BvlStatic", bitmap_centred, "4100", 180, 4, 40, 30, V | 0x800 | SS_CENTER},
     {"BvlStatic", bitmap_missing, "4999", 180, 40, 40, 30, V | 0x800},
 };
 
@@ -65,12 +68,19 @@ const DialogResource dialogs[] = {
      .controls = static_controls},
 };
 
-// The one face of the repeat button (4000 - id) and the bitmap static's picture.
+// The one face of each negative-id button (4000 - id), the faces of program_button
+// (1000, 2000 and 3000 + id) and the bitmap static's picture.
 const char* const repeat_face[] = {
     "WWWWWWWW",
     "W......W",
     "W......W",
     "WWWWWWWW",
+};
+const char* const program_face[] = {
+    "BBBBBBBBBBBBBBBBBBBB",
+    "B..................B",
+    "B..................B",
+    "BBBBBBBBBBBBBBBBBBBB",
 };
 const char* const small_picture[] = {
     "BBBBBB",
@@ -84,8 +94,10 @@ const PixelLegendEntry picture_legend[] = {
     {'W', RGB(255, 255, 255)},
 };
 const BitmapResource bitmaps[] = {
-    {4002, repeat_face, picture_legend},
-    {4003, small_picture, picture_legend},
+    {4002, repeat_face, picture_legend},  {4003, repeat_face, picture_legend},
+    {4004, repeat_face, picture_legend},  {1020, program_face, picture_legend},
+    {2020, program_face, picture_legend}, {3020, program_face, picture_legend},
+    {4100, small_picture, picture_legend},
 };
 
 const ResourceTable table = {.dialogs = dialogs, .bitmaps = bitmaps};

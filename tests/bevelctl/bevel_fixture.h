@@ -31,7 +31,10 @@ enum : int {
     raised_panel = 604,   // caption "-1"
     status_right = 605,   // style 0x600 | SS_RIGHT
     status_left = 606,    // style 0x600 | SS_LEFT
-    repeat_button = -2,   // negative id: one face, commands while held
+    repeat_button = -2,   // negative id: one face, commands while held; caption "CO"
+    centred_button = -3,  // caption "C"
+    corner_button = -4,   // no caption
+    program_button = 20,  // faces from the program, 20 x 4 pixels
 };
 
 // Controls of the static dialog (template 200): lines by id, frames and a bitmap.

@@ -105,19 +105,7 @@ TEST_F(BevelTest, NegativeIdButtonKeepsItsSizeAndRepeatsWhileHeld)
     open(100);
     HWND repeat = item(repeat_button);
     const SIZE s = size_of(repeat);
-    const BitmapResource* face = program_picture(4002);
-    ASSERT_NE(face, nullptr);
-    EXPECT_GT(s.cx, 8) << "the template size stays";
-    // Caption "CO": the face is centred and ORed onto what is there, so its white
-    // rim shows and its black inside leaves the background.
-    const int x0 = s.cx / 2 - 4, y0 = s.cy / 2 - 2;
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 8; ++x) {
-            const uint32_t seen = pixel(repeat, x0 + x, y0 + y);
-            if (face->rows.items[y][x] == 'W') EXPECT_EQ(seen, 0xFFFFFFu) << x << ", " << y;
-            else EXPECT_NE(seen, 0u) << x << ", " << y;
-        }
-
+    EXPECT_GT(s.cx, 8) << "the template size stays, not the face's";
     const POINT inside = centre_of(repeat);
     driver.button_down(inside.x, inside.y);
     const int before = record().count(WPARAM(WORD(repeat_button)), -1);
@@ -129,6 +117,44 @@ TEST_F(BevelTest, NegativeIdButtonKeepsItsSizeAndRepeatsWhileHeld)
     EXPECT_EQ(record().count(WPARAM(WORD(repeat_button)), -1), before + 2) << "none outside";
     driver.button_up(r.right + 5, inside.y);
     EXPECT_EQ(record().count_id(repeat_button), before + 2);
+}
+
+TEST_F(BevelTest, CaptionLettersPlaceTheFaceOfANegativeIdButton)
+{
+    open(100);
+    const BitmapResource* face = program_picture(4003);
+    ASSERT_NE(face, nullptr);
+    struct Case {
+        int id;
+        bool centred;
+        bool ored;
+    };
+    for (const Case& c : {Case{repeat_button, true, true}, Case{centred_button, true, false}, Case{corner_button, false, false}}) {
+        HWND button = item(c.id);
+        const SIZE s = size_of(button);
+        const int x0 = c.centred ? s.cx / 2 - 4 : 0, y0 = c.centred ? s.cy / 2 - 2 : 0;
+        if (!c.ored) {
+            EXPECT_TRUE(shows(button, face, x0, y0)) << "button " << c.id;
+            continue;
+        }
+        // ORed: the white rim shows and the black inside leaves the background.
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const uint32_t seen = pixel(button, x0 + x, y0 + y);
+                if (face->rows.items[y][x] == 'W') EXPECT_EQ(seen, 0xFFFFFFu) << x << ", " << y;
+                else EXPECT_NE(seen, 0u) << x << ", " << y;
+            }
+    }
+}
+
+TEST_F(BevelTest, ButtonsFromIdTenTakeTheirFacesFromTheProgram)
+{
+    open(100);
+    HWND button = item(program_button);
+    const SIZE s = size_of(button);
+    EXPECT_EQ(s.cx, 20);
+    EXPECT_EQ(s.cy, 4);
+    EXPECT_TRUE(shows(button, program_picture(1020)));
 }
 
 }  // namespace bevel_tests

@@ -164,7 +164,7 @@ TEST_F(BevelTest, BitmapStaticShowsItsNumberedBitmapCentred)
     open(200);
     HWND picture = item(bitmap_centred);
     const SIZE s = size_of(picture);
-    EXPECT_TRUE(shows(picture, program_picture(4003), s.cx / 2 - 3, s.cy / 2 - 1));
+    EXPECT_TRUE(shows(picture, program_picture(4100), s.cx / 2 - 3, s.cy / 2 - 1));
     // A number the program has no bitmap for leaves the control blank.
     HWND missing = item(bitmap_missing);
     ASSERT_NE(missing, 0);
