@@ -19,36 +19,46 @@ namespace linespec {
 
 namespace {
 
-void read_value(const char* section, const char* key, const char* fallback, char (&buffer)[TEXT_BUFFER_SIZE])
+std::string read_value(const char* file_name, const char* section, const char* key, const char* fallback)
 {
-    GetPrivateProfileString(section, key, fallback, buffer, sizeof buffer, SETTINGS_FILE_NAME);
+    char buffer[TEXT_BUFFER_SIZE];
+    GetPrivateProfileString(section, key, fallback, buffer, sizeof buffer, file_name);
+    return buffer;
 }
 
 }  // namespace
 
-void load_settings(HWND dialog)
+loaded_settings read_settings(const char* file_name, std::uint16_t sample_count)
 {
-    program_state& p = program();
-    char value[TEXT_BUFFER_SIZE];
-
-    read_value(SETTINGS_SECTION, "numeq", "0", value);
-    const int equation_count = read_settings_number(value).value_or(0);
-
-    read_value(SETTINGS_SECTION, "samples", "128", value);
-    if (const auto samples = read_settings_number(value)) p.sample_count = sample_count_from_settings(*samples);
-    else p.sample_count = sample_count_from_settings(p.sample_count);
-
-    read_value(SETTINGS_SECTION, "ini", "-2*pi", p.start_text);
-    read_value(SETTINGS_SECTION, "end", "2*pi", p.end_text);
-
+    loaded_settings s;
+    const int equation_count =
+        read_settings_number(read_value(file_name, SETTINGS_SECTION, "numeq", "0")).value_or(0);
+    const auto samples = read_settings_number(read_value(file_name, SETTINGS_SECTION, "samples", "128"));
+    s.sample_count = sample_count_from_settings(samples ? *samples : sample_count);
+    s.start_text = read_value(file_name, SETTINGS_SECTION, "ini", "-2*pi");
+    s.end_text = read_value(file_name, SETTINGS_SECTION, "end", "2*pi");
     for (int i = 0; i < equation_count; ++i) {
         char key[16];
         std::snprintf(key, sizeof key, "%i", i + 1);
-        read_value(EQUATIONS_SECTION, key, "", value);
-        if (value[0] != '\0') insert_equation(dialog, i, value);
+        std::string value = read_value(file_name, EQUATIONS_SECTION, key, "");
+        // Keys missing in between (a hand-edited file) would put later equations below
+        // the separator, where saving drops them: each goes right after the last one.
+        const int index = static_cast<int>(s.user_equations.size());
+        if (!value.empty()) s.user_equations.emplace_back(index, std::move(value));
     }
+    s.equation_text = read_value(file_name, EQUATIONS_SECTION, "0", "cos(x)");
+    return s;
+}
 
-    read_value(EQUATIONS_SECTION, "0", "cos(x)", p.equation_text);
+void load_settings(HWND dialog)
+{
+    program_state& p = program();
+    const loaded_settings s = read_settings(SETTINGS_FILE_NAME, p.sample_count);
+    p.sample_count = s.sample_count;
+    store_text(p.start_text, s.start_text.c_str());
+    store_text(p.end_text, s.end_text.c_str());
+    for (const auto& [index, text] : s.user_equations) insert_equation(dialog, index, text.c_str());
+    store_text(p.equation_text, s.equation_text.c_str());
 }
 
 void save_settings(HWND dialog)

@@ -62,6 +62,18 @@ TEST_F(Settings, HandEditedFileIsTakenAsFarAsItIsUsable)
     EXPECT_EQ(text_of(ID_SIGNAL_UPPER_LABEL), "9.92");  // x = 127 * 10 / 128
 }
 
+TEST_F(Settings, EquationsAfterAMissingKeyStayAboveTheSamples)
+{
+    write_settings("[linespec]\nnumeq=4\n[equations]\n0=x\n1=a1\n3=a3\n");
+    start();
+    ASSERT_EQ(list_count(), 12);
+    EXPECT_EQ(list_entry(0), "a1");
+    EXPECT_EQ(list_entry(1), "a3");
+    EXPECT_EQ(list_entry(2), "------------ samples");
+    exit_program();
+    EXPECT_NE(settings_text().find("\r\n1=a1\r\n2=a3\r\n"), std::string::npos);
+}
+
 TEST_F(Settings, StartUpSamplesTheStoredRange)
 {
     write_settings("[linespec]\nini=0\nend=10\nsamples=256\n[equations]\n0=x\n");
