@@ -238,9 +238,11 @@ void paint_popup(HDC dc, HMENU hmenu, const PopupLayout& layout, int highlight)
         }
         draw::label(dc, r.left + pm.check_margin, y, it.shown, colour);
         if (!it.shown.shortcut.empty()) {
+            // Shortcut texts are right-aligned against the sub-menu arrow's margin.
             ItemText shortcut;
             shortcut.label = it.shown.shortcut;
-            draw::label(dc, r.left + layout.shortcut_x, y, shortcut, colour);
+            const int w = draw::text_width(dc, shortcut.label.c_str(), static_cast<int>(shortcut.label.size()));
+            draw::label(dc, std::max(r.left + layout.shortcut_x, r.right - pm.arrow_margin - w), y, shortcut, colour);
         }
         if (it.flags & MF_POPUP) {
             const int colour_index = (it.flags & MF_GRAYED) ? COLOR_GRAYTEXT

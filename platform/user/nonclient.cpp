@@ -168,11 +168,13 @@ void system_command(HWND hwnd, Window& w, WPARAM wParam, LPARAM lParam)
 
 void erase_icon(HWND hwnd, HDC dc)
 {
-    // An icon shows its parent's background around and under the picture.
+    // A class icon is drawn over the parent's background; a window that paints
+    // its own icon gets its own background first, as its client area would.
     Window* w = find_window(hwnd);
     Window* p = w ? find_window(w->parent) : nullptr;
     HBRUSH brush = 0;
-    if (p && p->window_class) brush = class_background_brush(*p->window_class);
+    if (w && w->window_class && !w->window_class->icon) brush = class_background_brush(*w->window_class);
+    if (!brush && p && p->window_class) brush = class_background_brush(*p->window_class);
     if (!brush) brush = GetSysColorBrush(p && p->is_child() ? COLOR_APPWORKSPACE : COLOR_BACKGROUND);
     RECT r{};
     GetClientRect(hwnd, &r);

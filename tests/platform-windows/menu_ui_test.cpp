@@ -241,3 +241,28 @@ TEST(MenuUi, SystemMenuSendsSystemCommands)
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands.back().wParam & 0xFFF0, static_cast<WPARAM>(SC_MINIMIZE));
 }
+
+TEST(MenuUi, TrackPopupMenuAtAPoint)
+{
+    MenuFixture f;
+    f.call([] { PostMessage(frame, track_file_menu_message, 0, MAKELPARAM(200, 150)); });
+    const HWND popup = f.open_popup_window();
+    ASSERT_NE(popup, 0);
+    const RECT pr = f.driver.window_rect(popup);
+    EXPECT_EQ(pr.left, 200);
+    EXPECT_EQ(pr.top, 150);
+    const int item_h = GetSystemMetrics(SM_CYMENU) - 2;
+    f.driver.click(pr.left + 20, pr.top + 1 + 3 * item_h);  // below the separator: Exit
+    EXPECT_EQ(f.commands(), std::vector<WPARAM>{cmd_exit});
+    EXPECT_TRUE(f.driver.finished());
+}
+
+TEST(MenuUi, ClickOutsideDismissesAPopupWithoutACommand)
+{
+    MenuFixture g;
+    g.call([] { PostMessage(frame, track_file_menu_message, 0, MAKELPARAM(200, 150)); });
+    ASSERT_NE(g.open_popup_window(), 0);
+    g.driver.click(500, 400);
+    EXPECT_EQ(g.open_popup_window(), 0);
+    EXPECT_TRUE(g.commands().empty());
+}

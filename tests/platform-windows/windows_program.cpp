@@ -81,6 +81,10 @@ LRESULT frame_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
+    case track_file_menu_message:
+        TrackPopupMenu(GetSubMenu(GetMenu(hwnd), 0), TPM_LEFTALIGN, static_cast<int16_t>(LOWORD(lParam)),
+                       static_cast<int16_t>(HIWORD(lParam)), 0, hwnd, nullptr);
+        return 0;
     default:
         break;
     }

@@ -44,6 +44,8 @@ enum : UINT {
 };
 
 inline constexpr const char* frame_title = "Test Frame";
+// Posted to the frame: it tracks its File pop-up at the screen point in lParam.
+inline constexpr UINT track_file_menu_message = WM_USER + 1;
 
 const ResourceTable& resources();
 
