@@ -161,6 +161,11 @@ void Driver::button_up(int x, int y, int button)
     inject_and_settle(static_cast<int>(Kind::button_up), x, y, button, 0);
 }
 
+void Driver::resize_host(int width, int height)
+{
+    inject_and_settle(static_cast<int>(Kind::host_resized), width, height, 0, 0);
+}
+
 void Driver::ensure_click_gap()
 {
     if (!had_button_down_) return;

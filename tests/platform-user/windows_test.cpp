@@ -117,6 +117,13 @@ TEST(Windows, DefaultSizedMainWindowFillsTheDesktopAndFollowsIt)
     EXPECT_EQ(r.bottom, 300);
     EXPECT_EQ(f.driver.active_window(), main);
     EXPECT_EQ(f.driver.host_title(), "Main");
+    logged_messages = {WM_SIZE};
+    f.driver.resize_host(500, 350);
+    r = f.driver.window_rect(main);
+    EXPECT_EQ(r.right, 500);
+    EXPECT_EQ(r.bottom, 350);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 500);
+    EXPECT_EQ(messages_of(main), std::vector<UINT>{WM_SIZE});
 }
 
 TEST(Windows, EnableWindowSendsEnableAndDisabledWindowsLoseTheFocus)

@@ -66,6 +66,9 @@ public:
     // A client point of a window on the screen.
     POINT screen_point(HWND hwnd, int client_x, int client_y);
 
+    // The user resizes the host window: the screen takes the new size.
+    void resize_host(int width, int height);
+
     // ---- time ----
     // Lets `ms` of virtual time pass; every timer due on the way fires in order.
     void advance(uint32_t ms);
