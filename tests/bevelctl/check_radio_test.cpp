@@ -1,5 +1,7 @@
 // Check boxes and radio buttons: their glyphs, the check commands, radio walking,
 // and the group box frame and focus hand-over.
+#include <algorithm>
+
 #include "bevel_fixture.h"
 
 namespace bevel_tests {
@@ -58,6 +60,29 @@ TEST_F(BevelTest, APressedGlyphDoesNotStayWhenTheClickChangesNothing)
     EXPECT_TRUE(shows(box, library_picture("Check1"), size_of(box).cx - 17, size_of(box).cy / 2 - 8));
     EXPECT_EQ(record().count_id(outside_check), 0);
     EXPECT_EQ(record().count_id(plain_check), 0);
+}
+
+TEST_F(BevelTest, DisablingACheckBoxRepaintsItsTextGrey)
+{
+    open(100);
+    HWND plain = item(plain_check);
+    // The darkest channel of the text beside the glyph: near black while enabled, the
+    // grey text colour once disabled.
+    auto darkest = [&] {
+        int least = 255;
+        const SIZE s = size_of(plain);
+        for (int y = 0; y < s.cy; ++y)
+            for (int x = 21; x < s.cx; ++x) {
+                const uint32_t p = pixel(plain, x, y);
+                for (int shift : {0, 8, 16}) least = std::min(least, int((p >> shift) & 0xFF));
+            }
+        return least;
+    };
+    const int grey = int(system_colour(COLOR_GRAYTEXT) & 0xFF);
+    EXPECT_LT(darkest(), grey / 2);
+    driver.call([&] { EnableWindow(plain, FALSE); });
+    EXPECT_GE(darkest(), grey - 8);
+    EXPECT_LT(darkest(), int(system_colour(COLOR_BTNFACE) & 0xFF)) << "the text is still there";
 }
 
 TEST_F(BevelTest, AutoRadioWalkingClearsNeighboursUpToTheFirstOtherControl)
