@@ -36,6 +36,17 @@ TEST_F(Settings, WrittenAtTheEndAndReadBackAtTheNextStart)
     EXPECT_EQ(list_entry(2), "------------ samples");
 }
 
+TEST_F(Settings, EscapeEndsTheProgramAndSavesToo)
+{
+    start();
+    type_into(ID_START, "-pi");
+    press_button(ID_DRAW);
+    driver->press(VK_ESCAPE);
+    ASSERT_TRUE(driver->finished());
+    EXPECT_EQ(driver->exit_code(), 1);
+    EXPECT_NE(settings_text().find("\r\nini=-pi\r\n"), std::string::npos);
+}
+
 TEST_F(Settings, ClearedListLeavesNoNumberedEquations)
 {
     write_settings("[linespec]\r\nnumeq=11\r\n[equations]\r\n0=x\r\n1=x*x\r\n");
