@@ -73,7 +73,8 @@ std::unique_ptr<Backend> make_headless();
 // Null (with a message in `error`) when no display can be opened.
 std::unique_ptr<Backend> make_sdl(const ScreenSettings& settings, std::string& error);
 
-// Writes the screen surface as a PNG file; false on failure.
-bool save_screen_png(const char* path);
+// Writes the screen surface as a PNG file, each pixel `scale` times in both
+// directions; false on failure.
+bool save_screen_png(const char* path, int scale = 1);
 
 }  // namespace platform::backend

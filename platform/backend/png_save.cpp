@@ -9,10 +9,10 @@
 
 namespace platform::backend {
 
-bool save_screen_png(const char* path)
+bool save_screen_png(const char* path, int scale)
 {
     const gdi::Surface& s = gdi::screen();
-    if (!path || s.width <= 0 || s.height <= 0) return false;
+    if (!path || s.width <= 0 || s.height <= 0 || scale < 1 || scale > 8) return false;
     FILE* f = std::fopen(path, "wb");
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -22,24 +22,24 @@ bool save_screen_png(const char* path)
         std::fclose(f);
         return false;
     }
-    std::vector<png_byte> row(static_cast<size_t>(s.width) * 3);
+    std::vector<png_byte> row(static_cast<size_t>(s.width) * scale * 3);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         std::fclose(f);
         return false;
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(s.width), static_cast<png_uint_32>(s.height), 8,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(s.width * scale), static_cast<png_uint_32>(s.height * scale), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < s.height; ++y) {
-        for (int x = 0; x < s.width; ++x) {
-            uint32_t c = s.rgb_at(x, y);
+        for (int x = 0; x < s.width * scale; ++x) {
+            uint32_t c = s.rgb_at(x / scale, y);
             row[static_cast<size_t>(x) * 3] = static_cast<png_byte>(c >> 16);
             row[static_cast<size_t>(x) * 3 + 1] = static_cast<png_byte>(c >> 8);
             row[static_cast<size_t>(x) * 3 + 2] = static_cast<png_byte>(c);
         }
-        png_write_row(png, row.data());
+        for (int copy = 0; copy < scale; ++copy) png_write_row(png, row.data());
     }
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);

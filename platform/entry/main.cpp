@@ -3,7 +3,8 @@
 // resources and calls the program's WinMain.
 //
 // LUMIRA_BACKEND=headless|sdl picks the backend; LUMIRA_SCREENSHOT=file.png
-// saves the screen as the program ends (or when LUMIRA_EXIT_AFTER_MS ends it).
+// saves the screen as the program ends (or when LUMIRA_EXIT_AFTER_MS ends it),
+// magnified LUMIRA_SCALE times; LUMIRA_SCREEN=WxH and LUMIRA_DEPTH=24|8 set the screen.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,13 +25,14 @@ extern "C" const ResourceTable* LumiraModuleResources() __attribute__((weak));
 namespace {
 
 bool screenshot_saved = false;
+int screenshot_scale = 1;
 
 void save_screenshot()
 {
     const char* path = std::getenv("LUMIRA_SCREENSHOT");
     if (!path || !*path || screenshot_saved) return;
     screenshot_saved = true;
-    if (!platform::backend::save_screen_png(path)) std::fprintf(stderr, "could not save the screen to %s\n", path);
+    if (!platform::backend::save_screen_png(path, screenshot_scale)) std::fprintf(stderr, "could not save the screen to %s\n", path);
 }
 
 void end_after_timeout(HWND, UINT, UINT id, DWORD)
@@ -48,6 +50,7 @@ int main(int argc, char** argv)
 {
     using namespace platform::backend;
     ScreenSettings settings = settings_from_environment();
+    screenshot_scale = settings.scale;
     const char* choice = std::getenv("LUMIRA_BACKEND");
     std::string which = choice ? choice : "sdl";
     std::unique_ptr<Backend> backend;
