@@ -500,11 +500,6 @@ LRESULT popup_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-HWND system_menu_owner(HWND hwnd)
-{
-    return hwnd;
-}
-
 gdi::Rect system_box_on_screen(HWND hwnd)
 {
     const nc::Geometry g = nc::geometry_of(hwnd);
@@ -574,7 +569,7 @@ void track_bar_by_key(HWND hwnd, char key)
 void track_system_menu(HWND hwnd, bool by_mouse)
 {
     if (current) return;
-    const HMENU sys = GetSystemMenu(system_menu_owner(hwnd), FALSE);
+    const HMENU sys = GetSystemMenu(hwnd, FALSE);
     if (!sys) return;
     Tracker t(hwnd);
     SendMessage(hwnd, WM_INITMENU, sys, 0);
