@@ -57,6 +57,7 @@ Window* find_window(HWND hwnd);            // null for 0, a stale or a foreign h
 Window& desktop();
 HWND desktop_handle();
 Window& new_window();                      // a fresh record with its handle
+bool window_table_full();                  // no handle is left for another window
 void free_window(HWND hwnd);
 // Every live window handle, in no particular order.
 std::vector<HWND> all_windows();

@@ -55,7 +55,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
 {
     ensure_desktop();
     auto cls = find_class(instance, className);
-    if (!cls) return 0;
+    if (!cls || window_table_full()) return 0;
     Window* parent_window = nullptr;
     HWND owner = 0;
     if (style & WS_CHILD) {

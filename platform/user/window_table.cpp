@@ -47,7 +47,6 @@ Window& new_window()
 {
     Table& t = table();
     size_t slot;
-    (void)max_windows;
     if (!t.free_slots.empty()) {
         slot = t.free_slots.back();
         t.free_slots.pop_back();
@@ -58,6 +57,12 @@ Window& new_window()
     t.slots[slot] = std::make_unique<Window>();
     t.slots[slot]->handle = static_cast<HWND>(first_handle + slot);
     return *t.slots[slot];
+}
+
+bool window_table_full()
+{
+    Table& t = table();
+    return t.free_slots.empty() && t.slots.size() >= max_windows;
 }
 
 void free_window(HWND hwnd)

@@ -207,3 +207,21 @@ TEST(Painting, ScrollWindowExMovesThePendingUpdateRegionAlong)
     EXPECT_EQ(update.bottom, 70);
     EXPECT_EQ(update.left, 40);
 }
+
+TEST(Painting, ALiveDcFollowsItsWindowWhenItMoves)
+{
+    Fixture f;
+    HWND w = f.make([] { return popup(0, 0, 50, 50); });
+    f.driver.call([&] {
+        HDC dc = GetDC(w);
+        MoveWindow(w, 100, 100, 50, 50, TRUE);
+        RECT r{0, 0, 10, 10};
+        HBRUSH b = CreateSolidBrush(RGB(0, 0, 0));
+        FillRect(dc, &r, b);
+        DeleteObject(b);
+        ReleaseDC(w, dc);
+        ValidateRect(w, nullptr);
+    });
+    EXPECT_EQ(f.driver.pixel(105, 105), black);
+    EXPECT_NE(f.driver.pixel(5, 5), black);
+}
