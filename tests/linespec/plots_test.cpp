@@ -3,7 +3,10 @@
 // view repainting only the spectrum panel.
 #include "program_fixture.h"
 
+#include "linespec/fft_complex.h"
 #include "plot_geometry.h"
+#include "plots.h"
+#include "program_state.h"
 
 namespace linespec_tests {
 namespace {
@@ -22,6 +25,14 @@ protected:
         return make_plot_geometry(item(panel_id), client, 128, largest);
     }
     std::uint32_t at(int panel_id, int x, int y) { return driver->client_pixel(item(panel_id), x, y); }
+    std::vector<std::uint32_t> pixels_of(int panel_id)
+    {
+        const RECT r = driver->client_rect(item(panel_id));
+        std::vector<std::uint32_t> out;
+        for (int y = 0; y < r.bottom - r.top; ++y)
+            for (int x = 0; x < r.right - r.left; ++x) out.push_back(at(panel_id, x, y));
+        return out;
+    }
 };
 
 TEST_F(Plots, CosineAndItsAmplitudeWhereTheGeometrySays)
@@ -89,6 +100,33 @@ TEST_F(Plots, PhaseViewRepaintsOnlyTheSpectrumPanel)
 
     choose_entry(ID_VIEW, 0);
     EXPECT_EQ(text_of(ID_SPECTRUM_UPPER_LABEL), "64.00");
+}
+
+TEST_F(Plots, FramesAndMarkersDrawnTwiceLeaveThePanelsAsTheyWere)
+{
+    start();
+    const std::vector<std::uint32_t> signal_before = pixels_of(ID_SIGNAL_PANEL);
+    const std::vector<std::uint32_t> spectrum_before = pixels_of(ID_SPECTRUM_PANEL);
+    // A frame as the animation draws it: the unscaled inverse transform of the spectrum.
+    sample_array frame;
+    driver->call([&] {
+        const sample_array& spectrum = program().spectrum_array;
+        for (int i = 0; i < spectrum.count; ++i) append_sample(frame, spectrum.real(i), spectrum.imag(i));
+        fft_complex(frame, frame.count, -1);
+        draw_plot(frame, dialog, ID_SIGNAL_PANEL, 0);
+        draw_pair_markers(5, dialog, ID_SPECTRUM_PANEL);
+    });
+    EXPECT_NE(pixels_of(ID_SIGNAL_PANEL), signal_before);
+    EXPECT_NE(pixels_of(ID_SPECTRUM_PANEL), spectrum_before);
+    // The frame lies on the red curve, which it turns cyan.
+    const plot_geometry g = geometry_of(ID_SIGNAL_PANEL, 1.0f);
+    EXPECT_EQ(at(ID_SIGNAL_PANEL, point_x(g, 32), point_y(g, -1.0)), 0x00FFFFu);
+    driver->call([&] {
+        draw_plot(frame, dialog, ID_SIGNAL_PANEL, 0);
+        draw_pair_markers(5, dialog, ID_SPECTRUM_PANEL);
+    });
+    EXPECT_EQ(pixels_of(ID_SIGNAL_PANEL), signal_before);
+    EXPECT_EQ(pixels_of(ID_SPECTRUM_PANEL), spectrum_before);
 }
 
 }  // namespace
