@@ -38,3 +38,36 @@ TEST_F(BevelTest, EachPushButtonOwnsItsFacesUntilItIsDestroyed)
 }
 
 }  // namespace bevel_tests
+
+namespace bevel_tests {
+
+TEST_F(BevelTest, ClassesExtendThePlatformControlsByTheirOwnWords)
+{
+    open(100);
+    WNDCLASS button{}, base_button{}, label{}, base_label{};
+    HWND ok = item(IDOK);
+    BITMAP normal{}, focused{}, pressed{};
+    driver.call([&] {
+        GetClassInfo(0, "BvlButton", &button);
+        GetClassInfo(0, "button", &base_button);
+        GetClassInfo(0, "BvlStatic", &label);
+        GetClassInfo(0, "static", &base_label);
+        GetObject(GetWindowWord(ok, button.cbWndExtra - 2), sizeof normal, &normal);
+        GetObject(GetWindowWord(ok, button.cbWndExtra - 4), sizeof focused, &focused);
+        GetObject(GetWindowWord(ok, button.cbWndExtra - 6), sizeof pressed, &pressed);
+    });
+    EXPECT_EQ(button.cbWndExtra, base_button.cbWndExtra + 6);
+    EXPECT_EQ(label.cbWndExtra, base_label.cbWndExtra + 2);
+    EXPECT_EQ(button.style & 0x4000, 0x4000);
+    EXPECT_EQ(label.style & 0x4008, 0x4008);
+    EXPECT_EQ(button.hInstance, GetModuleHandle("bevelctl.dll"));
+    EXPECT_EQ(button.hbrBackground, 0);
+    EXPECT_EQ(label.hbrBackground, 0);
+    // The three face words of OK hold 16-bit bitmap handles of the 63 x 39 faces.
+    for (const BITMAP* face : {&normal, &focused, &pressed}) {
+        EXPECT_EQ(face->bmWidth, 63);
+        EXPECT_EQ(face->bmHeight, 39);
+    }
+}
+
+}  // namespace bevel_tests
