@@ -186,16 +186,18 @@ const BitmapResource* program_picture(int number)
 
 namespace {
 
-platform::testing::DriverOptions program_options()
+platform::testing::DriverOptions program_options(int depth)
 {
     platform::testing::DriverOptions options;
     options.resources = program_resources();
+    options.depth = depth;
     return options;
 }
 
 }  // namespace
 
-BevelTest::BevelTest() : driver(program_options()) {}
+BevelTest::BevelTest() : BevelTest(24) {}
+BevelTest::BevelTest(int depth) : driver(program_options(depth)) {}
 
 void BevelTest::open(int template_id)
 {

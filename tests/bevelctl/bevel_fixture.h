@@ -85,6 +85,7 @@ uint32_t system_colour(int index);
 class BevelTest : public ::testing::Test {
 protected:
     BevelTest();
+    explicit BevelTest(int depth);  // 24 or 8 bits per screen pixel
     void open(int template_id);
     HWND item(int id);
     POINT at(HWND control, int x, int y) { return driver.screen_point(control, x, y); }

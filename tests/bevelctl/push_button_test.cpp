@@ -157,4 +157,19 @@ TEST_F(BevelTest, ButtonsFromIdTenTakeTheirFacesFromTheProgram)
     EXPECT_TRUE(shows(button, program_picture(1020)));
 }
 
+class PaletteDisplayTest : public BevelTest {
+protected:
+    PaletteDisplayTest() : BevelTest(8) {}
+};
+
+// The faces and glyphs use only colours of the palette display's fixed entries.
+TEST_F(PaletteDisplayTest, FacesAndGlyphsKeepTheirColoursOnAPaletteDisplay)
+{
+    open(100);
+    EXPECT_TRUE(shows(item(IDOK), library_picture(MAKEINTRESOURCE(1001))));
+    EXPECT_TRUE(shows(item(IDCANCEL), library_picture(MAKEINTRESOURCE(1002))));
+    HWND plain = item(plain_check);
+    EXPECT_TRUE(shows(plain, library_picture("Check1"), 1, size_of(plain).cy / 2 - 8));
+}
+
 }  // namespace bevel_tests
