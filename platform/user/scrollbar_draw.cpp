@@ -84,7 +84,8 @@ void paint_bar(HWND hwnd, int bar, HDC dc, const gdi::Rect& rect)
     nc::WindowState& st = nc::state_of(hwnd);
     const bool tracking = st.tracked_bar == bar;
     const bool vertical = bar == SB_CTL ? control_vertical(hwnd) : bar == SB_VERT;
-    const bool disabled = !IsWindowEnabled(hwnd);
+    // A disabled control looks disabled; a disabled window keeps its bars as they are.
+    const bool disabled = bar == SB_CTL && !IsWindowEnabled(hwnd);
     draw(dc, rect, vertical, state_of_bar(hwnd, bar), disabled, tracking ? st.pressed_part : Part::none,
          tracking ? st.drag_thumb : -1);
 }
