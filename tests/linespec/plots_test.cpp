@@ -25,6 +25,7 @@ protected:
         return make_plot_geometry(item(panel_id), client, 128, largest);
     }
     std::uint32_t at(int panel_id, int x, int y) { return driver->client_pixel(item(panel_id), x, y); }
+    void check_frames_and_markers_undo_themselves(bool true_colour);
     std::vector<std::uint32_t> pixels_of(int panel_id)
     {
         const RECT r = driver->client_rect(item(panel_id));
@@ -34,6 +35,34 @@ protected:
         return out;
     }
 };
+
+void Plots::check_frames_and_markers_undo_themselves(bool true_colour)
+{
+    const std::vector<std::uint32_t> signal_before = pixels_of(ID_SIGNAL_PANEL);
+    const std::vector<std::uint32_t> spectrum_before = pixels_of(ID_SPECTRUM_PANEL);
+    // A frame as the animation draws it: the unscaled inverse transform of the spectrum.
+    sample_array frame;
+    driver->call([&] {
+        const sample_array& spectrum = program().spectrum_array;
+        for (int i = 0; i < spectrum.count; ++i) append_sample(frame, spectrum.real(i), spectrum.imag(i));
+        fft_complex(frame, frame.count, -1);
+        draw_plot(frame, dialog, ID_SIGNAL_PANEL, 0);
+        draw_pair_markers(5, dialog, ID_SPECTRUM_PANEL);
+    });
+    EXPECT_NE(pixels_of(ID_SIGNAL_PANEL), signal_before);
+    EXPECT_NE(pixels_of(ID_SPECTRUM_PANEL), spectrum_before);
+    if (true_colour) {
+        // The frame lies on the red curve, which it turns cyan.
+        const plot_geometry g = geometry_of(ID_SIGNAL_PANEL, 1.0f);
+        EXPECT_EQ(at(ID_SIGNAL_PANEL, point_x(g, 32), point_y(g, -1.0)), 0x00FFFFu);
+    }
+    driver->call([&] {
+        draw_plot(frame, dialog, ID_SIGNAL_PANEL, 0);
+        draw_pair_markers(5, dialog, ID_SPECTRUM_PANEL);
+    });
+    EXPECT_EQ(pixels_of(ID_SIGNAL_PANEL), signal_before);
+    EXPECT_EQ(pixels_of(ID_SPECTRUM_PANEL), spectrum_before);
+}
 
 TEST_F(Plots, CosineAndItsAmplitudeWhereTheGeometrySays)
 {
@@ -105,28 +134,15 @@ TEST_F(Plots, PhaseViewRepaintsOnlyTheSpectrumPanel)
 TEST_F(Plots, FramesAndMarkersDrawnTwiceLeaveThePanelsAsTheyWere)
 {
     start();
-    const std::vector<std::uint32_t> signal_before = pixels_of(ID_SIGNAL_PANEL);
-    const std::vector<std::uint32_t> spectrum_before = pixels_of(ID_SPECTRUM_PANEL);
-    // A frame as the animation draws it: the unscaled inverse transform of the spectrum.
-    sample_array frame;
-    driver->call([&] {
-        const sample_array& spectrum = program().spectrum_array;
-        for (int i = 0; i < spectrum.count; ++i) append_sample(frame, spectrum.real(i), spectrum.imag(i));
-        fft_complex(frame, frame.count, -1);
-        draw_plot(frame, dialog, ID_SIGNAL_PANEL, 0);
-        draw_pair_markers(5, dialog, ID_SPECTRUM_PANEL);
-    });
-    EXPECT_NE(pixels_of(ID_SIGNAL_PANEL), signal_before);
-    EXPECT_NE(pixels_of(ID_SPECTRUM_PANEL), spectrum_before);
-    // The frame lies on the red curve, which it turns cyan.
-    const plot_geometry g = geometry_of(ID_SIGNAL_PANEL, 1.0f);
-    EXPECT_EQ(at(ID_SIGNAL_PANEL, point_x(g, 32), point_y(g, -1.0)), 0x00FFFFu);
-    driver->call([&] {
-        draw_plot(frame, dialog, ID_SIGNAL_PANEL, 0);
-        draw_pair_markers(5, dialog, ID_SPECTRUM_PANEL);
-    });
-    EXPECT_EQ(pixels_of(ID_SIGNAL_PANEL), signal_before);
-    EXPECT_EQ(pixels_of(ID_SPECTRUM_PANEL), spectrum_before);
+    check_frames_and_markers_undo_themselves(true);
+}
+
+TEST_F(Plots, FramesUndoThemselvesOnAPaletteScreenToo)
+{
+    // On an 8-bit screen inverting works on palette indexes.
+    use_screen_depth(8);
+    start();
+    check_frames_and_markers_undo_themselves(false);
 }
 
 }  // namespace

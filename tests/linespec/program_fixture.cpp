@@ -14,9 +14,10 @@ namespace linespec_tests {
 
 namespace {
 
-platform::testing::DriverOptions program_options()
+platform::testing::DriverOptions program_options(int depth = 24)
 {
     platform::testing::DriverOptions options;
+    options.depth = depth;
     options.width = 640;
     options.height = 480;
     options.resources = &linespec::program_resources();
@@ -51,6 +52,13 @@ void LinespecTest::restart_driver()
 {
     driver.reset();
     driver = std::make_unique<platform::testing::Driver>(program_options());
+    dialog = 0;
+}
+
+void LinespecTest::use_screen_depth(int depth)
+{
+    driver.reset();
+    driver = std::make_unique<platform::testing::Driver>(program_options(depth));
     dialog = 0;
 }
 

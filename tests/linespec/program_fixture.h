@@ -53,6 +53,8 @@ protected:
 
     // A fresh driver for a second run of the program in the same test.
     void restart_driver();
+    // A fresh driver whose screen has `depth` bits per pixel (24, or 8 with a palette).
+    void use_screen_depth(int depth);
 
     std::filesystem::path windows_dir;
     std::unique_ptr<platform::testing::Driver> driver;
