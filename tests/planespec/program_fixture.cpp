@@ -1,0 +1,323 @@
+// The driver steps of program_fixture.h, and the test program's main.
+#include "program_fixture.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "fftdata2D.h"
+#include "picture.h"
+#include "planespec.h"
+#include "planespec/resources.h"
+
+namespace planespec_tests {
+
+namespace {
+
+POINT centre_of(const RECT& r)
+{
+    return POINT{static_cast<int16_t>((r.left + r.right) / 2), static_cast<int16_t>((r.top + r.bottom) / 2)};
+}
+
+}  // namespace
+
+void status_spy::status(const char* text)
+{
+    texts.emplace_back(text ? text : "");
+    if (next) next->status(text);
+}
+
+void status_spy::progress(int percent)
+{
+    ++progress_reports;
+    last_progress = percent;
+    if (next) next->progress(percent);
+}
+
+void status_spy::message(const char* text, const char* caption, lumira::message_icon icon, bool owned)
+{
+    if (next) next->message(text, caption, icon, owned);
+}
+
+void status_spy::busy()
+{
+    if (next) next->busy();
+}
+
+PlanespecTest::PlanespecTest(int depth, int width, int height) : depth_(depth), width_(width), height_(height)
+{
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
+    work = std::filesystem::temp_directory_path() / ("planespec-test-" + std::to_string(::getpid()) + "-" + name);
+    std::filesystem::remove_all(work);
+    std::filesystem::create_directories(work);
+    platform::testing::DriverOptions options;
+    options.width = width;
+    options.height = height;
+    options.depth = depth;
+    options.resources = &planespec::program_resources();
+    driver = std::make_unique<platform::testing::Driver>(options);
+}
+
+PlanespecTest::~PlanespecTest()
+{
+    if (driver && !driver->finished() && spy.next) driver->call([this] { lumira::set_reporter(spy.next); });
+    driver.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(work, ignored);
+}
+
+void PlanespecTest::start()
+{
+    driver->start([](HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
+        // The driver starts each program on a fresh window system whose standard
+        // control classes appear only with the first dialog, while the control
+        // library needs "button" and "static" as it loads. A dialog made and
+        // destroyed at once brings them.
+        static const DialogResource nothing = {.caption = "", .style = WS_POPUP, .cx = 1, .cy = 1};
+        if (HWND made = CreateDialogIndirect(instance, &nothing, 0, nullptr)) DestroyWindow(made);
+        return planespec::run_program(instance, previous, show);
+    });
+    frame = driver->find("PLANESPEC_FRAME_CLASS");
+    ASSERT_NE(frame, 0) << "the frame did not appear";
+    // The host window took the size of that first dialog; give it the screen's
+    // size back, which the default-sized frame follows.
+    driver->resize_host(width_, height_);
+}
+
+std::filesystem::path PlanespecTest::sample(const std::string& name) const
+{
+    return std::filesystem::path(LUMIRA_SAMPLES_DIR) / name;
+}
+
+HWND PlanespecTest::client() { return driver->find("mdiclient"); }
+
+std::vector<HWND> PlanespecTest::image_windows()
+{
+    std::vector<HWND> found;
+    for (HWND child : driver->children(client()))
+        if (class_of(child) == "planespec_child_class") found.push_back(child);
+    return found;
+}
+
+RECT PlanespecTest::client_size(HWND window)
+{
+    const RECT r = driver->client_rect(window);
+    return RECT{0, 0, static_cast<int16_t>(r.right - r.left), static_cast<int16_t>(r.bottom - r.top)};
+}
+
+UINT PlanespecTest::menu_state(int id)
+{
+    UINT state = 0;
+    HWND f = frame;
+    driver->call([&] { state = GetMenuState(GetMenu(f), static_cast<UINT>(id), MF_BYCOMMAND); });
+    return state;
+}
+
+uint32_t PlanespecTest::shown_grey(int level) const
+{
+    // An 8-bit display shows level v with the grey palette entry v >> 1.
+    const uint32_t v = depth_ == 8 ? static_cast<uint32_t>((level >> 1) * 2) : static_cast<uint32_t>(level);
+    return v << 16 | v << 8 | v;
+}
+
+int16_t PlanespecTest::zoom_of(HWND window)
+{
+    int16_t zoom = 0;
+    driver->call([&] {
+        if (planespec::windowextra* r = planespec::record_of(window)) zoom = r->zoom;
+    });
+    return zoom;
+}
+
+POINT PlanespecTest::scroll_of(HWND window)
+{
+    POINT p{-1, -1};
+    driver->call([&] {
+        p.x = static_cast<int16_t>(GetScrollPos(window, SB_HORZ));
+        p.y = static_cast<int16_t>(GetScrollPos(window, SB_VERT));
+    });
+    return p;
+}
+
+void PlanespecTest::command(int id)
+{
+    HWND f = frame;
+    driver->call([f, id] { PostMessage(f, WM_COMMAND, static_cast<WPARAM>(id), 0); });
+}
+
+void PlanespecTest::activate(HWND window)
+{
+    // A click on the caption brings a document to the front.
+    const RECT w = driver->window_rect(window);
+    const RECT c = driver->client_rect(window);
+    driver->click((w.left + w.right) / 2, (w.top + c.top) / 2);
+}
+
+void PlanespecTest::answer_file_dialog(const std::string& caption, const std::string& path)
+{
+    HWND box = dialog(caption);
+    ASSERT_NE(box, 0) << "no dialog " << caption;
+    HWND field = driver->find_child(box, FILEDLG_NAME_EDIT);
+    ASSERT_NE(field, 0);
+    type_into(field, path);
+    driver->press(VK_RETURN);
+}
+
+HWND PlanespecTest::open_file(const std::filesystem::path& path)
+{
+    const std::vector<HWND> before = image_windows();
+    ctrl('O');
+    answer_file_dialog("Select Image to Open", path.string());
+    return new_window_since(before);
+}
+
+HWND PlanespecTest::new_window_since(const std::vector<HWND>& before)
+{
+    for (HWND w : image_windows())
+        if (std::find(before.begin(), before.end(), w) == before.end()) return w;
+    return 0;
+}
+
+HWND PlanespecTest::build_image(const std::string& equation, int sx, int sy)
+{
+    const std::vector<HWND> before = image_windows();
+    ctrl('B');
+    HWND box = dialog("Build Image");
+    if (!box) return 0;
+    type_into(item(box, planespec::ID_EQUATION), equation);
+    type_into(item(box, planespec::ID_SIZE_X), std::to_string(sx));
+    type_into(item(box, planespec::ID_SIZE_Y), std::to_string(sy));
+    press_button(box, IDOK);
+    return new_window_since(before);
+}
+
+void PlanespecTest::drag(HWND window, POINT from, POINT to, int button, int steps)
+{
+    driver->drag(driver->screen_point(window, from.x, from.y), driver->screen_point(window, to.x, to.y), button,
+                 steps);
+}
+
+std::string PlanespecTest::class_of(HWND window)
+{
+    std::string name = driver->class_name(window);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+HWND PlanespecTest::item_of_class(HWND box, int id, const std::string& class_name)
+{
+    for (HWND child : driver->children(box)) {
+        int child_id = 0;
+        driver->call([&] { child_id = GetDlgCtrlID(child); });
+        if (child_id == id && class_of(child) == class_name) return child;
+    }
+    return 0;
+}
+
+void PlanespecTest::type_into(HWND field, const std::string& text)
+{
+    ASSERT_NE(field, 0);
+    click_on(field);
+    driver->press(VK_HOME);
+    driver->press(VK_END, {VK_SHIFT});
+    driver->press(VK_DELETE);
+    driver->type(text);
+}
+
+void PlanespecTest::click_on(HWND window)
+{
+    ASSERT_NE(window, 0);
+    const POINT p = centre_of(driver->window_rect(window));
+    driver->click(p.x, p.y);
+}
+
+void PlanespecTest::press_button(HWND box, int id)
+{
+    HWND button = item_of_class(box, id, "bvlbutton");
+    // Decorations share the ids 1 and 2; the push button is the last one made.
+    HWND last = 0;
+    for (HWND child : driver->children(box)) {
+        int child_id = 0;
+        DWORD style = 0;
+        driver->call([&] {
+            child_id = GetDlgCtrlID(child);
+            style = static_cast<DWORD>(GetWindowLong(child, GWL_STYLE));
+        });
+        if (child_id == id && (style & 0x0F) <= BS_DEFPUSHBUTTON) last = child;
+    }
+    click_on(last ? last : button);
+}
+
+std::string PlanespecTest::message_text(HWND box)
+{
+    std::string longest;
+    for (HWND child : driver->children(box)) {
+        const std::string text = driver->text(child);
+        if (class_of(child) != "button" && text.size() > longest.size()) longest = text;
+    }
+    return longest;
+}
+
+void PlanespecTest::answer(HWND box, const std::string& button_text)
+{
+    ASSERT_NE(box, 0);
+    for (HWND child : driver->children(box)) {
+        if (class_of(child) == "button" && driver->text(child) == button_text) {
+            click_on(child);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << button_text;
+}
+
+HWND PlanespecTest::owner_of(HWND window)
+{
+    HWND owner = 0;
+    driver->call([&] { owner = GetWindow(window, GW_OWNER); });
+    return owner;
+}
+
+int PlanespecTest::mismatches(HWND window, const picture8& picture, int step)
+{
+    const RECT c = driver->client_rect(window);
+    int wrong = 0;
+    for (int y = 0; y < picture.height; y += step)
+        for (int x = 0; x < picture.width; x += step)
+            if (driver->pixel(c.left + x, c.top + y) != shown_grey(picture.getindex(static_cast<int16_t>(x), static_cast<int16_t>(y))))
+                ++wrong;
+    return wrong;
+}
+
+void PlanespecTest::install_spy()
+{
+    driver->call([this] { spy.next = lumira::set_reporter(&spy); });
+}
+
+std::unique_ptr<picture8> grey_picture_of(const std::filesystem::path& bmp)
+{
+    picture8 file;
+    if (!file.loadbmp(bmp.c_str())) return nullptr;
+    return togray(file);
+}
+
+std::unique_ptr<picture8> spectrum_picture_of(const picture8& picture)
+{
+    std::unique_ptr<fftdata2D> data = fromimage(picture);
+    if (!data) return nullptr;
+    data->transform();
+    data->findmax();
+    return toimage(*data);
+}
+
+}  // namespace planespec_tests
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    platform::testing::save_screenshots_on_failure();
+    return RUN_ALL_TESTS();
+}
