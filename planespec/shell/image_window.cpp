@@ -95,11 +95,17 @@ windowextra* record_of(HWND image_window)
 
 void UpdateScrollBars(HWND hwnd)
 {
+    // Showing or hiding a bar resizes the client area, whose WM_SIZE comes back here.
+    static bool updating = false;
     windowextra* record = record_of(hwnd);
-    if (!record) return;
+    if (!record || updating) return;
+    updating = true;
     const zoomfactors f = zoom_factors(record->zoom);
     const int16_t W = record->image ? record->image->width : 0;
     const int16_t H = record->image ? record->image->height : 0;
+    // Measured against the whole client area: bars shown for an earlier zoom
+    // must not keep themselves (a picture that fits at 1:1 shows none).
+    ShowScrollBar(hwnd, SB_BOTH, FALSE);
     RECT client{};
     GetClientRect(hwnd, &client);
 
@@ -135,6 +141,7 @@ void UpdateScrollBars(HWND hwnd)
         changed = true;
     }
     if (changed) InvalidateRect(hwnd, nullptr, FALSE);
+    updating = false;
 }
 
 LRESULT CALLBACK ImageWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
