@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/user.h"
@@ -49,7 +50,14 @@ HBRUSH class_background_brush(const WindowClass& c)
     return c.background;
 }
 
-void reset_classes() { registry().clear(); }
+void reset_classes()
+{
+    // The platform's own classes (no instance) stay: they are registered once,
+    // as the library loads.
+    auto& classes = registry();
+    classes.erase(std::remove_if(classes.begin(), classes.end(), [](const auto& c) { return c->instance != 0; }),
+                  classes.end());
+}
 
 }  // namespace platform::user
 

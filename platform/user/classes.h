@@ -31,7 +31,7 @@ struct WindowClass {
 std::shared_ptr<WindowClass> find_class(HINSTANCE instance, LPCSTR name);
 // The brush a class background names (a brush, or COLOR_* + 1), or 0.
 HBRUSH class_background_brush(const WindowClass& c);
-// Forgets every class (the test driver's fresh start).
+// Forgets every class a module registered (the test driver's fresh start).
 void reset_classes();
 
 }  // namespace platform::user
