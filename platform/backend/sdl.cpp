@@ -221,6 +221,8 @@ private:
             ev.x = e.button.x / scale_;
             ev.y = e.button.y / scale_;
             ev.button = e.button.button == SDL_BUTTON_RIGHT ? 1 : e.button.button == SDL_BUTTON_MIDDLE ? 2 : 0;
+            // A drag that leaves the host window still reports where the mouse goes.
+            SDL_CaptureMouse(SDL_GetMouseState(nullptr, nullptr) != 0 ? SDL_TRUE : SDL_FALSE);
             out.push_back(ev);
             break;
         case SDL_KEYDOWN:

@@ -113,7 +113,6 @@ void resize_host_to(int width, int height)
 void reset_user_state_for_tests()
 {
     // Windows first, while their procedures can still be called.
-    for (HWND h : desktop().children) (void)h;
     std::vector<HWND> tops = desktop().children;
     for (HWND h : tops) DestroyWindow(h);
     for (HWND h : all_windows())

@@ -46,7 +46,6 @@ struct Window {
     bool nc_active = false;    // caption drawn as active
     bool created = false;      // WM_CREATE answered
     bool destroying = false;
-    HCURSOR last_cursor = 0;
 
     bool visible() const;
     bool is_child() const;
