@@ -1,0 +1,207 @@
+// The selection of a filter region by mouse: the inverted rubber band exactly
+// where the shape lies, its mirrored twin, its erasing, the dialog it opens, and
+// the agreement of band, fields and filtered region on a scrolled window.
+#include <vector>
+
+#include "fftdata2D.h"
+#include "picture.h"
+#include "planespec.h"
+#include "program_fixture.h"
+
+namespace planespec_tests {
+namespace {
+
+class Selection : public PlanespecTest {
+protected:
+    void SetUp() override
+    {
+        start();
+        HWND source = build_image("(x*7+y*3)%256", 128, 128);
+        ASSERT_NE(source, 0);
+        ctrl('T');
+        spectrum = image_window("FFT of " + driver->text(source));
+        ASSERT_NE(spectrum, 0);
+        original = snapshot();
+    }
+
+    std::vector<uint32_t> snapshot()
+    {
+        const RECT c = driver->client_rect(spectrum);
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) pixels.push_back(driver->pixel(c.left + x, c.top + y));
+        return pixels;
+    }
+
+    // Pixels that differ from the original other than by inversion inside `band`
+    // (a rectangle of client pixels, right and bottom excluded), or that are not
+    // inverted inside it.
+    int wrong_band_pixels(const RECT& band)
+    {
+        const std::vector<uint32_t> now = snapshot();
+        int wrong = 0;
+        for (int y = 0; y < 128; ++y) {
+            for (int x = 0; x < 128; ++x) {
+                const bool inside = x >= band.left && x < band.right && y >= band.top && y < band.bottom;
+                const uint32_t before = original[static_cast<std::size_t>(y * 128 + x)];
+                const uint32_t want = inside ? (~before & 0xFFFFFFu) : before;
+                wrong += now[static_cast<std::size_t>(y * 128 + x)] != want;
+            }
+        }
+        return wrong;
+    }
+
+    bool inverted_at(int x, int y)
+    {
+        return at(spectrum, x, y) == (~original[static_cast<std::size_t>(y * 128 + x)] & 0xFFFFFFu);
+    }
+
+    void press_at(int x, int y, int button = 0)
+    {
+        const POINT p = driver->screen_point(spectrum, x, y);
+        driver->button_down(p.x, p.y, button);
+    }
+    void move_to(int x, int y)
+    {
+        const POINT p = driver->screen_point(spectrum, x, y);
+        driver->move_to(p.x, p.y);
+    }
+    void release_at(int x, int y, int button = 0)
+    {
+        const POINT p = driver->screen_point(spectrum, x, y);
+        driver->button_up(p.x, p.y, button);
+    }
+
+    HWND spectrum = 0;
+    std::vector<uint32_t> original;
+};
+
+TEST_F(Selection, RectangleBandIsInvertedExactlyAndCancelTakesItOff)
+{
+    ctrl('R');
+    press_at(5, 5);  // anywhere: the rectangle is centred on (63, 63)
+    EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0) << "nothing is drawn at the press";
+    move_to(83, 73);
+    EXPECT_EQ(wrong_band_pixels(RECT{43, 53, 83, 73}), 0);
+    move_to(73, 83);
+    EXPECT_EQ(wrong_band_pixels(RECT{53, 43, 73, 83}), 0) << "the old band is inverted away";
+    release_at(73, 83);
+
+    HWND box = dialog("Retangular Filter");
+    ASSERT_NE(box, 0);
+    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_X)), "63");
+    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_Y)), "63");
+    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SX)), "10");
+    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SY)), "20");
+    press_button(box, IDCANCEL);
+    EXPECT_EQ(dialog("Retangular Filter"), 0);
+    EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0) << "cancel erases the band";
+    EXPECT_EQ(status_text(), "");
+
+    // The mode is off: a new drag starts nothing.
+    drag(spectrum, POINT{20, 20}, POINT{90, 90});
+    EXPECT_EQ(dialog("Retangular Filter"), 0);
+    EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0);
+}
+
+TEST_F(Selection, RightButtonCircleHasAMirroredTwinAndTheFilterMirrorsToo)
+{
+    ctrl('C');
+    press_at(40, 30, 1);
+    move_to(50, 33);  // |dx| > |dy|: the radius is 10
+    EXPECT_TRUE(inverted_at(40, 30));
+    EXPECT_TRUE(inverted_at(87, 97)) << "the twin is mirrored through the centre";
+    EXPECT_FALSE(inverted_at(31, 21)) << "the corner of the box lies outside the circle";
+    EXPECT_FALSE(inverted_at(63, 63));
+    release_at(50, 33, 1);
+
+    HWND box = dialog("Circular Filter");
+    ASSERT_NE(box, 0);
+    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_X)), "40");
+    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_Y)), "30");
+    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SX)), "10");
+    press_button(box, IDOK);
+    ASSERT_EQ(dialog("Circular Filter"), 0);
+
+    // The same filter through the core: the window shows exactly its picture.
+    auto picture = std::make_unique<picture8>();
+    ASSERT_TRUE(picture->create(128, 128, 8, 256));
+    for (int16_t y = 0; y < 128; ++y)
+        for (int16_t x = 0; x < 128; ++x) picture->rows[y][x] = static_cast<uint8_t>((x * 7 + y * 3) % 256);
+    std::unique_ptr<fftdata2D> data = fromimage(*picture);
+    data->transform();
+    data->findmax();
+    data->circlefilter(40, 30, 0, 10, 0.0f, FILTER_MIRROR);
+    EXPECT_EQ(mismatches(spectrum, *toimage(*data), 1), 0);
+}
+
+TEST_F(Selection, APressOnAnImageWindowOnlyActivatesIt)
+{
+    ctrl('C');
+    HWND source = image_window("Untitled 1");
+    activate(source);
+    drag(source, POINT{10, 10}, POINT{40, 40});
+    EXPECT_EQ(dialog("Circular Filter"), 0);
+    // Still armed: the spectrum takes the next drag (pressed where the image
+    // window, now in front, does not cover it).
+    drag(spectrum, POINT{120, 120}, POINT{68, 63});
+    HWND box = dialog("Circular Filter");
+    ASSERT_NE(box, 0);
+    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SX)), "5");
+    press_button(box, IDCANCEL);
+}
+
+class ScrolledSelection : public PlanespecTest {};
+
+TEST_F(ScrolledSelection, BandFieldsAndFilterAgreeOnAScrolledWindow)
+{
+    start();
+    const auto bmp = sample("rings-8bit.bmp");
+    ASSERT_NE(open_file(bmp), 0);
+    ctrl('T');
+    HWND spectrum = image_window("FFT of rings-8bit.bmp");
+    ASSERT_NE(spectrum, 0);
+
+    // The user makes the window smaller and scrolls it: 12 columns, 20 rows.
+    const RECT w = driver->window_rect(spectrum);
+    driver->drag(POINT{static_cast<int16_t>(w.right - 2), static_cast<int16_t>(w.bottom - 2)},
+                 POINT{static_cast<int16_t>(w.right - 100), static_cast<int16_t>(w.bottom - 100)});
+    const RECT c = driver->client_rect(spectrum);
+    ASSERT_LT(c.right - c.left, 256);
+    for (int i = 0; i < 5; ++i) driver->click(c.right + 8, c.bottom - 8);
+    for (int i = 0; i < 3; ++i) driver->click(c.right - 8, c.bottom + 8);
+    ASSERT_EQ(scroll_of(spectrum).x, 12);
+    ASSERT_EQ(scroll_of(spectrum).y, 20);
+
+    const uint32_t before = at(spectrum, 115, 107);
+    ctrl('C');
+    const POINT from = driver->screen_point(spectrum, 30, 30);
+    driver->button_down(from.x, from.y);
+    const POINT to = driver->screen_point(spectrum, 130, 107);
+    driver->move_to(to.x, to.y);
+    EXPECT_EQ(at(spectrum, 115, 107), ~before & 0xFFFFFFu) << "the band is centred where the centre is shown";
+    driver->button_up(to.x, to.y);
+
+    HWND box = dialog("Circular Filter");
+    ASSERT_NE(box, 0);
+    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_X)), "127") << "fields hold image pixels";
+    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_Y)), "127");
+    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SX)), "15");
+    press_button(box, IDOK);
+    ASSERT_EQ(dialog("Circular Filter"), 0);
+
+    std::unique_ptr<fftdata2D> data = fromimage(*grey_picture_of(bmp));
+    data->transform();
+    data->findmax();
+    data->circlefilter(127, 127, 0, 15, 0.0f, 0);
+    const auto expected = toimage(*data);
+    int wrong = 0;
+    for (int y = 0; y < c.bottom - c.top; y += 2)
+        for (int x = 0; x < c.right - c.left; x += 2)
+            wrong += driver->pixel(c.left + x, c.top + y) !=
+                     shown_grey(expected->getindex(static_cast<int16_t>(x + 12), static_cast<int16_t>(y + 20)));
+    EXPECT_EQ(wrong, 0) << "the filtered region is the one shown in the band";
+}
+
+}  // namespace
+}  // namespace planespec_tests
