@@ -11,6 +11,7 @@
 #include "platform/user.h"
 #include "user/classes.h"
 #include "user/core.h"
+#include "user/queue.h"
 #include "user/window.h"
 
 using namespace platform;
@@ -358,5 +359,7 @@ int ReleaseDC(HWND, HDC dc)
     auto it = std::find_if(dcs.begin(), dcs.end(), [&](const LiveDc& d) { return d.dc == dc; });
     if (it == dcs.end()) return 0;
     dcs.erase(it);
-    return gdi::release_display_dc(dc) ? 1 : 0;
+    int released = gdi::release_display_dc(dc) ? 1 : 0;
+    present_if_due();
+    return released;
 }

@@ -173,6 +173,15 @@ uint32_t now_ms()
     return b ? b->ticks() : 0;
 }
 
+void present_if_due()
+{
+    backend::Backend* b = backend::current();
+    Queue& q = queue();
+    if (!b || now_ms() - q.last_present < 30) return;
+    b->present();
+    q.last_present = now_ms();
+}
+
 void forget_window_messages(HWND hwnd)
 {
     auto& q = queue();
