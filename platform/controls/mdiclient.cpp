@@ -1,6 +1,6 @@
 // The "MDIClient" window class: the frame's document area. It keeps the
-// documents, answers the WM_MDI* messages, hides its scroll bars, and passes
-// the focus on to the active document.
+// documents, answers the WM_MDI* messages, shows its scroll bars while
+// documents reach outside it, and passes the focus on to the active document.
 #include "platform/mdi.h"
 #include "platform/scrollbars.h"
 #include "platform/user.h"
@@ -63,6 +63,13 @@ LRESULT client_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if ((c = find_client(hwnd)) != nullptr) client_resized(*c);
         return r;
     }
+    case recalc_message:
+        if (c) recalc_scroll(*c);
+        return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (c) scroll_client(*c, message == WM_HSCROLL ? SB_HORZ : SB_VERT, wParam, static_cast<int16_t>(LOWORD(lParam)));
+        return 0;
     case WM_SETFOCUS:
         if (c && c->active && IsWindow(c->active) && !IsIconic(c->active)) SetFocus(c->active);
         return 0;

@@ -48,9 +48,19 @@ LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
         if ((c = mdi::client_of_child(child)) != nullptr) mdi::child_text_changed(*c, child);
         return r;
     }
-    case WM_NCDESTROY:
-        mdi::forget_child(*c, child);
+    case WM_MOVE:
+    case WM_SIZE:
+        mdi::request_recalc(*c);
         break;
+    case WM_SHOWWINDOW:
+        mdi::request_recalc(*c);
+        break;
+    case WM_NCDESTROY: {
+        const HWND client = c->handle;
+        mdi::forget_child(*c, child);
+        if ((c = mdi::find_client(client)) != nullptr) mdi::request_recalc(*c);
+        break;
+    }
     default:
         break;
     }

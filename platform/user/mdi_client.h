@@ -12,6 +12,8 @@
 namespace platform::mdi {
 
 inline constexpr const char* client_class_name = "MDIClient";
+// Posted to the client when its documents moved: its scroll bars follow.
+inline constexpr UINT recalc_message = 0x03F5;
 
 struct Client {
     HWND handle = 0;
@@ -25,6 +27,7 @@ struct Client {
     std::string frame_title;     // the frame's own title while a child is maximised
     int listed = 0;              // items this client appended to the window menu
     HMENU bar_with_buttons = 0;  // frame menu that holds the maximised child's box and button
+    bool recalc_posted = false;
 };
 
 // Registers the "MDIClient" class once (checked on every window creation).
@@ -54,5 +57,11 @@ void child_text_changed(Client& c, HWND child);
 void set_frame_title(Client& c, const char* text);
 void forget_child(Client& c, HWND child);
 HMENU set_menus(Client& c, HMENU frame_menu, HMENU window_menu);
+
+// The client's scroll bars: shown while documents reach outside it; scrolling
+// moves every document.
+void request_recalc(Client& c);
+void recalc_scroll(Client& c);
+void scroll_client(Client& c, int bar, WPARAM code, int thumb);
 
 }  // namespace platform::mdi

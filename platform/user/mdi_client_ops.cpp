@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/menus.h"
+#include "platform/scrollbars.h"
 #include "platform/user.h"
 #include "user/mdi_arrange.h"
 #include "user/mdi_client.h"
@@ -489,6 +490,7 @@ void arrange_icons(Client& c)
 void client_resized(Client& c)
 {
     if (c.maximized && IsWindow(c.maximized)) move(c.maximized, maximized_rect(c, c.maximized), quiet);
+    request_recalc(c);
 }
 
 void child_text_changed(Client& c, HWND child)
@@ -520,6 +522,70 @@ HMENU set_menus(Client& c, HMENU frame_menu, HMENU window_menu)
     rebuild_window_menu(c);
     if (max) add_buttons(c, max);
     return old;
+}
+
+void request_recalc(Client& c)
+{
+    if (c.recalc_posted) return;
+    c.recalc_posted = true;
+    PostMessage(c.handle, recalc_message, 0, 0);
+}
+
+void recalc_scroll(Client& c)
+{
+    c.recalc_posted = false;
+    bool any = false;
+    gdi::Rect u{};
+    if (!c.maximized) {
+        for (HWND h : stacked(c)) {
+            const user::Window* w = window(h);
+            if (!w) continue;
+            const gdi::Rect& r = w->window_rect;
+            if (!any) u = r;
+            u.left = std::min(u.left, r.left), u.top = std::min(u.top, r.top);
+            u.right = std::max(u.right, r.right), u.bottom = std::max(u.bottom, r.bottom);
+            any = true;
+        }
+    }
+    // The view is always at position 0; the range says how far the documents reach.
+    const int w = client_width(c), h = client_height(c);
+    const int min_x = any ? std::min(u.left, 0) : 0, max_x = any ? std::max(u.right - w, 0) : 0;
+    const int min_y = any ? std::min(u.top, 0) : 0, max_y = any ? std::max(u.bottom - h, 0) : 0;
+    const HWND client = c.handle;
+    SetScrollRange(client, SB_HORZ, min_x, max_x, FALSE);
+    SetScrollPos(client, SB_HORZ, 0, TRUE);
+    SetScrollRange(client, SB_VERT, min_y, max_y, FALSE);
+    SetScrollPos(client, SB_VERT, 0, TRUE);
+}
+
+void scroll_client(Client& c, int bar, WPARAM code, int thumb)
+{
+    int16_t lo = 0, hi = 0;
+    GetScrollRange(c.handle, bar, &lo, &hi);
+    const int page = bar == SB_HORZ ? client_width(c) : client_height(c);
+    const int line = GetSystemMetrics(SM_CYCAPTION);
+    int to = 0;
+    switch (code) {
+    case SB_LINEUP: to = -line; break;
+    case SB_LINEDOWN: to = line; break;
+    case SB_PAGEUP: to = -page; break;
+    case SB_PAGEDOWN: to = page; break;
+    case SB_THUMBPOSITION: to = thumb; break;
+    case SB_TOP: to = lo; break;
+    case SB_BOTTOM: to = hi; break;
+    default: return;  // the thumb moves the documents only when it is let go
+    }
+    to = std::clamp(to, static_cast<int>(lo), static_cast<int>(hi));
+    if (to == 0) return;
+    const HWND client = c.handle;
+    for (HWND h : c.children) {
+        const user::Window* w = window(h);
+        if (!w) continue;
+        const int x = w->window_rect.left - (bar == SB_HORZ ? to : 0);
+        const int y = w->window_rect.top - (bar == SB_VERT ? to : 0);
+        SetWindowPos(h, 0, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (Client* again = find_client(client)) recalc_scroll(*again);
 }
 
 }  // namespace platform::mdi

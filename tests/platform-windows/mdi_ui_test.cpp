@@ -280,3 +280,52 @@ TEST(MdiUi, CascadeAndTile)
     EXPECT_EQ(cc.bottom, mdi.bottom);
     EXPECT_EQ(f.active(), c);
 }
+
+TEST(MdiUi, DocumentsReachingOutsideBringTheClientsScrollBars)
+{
+    MdiFixture f;
+    const HWND a = f.open_document("Wide", 200, 150);
+    LONG style = 0;
+    f.call([&] { style = GetWindowLong(client, GWL_STYLE); });
+    EXPECT_FALSE(style & (WS_HSCROLL | WS_VSCROLL));
+
+    const RECT mdi = f.driver.client_rect(client);
+    const int width = mdi.right - mdi.left;
+    f.call([&] { MoveWindow(a, width - 50, 10, 200, 150, TRUE); });
+    int16_t lo = -1, hi = -1;
+    f.call([&] {
+        style = GetWindowLong(client, GWL_STYLE);
+        GetScrollRange(client, SB_HORZ, &lo, &hi);
+    });
+    EXPECT_TRUE(style & WS_HSCROLL);
+    EXPECT_FALSE(style & WS_VSCROLL);
+    EXPECT_EQ(lo, 0);
+    const int view = f.driver.client_rect(client).right - mdi.left;
+    EXPECT_EQ(hi, width - 50 + 200 - view);
+
+    // A page to the right brings the document into view; the bar goes away.
+    const RECT now = f.driver.client_rect(client);
+    f.driver.click(now.right - 40, now.bottom + GetSystemMetrics(SM_CYHSCROLL) / 2);
+    RECT moved = f.driver.window_rect(a);
+    EXPECT_EQ(moved.right, now.right);
+    f.call([&] { style = GetWindowLong(client, GWL_STYLE); });
+    EXPECT_FALSE(style & WS_HSCROLL);  // nothing reaches outside any more
+
+    // Moved off to the upper left, the range reaches below zero.
+    f.call([&] { MoveWindow(a, -30, -20, 200, 150, TRUE); });
+    f.call([&] {
+        style = GetWindowLong(client, GWL_STYLE);
+        GetScrollRange(client, SB_VERT, &lo, &hi);
+    });
+    EXPECT_TRUE(style & WS_HSCROLL);
+    EXPECT_TRUE(style & WS_VSCROLL);
+    EXPECT_EQ(lo, -20);
+    EXPECT_EQ(hi, 0);
+    f.call([&] { SendMessage(client, WM_VSCROLL, SB_TOP, 0); });
+    EXPECT_EQ(f.driver.window_rect(a).top, f.driver.client_rect(client).top);
+
+    // Maximised, the document fills the client: no bars.
+    f.call([&] { SendMessage(client, WM_MDIMAXIMIZE, a, 0); });
+    f.call([&] { style = GetWindowLong(client, GWL_STYLE); });
+    EXPECT_FALSE(style & (WS_HSCROLL | WS_VSCROLL));
+}
