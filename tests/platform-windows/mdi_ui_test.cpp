@@ -329,3 +329,27 @@ TEST(MdiUi, DocumentsReachingOutsideBringTheClientsScrollBars)
     f.call([&] { style = GetWindowLong(client, GWL_STYLE); });
     EXPECT_FALSE(style & (WS_HSCROLL | WS_VSCROLL));
 }
+
+TEST(MdiUi, AltMinusOpensTheDocumentsSystemMenu)
+{
+    MdiFixture f;
+    const HWND a = f.open_document("Alpha");
+    logged.push_back(WM_SYSCOMMAND);
+    f.driver.press(VK_OEM_MINUS, {VK_MENU});
+    bool popup = false;
+    for (HWND h : f.driver.top_level_windows())
+        if (f.driver.class_name(h) == "LumiraMenuPopup" && f.driver.visible(h)) popup = true;
+    ASSERT_TRUE(popup);
+    f.driver.press('X');  // Maximize
+    BOOL zoomed = FALSE;
+    f.call([&] { zoomed = IsZoomed(a); });
+    EXPECT_TRUE(zoomed);
+    const auto commands = of(a, WM_SYSCOMMAND);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].wParam, static_cast<WPARAM>(SC_MAXIMIZE));
+    // Its Close item (Ctrl+F4 shown beside it) closes the document only.
+    f.driver.press(VK_OEM_MINUS, {VK_MENU});
+    f.driver.press('C');
+    EXPECT_FALSE(f.driver.finished());
+    EXPECT_EQ(f.active(), 0);
+}
