@@ -143,7 +143,6 @@ void paint_bar(HWND hwnd, HDC dc, const gdi::Rect& bar, int highlight)
 {
     Menu* m = find_menu(GetMenu(hwnd));
     if (!m || bar.empty()) return;
-    const nc::WindowState* st = nc::find_state(hwnd);
     HGDIOBJ old = SelectObject(dc, menu_font());
     const BarLayout layout = layout_bar(measure(dc, *m, true), bar.right - bar.left, bar_metrics());
     draw::fill(dc, gdi::Rect{bar.left, bar.top, bar.right, bar.bottom - 1}, COLOR_MENU);
@@ -157,7 +156,7 @@ void paint_bar(HWND hwnd, HDC dc, const gdi::Rect& bar, int highlight)
         r.bottom = std::min(r.bottom, bar.bottom - 1);
         const bool selected = static_cast<int>(i) == highlight;
         if (it.special != Special::none) {
-            paint_special(dc, it, r, selected || (st && st->pressed_button == static_cast<int>(i) + 1000));
+            paint_special(dc, it, r, selected);
             continue;
         }
         if (selected) draw::fill(dc, r, COLOR_HIGHLIGHT);

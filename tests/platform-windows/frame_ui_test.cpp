@@ -149,3 +149,14 @@ TEST(FrameUi, CaptionButtonsAndActiveColours)
     f.call([&] { iconic = IsIconic(w); });
     EXPECT_TRUE(iconic);
 }
+
+TEST(FrameUi, ClassicColoursOnAPaletteDisplay)
+{
+    Fixture f(8);
+    const HWND doc = f.open_document("Doc", 200, 150);
+    const RECT fr = f.driver.window_rect(frame), dr = f.driver.window_rect(doc);
+    EXPECT_EQ(f.driver.pixel(fr.left + 60, fr.top + 8), 0x000080u);   // the frame's active caption
+    EXPECT_EQ(f.driver.pixel(dr.left + 60, dr.top + 8), 0x000080u);   // the active document's
+    EXPECT_EQ(f.driver.pixel(fr.left + 2, fr.top + 100), 0xC0C0C0u);  // the sizing band
+    EXPECT_EQ(f.driver.pixel(fr.left, fr.top + 100), 0x000000u);      // its outline
+}

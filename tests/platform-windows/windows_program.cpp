@@ -186,7 +186,7 @@ std::vector<Logged> all(UINT message)
     return out;
 }
 
-Fixture::Fixture() : driver(platform::testing::DriverOptions{640, 480, 24, &table, ""})
+Fixture::Fixture(int depth) : driver(platform::testing::DriverOptions{640, 480, depth, &table, ""})
 {
     log.clear();
     logged.clear();

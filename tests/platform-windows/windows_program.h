@@ -59,7 +59,7 @@ std::vector<Logged> all(UINT message);
 
 struct Fixture {
     platform::testing::Driver driver;
-    Fixture();
+    explicit Fixture(int depth = 24);
     ~Fixture();
     // Runs on the program's thread.
     void call(const std::function<void()>& fn) { driver.call(fn); }
