@@ -42,8 +42,10 @@ BOOL put_item(HMENU hmenu, UINT position, UINT flags, UINT id, LPCSTR text, bool
         auto ref = find_item(hmenu, position, flags);
         if (!ref) return FALSE;
         Item& old = ref->item();
-        if ((old.flags & MF_POPUP) && old.popup != item.popup && !(item.flags & MF_POPUP)) free_menu(old.popup);
+        // A replaced pop-up goes with its item.
+        const HMENU dropped = ((old.flags & MF_POPUP) && old.popup != item.popup) ? old.popup : 0;
         old = item;
+        if (dropped) free_menu(dropped);
         return TRUE;
     }
     if (position == 0xFFFF && (flags & MF_BYPOSITION)) {
