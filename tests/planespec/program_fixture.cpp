@@ -151,10 +151,9 @@ void PlanespecTest::command(int id)
 
 void PlanespecTest::activate(HWND window)
 {
-    // A click on the caption brings a document to the front.
-    const RECT w = driver->window_rect(window);
-    const RECT c = driver->client_rect(window);
-    driver->click((w.left + w.right) / 2, (w.top + c.top) / 2);
+    // As choosing the document in the Window menu does.
+    HWND mdi = client();
+    driver->call([mdi, window] { SendMessage(mdi, WM_MDIACTIVATE, static_cast<WPARAM>(window), 0); });
 }
 
 void PlanespecTest::answer_file_dialog(const std::string& caption, const std::string& path)

@@ -1,0 +1,226 @@
+// The frame's commands as a user meets them: Build Image with its limits,
+// Image Power's result and circles, transforming and its messages, saving that
+// fails, the status texts of long operations, and the end of the program.
+#include <filesystem>
+#include <string>
+
+#include "fftdata2D.h"
+#include "image_power.h"
+#include "picture.h"
+#include "planespec.h"
+#include "program_fixture.h"
+
+namespace planespec_tests {
+namespace {
+
+class Commands : public PlanespecTest {
+protected:
+    void SetUp() override { start(); }
+
+    // Opens Build Image, types the fields given (id, text) and presses OK.
+    HWND build_dialog_with(std::initializer_list<std::pair<int, std::string>> fields)
+    {
+        ctrl('B');
+        HWND box = dialog("Build Image");
+        if (!box) return 0;
+        for (const auto& [id, text] : fields) type_into(item(box, id), text);
+        press_button(box, IDOK);
+        return box;
+    }
+};
+
+TEST_F(Commands, BuildImageRefusesSizesOutsideEightTo10240AndAnEmptyEquation)
+{
+    const std::pair<int, const char*> refused[] = {
+        {planespec::ID_SIZE_X, "7"}, {planespec::ID_SIZE_X, "10241"}, {planespec::ID_SIZE_X, "abc"},
+        {planespec::ID_SIZE_Y, "7"}, {planespec::ID_SIZE_Y, "10241"},
+    };
+    for (const auto& [id, text] : refused) {
+        HWND box = build_dialog_with({{id, text}});
+        ASSERT_NE(box, 0);
+        HWND refusal = dialog("Invalid Parameter");
+        ASSERT_NE(refusal, 0) << text;
+        EXPECT_EQ(message_text(refusal), "Invalid image dimension !");
+        EXPECT_EQ(owner_of(refusal), box);
+        answer(refusal);
+        type_into(item(box, id), "128");
+        press_button(box, IDCANCEL);
+    }
+    HWND box = build_dialog_with({{planespec::ID_EQUATION, ""}, {planespec::ID_SIZE_X, "8"}});
+    HWND refusal = dialog("Invalid Parameter");
+    ASSERT_NE(refusal, 0);
+    EXPECT_EQ(message_text(refusal), "Equation must be a valid function !");
+    answer(refusal);
+    press_button(box, IDCANCEL);
+    EXPECT_TRUE(image_windows().empty()) << "nothing was built";
+
+    // The next opening shows the entries as typed.
+    ctrl('B');
+    HWND again = dialog("Build Image");
+    ASSERT_NE(again, 0);
+    EXPECT_EQ(driver->text(item(again, planespec::ID_EQUATION)), "");
+    EXPECT_EQ(driver->text(item(again, planespec::ID_SIZE_X)), "8");
+    EXPECT_EQ(driver->text(item(again, planespec::ID_UX_TO)), "4*pi");
+    press_button(again, IDCANCEL);
+}
+
+TEST_F(Commands, BuildImageEvaluatesOncePerPixelAndClampsToGrey)
+{
+    // The initial values: cos(0) * cos(0) + 1 = 2, times 120.
+    ctrl('B');
+    HWND box = dialog("Build Image");
+    ASSERT_NE(box, 0);
+    EXPECT_EQ(driver->text(item(box, planespec::ID_EQUATION)), "(cos(ux)*cos(uy)+1)*120");
+    EXPECT_EQ(driver->text(item(box, planespec::ID_SIZE_X)), "128");
+    press_button(box, IDOK);
+    HWND first = image_window("Untitled 1");
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(at(first, 0, 0), shown_grey(240));
+    EXPECT_EQ(client_size(first).right, 128);
+
+    struct Case {
+        const char* equation;
+        int x, y, level;
+    };
+    const Case cases[] = {
+        {"x", 5, 3, 5}, {"y*2", 1, 7, 14}, {"-5", 4, 4, 0}, {"300", 2, 2, 255}, {"127.9", 6, 1, 127},
+    };
+    int number = 2;
+    for (const Case& c : cases) {
+        HWND made = build_image(c.equation, 8, 8);
+        ASSERT_NE(made, 0) << c.equation;
+        EXPECT_EQ(driver->text(made), "Untitled " + std::to_string(number++));
+        EXPECT_EQ(at(made, c.x, c.y), shown_grey(c.level)) << c.equation;
+    }
+}
+
+TEST_F(Commands, ImagePowerDrawsItsCirclesAndReportsTheShares)
+{
+    HWND source = build_image("(x*7+y*3)%256", 128, 128);
+    ASSERT_NE(source, 0);
+    ctrl('P');
+    HWND refused = dialog("Error");
+    ASSERT_NE(refused, 0);
+    EXPECT_EQ(message_text(refused), "Image power is only for Fourier domain images !");
+    EXPECT_EQ(owner_of(refused), frame);
+    answer(refused);
+
+    ctrl('T');
+    HWND spectrum = image_window("FFT of Untitled 1");
+    ASSERT_NE(spectrum, 0);
+
+    // The expected text, from the core on the same data.
+    auto picture = std::make_unique<picture8>();
+    ASSERT_TRUE(picture->create(128, 128, 8, 256));
+    for (int16_t y = 0; y < 128; ++y)
+        for (int16_t x = 0; x < 128; ++x) picture->rows[y][x] = static_cast<uint8_t>((x * 7 + y * 3) % 256);
+    std::unique_ptr<fftdata2D> data = fromimage(*picture);
+    data->transform();
+    data->findmax();
+    auto shown = toimage(*data);
+    char expected[256];
+    formatimagepower(measureimagepower(*data, *shown), expected, sizeof expected);
+
+    ctrl('P');
+    HWND result = dialog("Image Power");
+    ASSERT_NE(result, 0);
+    EXPECT_EQ(message_text(result), expected);
+    EXPECT_EQ(owner_of(result), 0);
+    // H = 128: the radii 3, 9, 16, 25 and 44 are white in the picture, already shown.
+    for (int r : {3, 9, 16, 25, 44}) EXPECT_EQ(at(spectrum, 63 + r, 63), shown_grey(255)) << r;
+    answer(result);
+}
+
+TEST_F(Commands, TransformTitlesCountOnAndTooLargePicturesAreRefused)
+{
+    HWND source = build_image("x", 8, 8);
+    ASSERT_NE(source, 0);
+    ctrl('T');
+    HWND spectrum = image_window("FFT of Untitled 1");
+    ASSERT_NE(spectrum, 0);
+    ctrl('T');
+    EXPECT_NE(image_window("Untitled 2"), 0) << "the number after the last space counts on";
+    activate(spectrum);
+    ctrl('T');
+    std::size_t same = 0;
+    for (HWND w : image_windows()) same += driver->text(w) == "Untitled 2";
+    EXPECT_EQ(same, 2u) << "transforming the same spectrum twice gives the same title twice";
+
+    // 8 x 10240 pads to 8 x 16384 rows: more than frequency data may hold.
+    HWND tall = build_image("x", 8, 10240);
+    ASSERT_NE(tall, 0);
+    const auto before = image_windows().size();
+    ctrl('T');
+    HWND refusal = dialog("Memory Error");
+    ASSERT_NE(refusal, 0);
+    EXPECT_EQ(message_text(refusal), "Unable to create fftdata !");
+    EXPECT_EQ(owner_of(refusal), frame);
+    answer(refusal);
+    EXPECT_EQ(image_windows().size(), before);
+}
+
+TEST_F(Commands, AFailedSaveIsReportedAndKeepsTheCaption)
+{
+    HWND source = build_image("x", 8, 8);
+    ASSERT_NE(source, 0);
+    // A full disk: the name leads to the device that refuses every write.
+    const auto full = work / "full.bmp";
+    std::filesystem::create_symlink("/dev/full", full);
+    ctrl('S');
+    answer_file_dialog("Save Image", full.string());
+    HWND question = 0;
+    for (HWND w : driver->top_level_windows())
+        if (message_text(w).find("already exists") != std::string::npos) question = w;
+    ASSERT_NE(question, 0) << "the save dialog asks before replacing";
+    for (HWND child : driver->children(question))
+        if (driver->text(child).find("Yes") != std::string::npos) click_on(child);
+
+    HWND failure = dialog("File Error");
+    ASSERT_NE(failure, 0);
+    EXPECT_EQ(message_text(failure), "Unable to save file !");
+    EXPECT_EQ(owner_of(failure), frame);
+    answer(failure);
+    EXPECT_EQ(driver->text(frame), FRAME_CAPTION) << "the caption names no file that was not written";
+}
+
+TEST_F(Commands, LongOperationsReportTheirStatusAndEndWithTheEmptyText)
+{
+    install_spy();
+    ASSERT_NE(open_file(sample("rings-8bit.bmp")), 0);
+    const std::vector<std::string> opening = spy.texts;
+    ASSERT_FALSE(opening.empty());
+    EXPECT_EQ(opening.front(), "[Arial,12,100] Loading BMP image ...");
+    EXPECT_NE(std::find(opening.begin(), opening.end(), "[Arial,12,100] Converting image to grayscale ..."),
+              opening.end());
+    EXPECT_EQ(status_text(), "") << "the bar is empty once the window is open";
+    EXPECT_EQ(spy.last_progress, 100);
+
+    spy.texts.clear();
+    ctrl('T');
+    for (const char* text : {"[Arial,12,100] Building FFT data for image ...",
+                             "[Arial,12,100] Transforming image into Fourier domain ...",
+                             "[Arial,12,100] Building image from FFT data ..."})
+        EXPECT_NE(std::find(spy.texts.begin(), spy.texts.end(), text), spy.texts.end()) << text;
+    EXPECT_EQ(spy.texts.back(), "");
+    EXPECT_EQ(status_text(), "");
+
+    ctrl('R');
+    EXPECT_EQ(status_text(), "[Arial,12,100] Left mouse to centred rectangle, right mouse to set center. Drag "
+                             "mouse for scale rectangle.");
+}
+
+TEST_F(Commands, WithoutAWindowTheWindowCommandsDoNothingAndExitAsksNothing)
+{
+    for (char accelerator : {'P', 'V', 'T', 'S', 'R'}) ctrl(accelerator);
+    EXPECT_EQ(driver->top_level_windows().size(), 1u) << "no box, no dialog";
+    EXPECT_TRUE(menu_state(planespec::CMD_SAVE) & MF_GRAYED);
+
+    ASSERT_NE(build_image("x", 8, 8), 0);
+    ctrl('T');
+    command(planespec::CMD_EXIT);
+    EXPECT_TRUE(driver->finished()) << "Exit ends the program without a question";
+    EXPECT_EQ(driver->exit_code(), 0);
+}
+
+}  // namespace
+}  // namespace planespec_tests
