@@ -70,6 +70,24 @@ HWND find_window_to_paint(Window& w, HWND filter)
     return 0;
 }
 
+// A frame to repaint with nothing to paint inside is drawn here at once, so that
+// a window whose WM_PAINT never calls BeginPaint cannot keep asking for paint.
+void paint_lone_frames()
+{
+    std::vector<HWND> frames;
+    for (HWND h : all_windows()) {
+        Window* w = find_window(h);
+        if (w && w->ncpaint_pending && w->update.empty() && !w->internal_paint && really_visible(*w))
+            frames.push_back(h);
+    }
+    for (HWND h : frames) {
+        Window* w = find_window(h);
+        if (!w || !w->ncpaint_pending) continue;
+        w->ncpaint_pending = false;
+        SendMessage(h, WM_NCPAINT, 1, 0);
+    }
+}
+
 void stamp(MSG& m)
 {
     m.time = now_ms();
@@ -117,6 +135,7 @@ bool next_message(MSG& out, HWND filter, UINT low, UINT high, bool remove, bool 
         }
 
         if (in_range(WM_PAINT, low, high)) {
+            paint_lone_frames();
             if (HWND h = find_window_to_paint(desktop(), filter)) {
                 out = MSG{h, WM_PAINT, 0, 0, 0, {}};
                 stamp(out);

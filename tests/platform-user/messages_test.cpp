@@ -172,3 +172,21 @@ TEST(Subclassing, NewProcedureSeesMessagesFirstAndHandsThemOn)
     EXPECT_EQ(log.size(), 1u);
     EXPECT_EQ(GetWindowLongPtr(w, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(subclass_proc));
 }
+
+TEST(MessageOrder, AWindowThatOnlyValidatesIsNotAskedToPaintAgain)
+{
+    Fixture f;
+    hook = [](HWND h, UINT m, WPARAM, LPARAM, LRESULT& answer) {
+        if (m != WM_PAINT) return false;
+        ValidateRect(h, nullptr);
+        answer = 0;
+        return true;
+    };
+    HWND w = f.make([] {
+        return CreateWindow("TestWindow", "framed", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 100, 100, 0, 0, 0, nullptr);
+    });
+    logged_messages = {WM_PAINT, WM_NCPAINT};
+    f.driver.call([&] { SetWindowText(w, "renamed"); });
+    EXPECT_TRUE(f.driver.wait_idle(2000));
+    EXPECT_LE(messages_of(w).size(), 2u);
+}
