@@ -6,6 +6,7 @@
 
 #include "fftdata2D.h"
 #include "image_power.h"
+#include "lumira/blocks.h"
 #include "picture.h"
 #include "planespec.h"
 #include "program_fixture.h"
@@ -207,6 +208,48 @@ TEST_F(Commands, LongOperationsReportTheirStatusAndEndWithTheEmptyText)
     ctrl('R');
     EXPECT_EQ(status_text(), "[Arial,12,100] Left mouse to centred rectangle, right mouse to set center. Drag "
                              "mouse for scale rectangle.");
+}
+
+TEST_F(Commands, ASpectrumWhosePictureCannotBeRebuiltShowsItsBackgroundAndStaysUsable)
+{
+    HWND source = build_image("(x*7+y*3)%256", 64, 64);
+    ASSERT_NE(source, 0);
+    ctrl('T');
+    HWND spectrum = image_window("FFT of Untitled 1");
+    ASSERT_NE(spectrum, 0);
+    ctrl('C');
+    drag(spectrum, POINT{31, 31}, POINT{40, 31});
+    HWND circle = dialog("Circular Filter");
+    ASSERT_NE(circle, 0);
+    // Memory runs out for the new display picture.
+    driver->call([] { lumira::alloc_hooks::fail_allocations_from(1); });
+    press_button(circle, IDOK);
+    driver->call([] {
+        lumira::alloc_hooks::fail_allocations_from(0);
+        lumira::alloc_hooks::fail_allocation_at(0);
+    });
+    HWND failure = dialog("planespec");
+    ASSERT_NE(failure, 0);
+    EXPECT_EQ(message_text(failure), "Unable to create image !");
+    EXPECT_EQ(owner_of(failure), frame);
+    answer(failure);
+    EXPECT_EQ(dialog("Circular Filter"), 0) << "the dialog still ends";
+
+    int background = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const uint32_t p = at(spectrum, x, y);
+            background += p == 0xC0C0C0u || p == 0x808080u;
+        }
+    EXPECT_EQ(background, 64 * 64) << "the window shows its background";
+
+    // Later commands work on its frequency data.
+    ctrl('P');
+    HWND power = dialog("Image Power");
+    ASSERT_NE(power, 0) << "the measure rebuilds the picture first";
+    answer(power);
+    ctrl('T');
+    EXPECT_NE(image_window("Untitled 2"), 0);
 }
 
 TEST_F(Commands, WithoutAWindowTheWindowCommandsDoNothingAndExitAsksNothing)
