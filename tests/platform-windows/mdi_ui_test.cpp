@@ -353,3 +353,28 @@ TEST(MdiUi, AltMinusOpensTheDocumentsSystemMenu)
     EXPECT_FALSE(f.driver.finished());
     EXPECT_EQ(f.active(), 0);
 }
+
+TEST(MdiUi, SetMenuMovesTheDocumentList)
+{
+    MdiFixture f;
+    f.open_document("Alpha");
+    f.call([&] {
+        const HMENU old_bar = GetMenu(frame);
+        const HMENU bar = CreateMenu();
+        const HMENU windows = CreatePopupMenu();
+        AppendMenu(windows, MF_STRING, 1, "&Tile");
+        AppendMenu(bar, MF_POPUP, windows, "&Window");
+        const LRESULT answer = SendMessage(client, WM_MDISETMENU, TRUE, MAKELPARAM(bar, windows));
+        EXPECT_EQ(static_cast<HMENU>(answer), old_bar);
+        EXPECT_EQ(GetMenu(frame), bar);
+        EXPECT_EQ(GetMenuItemCount(windows), 3);  // Tile, separator, the document
+        char text[32];
+        GetMenuString(windows, 2, text, sizeof text, MF_BYPOSITION);
+        EXPECT_STREQ(text, "&1 Alpha");
+        EXPECT_EQ(GetMenuItemCount(GetSubMenu(old_bar, 2)), 3);  // the old window menu lost its list
+        DestroyMenu(old_bar);
+    });
+    f.driver.press('W', {VK_MENU});
+    f.driver.press('1');
+    EXPECT_EQ(f.active(), f.driver.find("TestDocument", "Alpha"));
+}
