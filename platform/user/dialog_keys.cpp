@@ -126,9 +126,8 @@ bool act_on_mnemonic(HWND dialog, HWND focused, char c)
         HWND w = all.windows[static_cast<size_t>(i)];
         if (!IsWindowVisible(w)) continue;
         const LRESULT code = code_of(w);
-        if ((code & DLGC_STATIC) && (GetWindowLong(w, GWL_STYLE) & SS_NOPREFIX) &&
-            !(code & DLGC_BUTTON) && controls::class_is(w, "static"))
-            continue;
+        // A label whose '&' is shown as written has no mnemonic.
+        if ((code & DLGC_STATIC) && !(code & DLGC_BUTTON) && (GetWindowLong(w, GWL_STYLE) & SS_NOPREFIX)) continue;
         if (mnemonic_of(controls::window_text(w)) != wanted) continue;
         if (!IsWindowEnabled(w)) continue;
         if (code & DLGC_STATIC) {
