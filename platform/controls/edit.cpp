@@ -166,7 +166,8 @@ void user_replace(HWND h, Edit& e, const std::string& insert)
     if (e.read_only) return;
     const EditText before = e.text;
     const EditText::Replaced r = e.text.replace_selection(insert);
-    if (!fits(h, e)) {
+    // Only growth is held back: text a program put in may already be wider.
+    if (e.text.size() > before.size() && !fits(h, e)) {
         e.text = before;
         notify_parent(h, EN_MAXTEXT);
         return;
