@@ -14,8 +14,10 @@ TEST_F(DialogTest, TypingRaisesUpdateThenChangeForEveryCharacter)
     for (WORD code : record().codes_of(name_edit))
         if (code == EN_UPDATE || code == EN_CHANGE) changes.push_back(code);
     EXPECT_EQ(changes, expected);
-    // The notification comes after the field holds the new text.
+    // The notification comes after the field holds the new text, and names the field
+    // in the low word of lParam.
     EXPECT_EQ(record().commands.back().text_then, "a+b");
+    EXPECT_EQ(record().commands.back().control, item(name_edit));
 }
 
 TEST_F(DialogTest, SetSelThenTypingReplacesTheSelection)
