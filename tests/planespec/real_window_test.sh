@@ -1,0 +1,175 @@
+#!/bin/sh
+# planespec in a real X display: starts the executable as the README says, on the
+# SDL backend under Xvfb, opens a sample image through the open dialog with real
+# key presses (xdotool), transforms it, and lets the platform save its screen.
+# The screenshot must hold the sample's log-scaled spectrum, which the check
+# below computes on its own with a plain discrete Fourier transform.
+#
+# usage: real_window_test.sh <planespec executable> <sample BMP> <work folder>
+# Exit code 77 (skipped) when xvfb-run, xdotool or python3 is missing.
+set -u
+program=$1
+sample=$2
+work=$3
+
+for tool in xvfb-run xdotool python3; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
+        exit 77
+    fi
+done
+
+rm -rf "$work"
+mkdir -p "$work"
+shot="$work/spectrum.png"
+
+cat >"$work/act.sh" <<'ACT'
+#!/bin/sh
+# Runs inside the virtual display: start the program, act on its window.
+program=$1
+sample=$2
+shot=$3
+LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=7000 "$program" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --name "Lumira - 2D Fast Fourier Transform" | head -n 1)
+if [ -z "$window" ]; then
+    echo "FAILED: the planespec window did not appear"
+    kill "$pid" 2>/dev/null
+    exit 1
+fi
+sleep 0.7
+xdotool windowfocus --sync "$window" 2>/dev/null
+xdotool key --window "$window" ctrl+o          # Open Image: the file name field has the focus
+sleep 0.7
+xdotool key --window "$window" End shift+Home BackSpace
+xdotool type --window "$window" --delay 20 "$sample"
+xdotool key --window "$window" Return
+sleep 1.0
+xdotool key --window "$window" ctrl+t          # FFT Transform
+wait "$pid"
+ACT
+chmod +x "$work/act.sh"
+
+xvfb-run -a -s "-screen 0 800x600x24" "$work/act.sh" "$program" "$sample" "$shot"
+status=$?
+if [ "$status" -ne 0 ]; then
+    echo "FAILED: planespec ended with $status, not 0"
+    exit 1
+fi
+if [ ! -s "$shot" ]; then
+    echo "FAILED: no screenshot at $shot"
+    exit 1
+fi
+
+python3 - "$shot" "$sample" <<'PY'
+import cmath, math, struct, sys, zlib
+
+def png_pixels(path):
+    data = open(path, "rb").read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    at, idat, width, height, kind = 8, b"", 0, 0, 0
+    while at < len(data):
+        length, tag = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if tag == b"IHDR":
+            width, height, depth, kind = struct.unpack(">IIBB", body[:10])
+            assert depth == 8 and kind in (2, 6), "unexpected PNG format"
+        elif tag == b"IDAT":
+            idat += body
+        at += 12 + length
+    step = 3 if kind == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * step
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        filt = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - step] if i >= step else 0
+            b = previous[i]
+            c = previous[i - step] if i >= step else 0
+            if filt == 1: line[i] = (line[i] + a) & 255
+            elif filt == 2: line[i] = (line[i] + b) & 255
+            elif filt == 3: line[i] = (line[i] + (a + b) // 2) & 255
+            elif filt == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[x * step:x * step + 3]) for x in range(width)])
+        previous = line
+    return width, height, rows
+
+def bmp_grey(path):
+    # An 8-bit BMP with a colour table; grey = the table entry's green is enough
+    # for the sample, whose table is a grey ramp.
+    data = open(path, "rb").read()
+    offset = struct.unpack("<I", data[10:14])[0]
+    width, height = struct.unpack("<ii", data[18:26])
+    bits = struct.unpack("<H", data[28:30])[0]
+    assert bits == 8, "the check reads 8-bit samples"
+    table = data[14 + struct.unpack("<I", data[14:18])[0]:offset]
+    stride = (width + 3) & ~3
+    rows = []
+    for y in range(abs(height)):
+        source = y if height < 0 else abs(height) - 1 - y
+        line = data[offset + source * stride:offset + source * stride + width]
+        rows.append([table[4 * v + 1] for v in line])
+    return width, abs(height), rows
+
+def fft(values):
+    n = len(values)
+    if n == 1:
+        return values
+    even, odd = fft(values[0::2]), fft(values[1::2])
+    out = [0] * n
+    for k in range(n // 2):
+        t = cmath.exp(-2j * math.pi * k / n) * odd[k]
+        out[k], out[k + n // 2] = even[k] + t, even[k] - t
+    return out
+
+width, height, screen = png_pixels(sys.argv[1])
+w, h, grey = bmp_grey(sys.argv[2])
+assert w & (w - 1) == 0 and h & (h - 1) == 0, "the check expects power-of-two sizes"
+rows = [fft([complex(v) for v in line]) for line in grey]
+columns = [fft([rows[y][x] for y in range(h)]) for x in range(w)]
+magnitude = [[abs(columns[x][y]) for x in range(w)] for y in range(h)]
+largest = max(max(line) for line in magnitude)
+scale = 255.0 / math.log10(largest + 1)
+def signed(k, n):
+    return k if k < n // 2 else k - n
+expected = [[0] * w for _ in range(h)]
+for y in range(h):
+    for x in range(w):
+        level = min(255, max(0, int(math.log10(magnitude[y][x] + 1) * scale)))
+        # Centred: zero frequency at (w/2 - 1, h/2 - 1); magnitudes of a real
+        # picture are the same at opposite frequencies.
+        expected[(h // 2 - 1 + signed(y, h)) % h][(w // 2 - 1 + signed(x, w)) % w] = level
+
+# Low magnitudes are float rounding noise, which the log scale magnifies; the
+# strong coefficients (level 150 and up) are what the eye sees and must agree.
+strong = [(x, y) for y in range(h) for x in range(w) if expected[y][x] >= 150]
+if len(strong) < 50:
+    sys.exit("FAILED: the sample has too few strong coefficients to check")
+probes = sorted(strong, key=lambda p: -expected[p[1]][p[0]])[:3] + strong[::max(1, len(strong) // 5)][:5]
+def close(a, b):
+    return abs(a - b) <= 3
+def grey_at(x, y):
+    r, g, b = screen[y][x]
+    return r if r == g == b else -100
+found = None
+for oy in range(0, height - h + 1):
+    for ox in range(0, width - w + 1):
+        if all(close(grey_at(ox + px, oy + py), expected[py][px]) for px, py in probes):
+            found = (ox, oy)
+            break
+    if found:
+        break
+if not found:
+    sys.exit("FAILED: the spectrum is not on the screen")
+ox, oy = found
+matching = sum(1 for x, y in strong if close(grey_at(ox + x, oy + y), expected[y][x]))
+share = matching / len(strong)
+print(f"spectrum found at {found}; {share:.1%} of its {len(strong)} strong pixels within 3 grey levels")
+if share < 0.95:
+    sys.exit("FAILED: the window does not show the spectrum")
+PY
