@@ -16,9 +16,12 @@ const ResourceTable* resources_of(HINSTANCE module) {
     return found != nullptr ? found->resources : nullptr;
 }
 
+// The record of `name` in one of the module's lists (`list` names which).
 template <typename Record>
-const Record* find_named(const ResourceList<Record>& list, LPCSTR name) {
-    for (const Record& record : list) {
+const Record* find_named(HINSTANCE module, ResourceList<Record> ResourceTable::*list, LPCSTR name) {
+    const ResourceTable* table = resources_of(module);
+    if (table == nullptr) return nullptr;
+    for (const Record& record : table->*list) {
         if (kernel::resource_name_matches(record.name, name)) return &record;
     }
     return nullptr;
@@ -27,33 +30,27 @@ const Record* find_named(const ResourceList<Record>& list, LPCSTR name) {
 }  // namespace
 
 const MenuResource* find_menu_resource(HINSTANCE module, LPCSTR name) {
-    const ResourceTable* table = resources_of(module);
-    return table != nullptr ? find_named(table->menus, name) : nullptr;
+    return find_named(module, &ResourceTable::menus, name);
 }
 
 const AcceleratorResource* find_accelerator_resource(HINSTANCE module, LPCSTR name) {
-    const ResourceTable* table = resources_of(module);
-    return table != nullptr ? find_named(table->accelerators, name) : nullptr;
+    return find_named(module, &ResourceTable::accelerators, name);
 }
 
 const DialogResource* find_dialog_resource(HINSTANCE module, LPCSTR name) {
-    const ResourceTable* table = resources_of(module);
-    return table != nullptr ? find_named(table->dialogs, name) : nullptr;
+    return find_named(module, &ResourceTable::dialogs, name);
 }
 
 const BitmapResource* find_bitmap_resource(HINSTANCE module, LPCSTR name) {
-    const ResourceTable* table = resources_of(module);
-    return table != nullptr ? find_named(table->bitmaps, name) : nullptr;
+    return find_named(module, &ResourceTable::bitmaps, name);
 }
 
 const IconResource* find_icon_resource(HINSTANCE module, LPCSTR name) {
-    const ResourceTable* table = resources_of(module);
-    return table != nullptr ? find_named(table->icons, name) : nullptr;
+    return find_named(module, &ResourceTable::icons, name);
 }
 
 const CursorResource* find_cursor_resource(HINSTANCE module, LPCSTR name) {
-    const ResourceTable* table = resources_of(module);
-    return table != nullptr ? find_named(table->cursors, name) : nullptr;
+    return find_named(module, &ResourceTable::cursors, name);
 }
 
 const StringResource* find_string_resource(HINSTANCE module, UINT id) {
