@@ -252,6 +252,20 @@ TEST_F(Commands, ASpectrumWhosePictureCannotBeRebuiltShowsItsBackgroundAndStaysU
     EXPECT_NE(image_window("Untitled 2"), 0);
 }
 
+TEST_F(Commands, TheSpectrumSampleOpensAsASpectrumWindow)
+{
+    HWND spectrum = open_file(sample("rings-spectrum.frq"));
+    ASSERT_NE(spectrum, 0);
+    EXPECT_EQ(driver->text(spectrum), "FFT of rings-spectrum");
+    EXPECT_EQ(client_size(spectrum).right, 128);
+    fftdata2D data;
+    ASSERT_TRUE(data.loadfrq(sample("rings-spectrum.frq").c_str()));
+    data.findmax();
+    EXPECT_EQ(mismatches(spectrum, *toimage(data)), 0);
+    ctrl('T');
+    EXPECT_NE(image_window("rings-spectrum 1"), 0) << "it transforms back";
+}
+
 TEST_F(Commands, WithoutAWindowTheWindowCommandsDoNothingAndExitAsksNothing)
 {
     for (char accelerator : {'P', 'V', 'T', 'S', 'R'}) ctrl(accelerator);
