@@ -1,0 +1,122 @@
+// The bookkeeping of image windows (active window, menu states, closing), the
+// minimised thumbnail, the About box, and the status bar's text and progress
+// strip as the program shows them.
+#include <string>
+
+#include "planespec.h"
+#include "program_fixture.h"
+#include "statusbar.h"
+#include "zoom.h"
+
+namespace planespec_tests {
+namespace {
+
+class Windows : public PlanespecTest {
+protected:
+    void SetUp() override { start(); }
+};
+
+TEST_F(Windows, ClosingTheLastWindowGraysSaveAndCloseAndTakesTheCheckMark)
+{
+    HWND first = build_image("x", 64, 64);
+    ASSERT_NE(first, 0);
+    driver->press('2', {VK_MENU});
+    HWND second = build_image("y", 64, 64);
+    ASSERT_NE(second, 0);
+    EXPECT_TRUE(menu_state(planespec::CMD_NORMAL_ZOOM) & MF_CHECKED) << "the new window's zoom";
+    EXPECT_FALSE(menu_state(planespec::CMD_ZOOM_IN_FIRST) & MF_CHECKED);
+
+    command(planespec::CMD_CLOSE);
+    ASSERT_EQ(image_windows().size(), 1u);
+    EXPECT_FALSE(menu_state(planespec::CMD_CLOSE) & MF_GRAYED);
+    EXPECT_TRUE(menu_state(planespec::CMD_ZOOM_IN_FIRST) & MF_CHECKED) << "the remaining window is active again";
+    ctrl('T');
+    EXPECT_NE(image_window("FFT of Untitled 1"), 0) << "commands reach the remaining window";
+
+    command(planespec::CMD_CLOSE);
+    command(planespec::CMD_CLOSE);
+    EXPECT_TRUE(image_windows().empty());
+    EXPECT_TRUE(menu_state(planespec::CMD_SAVE) & MF_GRAYED);
+    EXPECT_TRUE(menu_state(planespec::CMD_CLOSE) & MF_GRAYED);
+    for (int16_t zoom : {1, 2}) EXPECT_FALSE(menu_state(planespec::zoom_menu_command(zoom)) & MF_CHECKED);
+}
+
+TEST_F(Windows, AMinimisedWindowShowsItsPictureReducedToTheIcon)
+{
+    HWND image = open_file(sample("rings-8bit.bmp"));
+    ASSERT_NE(image, 0);
+    const auto grey = grey_picture_of(sample("rings-8bit.bmp"));
+    driver->call([image] { SendMessage(image, WM_SYSCOMMAND, SC_MINIMIZE, 0); });
+    bool iconic = false;
+    driver->call([&] { iconic = IsIconic(image); });
+    ASSERT_TRUE(iconic);
+    const RECT icon = client_size(image);
+    ASSERT_GT(icon.right, 0);
+    const int16_t z = planespec::icon_zoom(icon.right, icon.bottom, 256, 256);
+    const int step = -z;
+    int wrong = 0;
+    for (int y = 0; y < 256 / step && y < icon.bottom; ++y)
+        for (int x = 0; x < 256 / step && x < icon.right; ++x)
+            wrong += at(image, x, y) != shown_grey(grey->getindex(static_cast<int16_t>(x * step), static_cast<int16_t>(y * step)));
+    EXPECT_EQ(wrong, 0) << "every " << step << "th pixel";
+}
+
+TEST_F(Windows, AboutShowsItsTitleInTheChosenFontAndOkCloses)
+{
+    command(planespec::CMD_ABOUT);
+    HWND about = dialog("About");
+    ASSERT_NE(about, 0);
+    EXPECT_EQ(owner_of(about), frame);
+    EXPECT_EQ(driver->text(item_of_class(about, planespec::ID_ABOUT_TITLE, "bvlstatic")),
+              "[Times,24,200]2D Fast Fourier Transform");
+    press_button(about, 1);
+    EXPECT_EQ(dialog("About"), 0);
+}
+
+TEST_F(Windows, StatusBarSpansTheFrameAndInvertsOnlyTheProgressDifference)
+{
+    HWND bar = statusbar();
+    ASSERT_NE(bar, 0);
+    const RECT frame_client = driver->client_rect(frame);
+    const RECT r = driver->window_rect(bar);
+    EXPECT_EQ(r.right - r.left, frame_client.right - frame_client.left);
+    EXPECT_EQ(r.bottom - r.top, 24);
+    EXPECT_EQ(r.bottom, frame_client.bottom);
+    EXPECT_EQ(driver->client_rect(client()).bottom, r.top) << "the MDI client ends above the bar";
+
+    driver->call([bar] { SetWindowText(bar, "[Arial,12,100] Working ..."); });
+    const int width = r.right - r.left;
+    const RECT area = planespec::status_indicator_area(width, 24);
+    // One row inside the strip's rows, away from the text.
+    const int row = area.bottom - 2;
+    auto row_pixels = [&] {
+        std::vector<uint32_t> v;
+        for (int x = 0; x < width; ++x) v.push_back(driver->pixel(r.left + x, r.top + row));
+        return v;
+    };
+    const std::vector<uint32_t> plain = row_pixels();
+    auto inverted_columns = [&](const std::vector<uint32_t>& now) {
+        int n = 0;
+        for (int x = 0; x < width; ++x) n += now[static_cast<std::size_t>(x)] == (~plain[static_cast<std::size_t>(x)] & 0xFFFFFFu);
+        return n;
+    };
+    const int w = area.right - area.left;
+    struct Step {
+        int percent, inverted;
+    };
+    const Step steps[] = {{50, 50 * w / 100}, {30, 30 * w / 100}, {30, 30 * w / 100}, {100, w}, {101, 0}};
+    for (const Step& step : steps) {
+        driver->call([bar, p = step.percent] { planespec::SetStatusProgress(bar, p); });
+        EXPECT_EQ(inverted_columns(row_pixels()), step.inverted) << step.percent;
+    }
+    driver->call([bar] { planespec::SetStatusProgress(bar, 100); });
+    driver->call([bar] { SetWindowText(bar, "[Arial,12,100] Working ..."); });
+    EXPECT_EQ(row_pixels(), plain) << "a new text repaints the panel without the strip";
+
+    // The text is drawn after the "]" in the prefix's font; a plain text as it is.
+    driver->call([bar] { SetWindowText(bar, "[Arial] Hello"); });
+    EXPECT_EQ(status_text(), "[Arial] Hello");
+}
+
+}  // namespace
+}  // namespace planespec_tests
