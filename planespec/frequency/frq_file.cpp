@@ -4,13 +4,14 @@
 //
 // The reader trusts nothing in the file: it refuses sizes an fftdata2D cannot have,
 // a domain other than +1 or -1, image sizes outside 1..W and 1..H, and a file
-// shorter than its header announces (checked before any row is allocated when the
-// length is known, and again by every read). On refusal nothing stays allocated and
-// the object is unchanged.
+// shorter than its header announces (checked against the file's size before any
+// row is allocated, and again by every read, through the readers' bounded byte
+// source). On refusal nothing stays allocated and the object is unchanged.
 #include <bit>
 #include <cstdio>
-#include <cstring>
+#include <memory>
 
+#include "byte_source.h"
 #include "element_rows.h"
 #include "lumira/blocks.h"
 #include "lumira/report.h"
@@ -19,57 +20,12 @@ namespace {
 
 constexpr std::size_t header_bytes = 10;
 
-// A source of bytes that cannot be read past its end.
-class byte_input {
-public:
-    virtual ~byte_input() = default;
-    // Copies exactly n bytes or reports false.
-    virtual bool read(void* target, std::size_t n) = 0;
-    // Bytes left, or -1 when the source cannot tell.
-    virtual long long remaining() const = 0;
-};
-
-class memory_input final : public byte_input {
-public:
-    memory_input(const uint8_t* bytes, std::size_t size) : bytes_(bytes), size_(size) {}
-    bool read(void* target, std::size_t n) override
-    {
-        if (n > size_ - offset_) return false;
-        if (n) std::memcpy(target, bytes_ + offset_, n);
-        offset_ += n;
-        return true;
-    }
-    long long remaining() const override { return static_cast<long long>(size_ - offset_); }
-
-private:
-    const uint8_t* bytes_;
-    std::size_t size_;
-    std::size_t offset_ = 0;
-};
-
-class file_input final : public byte_input {
-public:
-    explicit file_input(std::FILE* file) : file_(file) {}
-    bool read(void* target, std::size_t n) override { return std::fread(target, 1, n, file_) == n; }
-    long long remaining() const override
-    {
-        const long here = std::ftell(file_);
-        if (here < 0 || std::fseek(file_, 0, SEEK_END) != 0) return -1;
-        const long end = std::ftell(file_);
-        if (std::fseek(file_, here, SEEK_SET) != 0 || end < here) return -1;
-        return end - here;
-    }
-
-private:
-    std::FILE* file_;
-};
-
 struct file_closer {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using file_handle = std::unique_ptr<std::FILE, file_closer>;
 
-int16_t get16(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
+int16_t get16(const uint8_t* p) { return static_cast<int16_t>(imaging::le16(p)); }
 
 void put16(uint8_t* p, int16_t value)
 {
@@ -106,16 +62,14 @@ bool acceptable(const frq_header& h)
 
 // Reads header and rows into `table`-owning locals; the fields are set only once
 // everything has been read.
-int16_t read_frq(fftdata2D& data, byte_input& in)
+int16_t read_frq(fftdata2D& data, imaging::byte_source& in)
 {
     uint8_t raw[header_bytes];
     if (!in.read(raw, header_bytes)) return 0;
     const frq_header h{get16(raw), get16(raw + 2), get16(raw + 4), get16(raw + 6), get16(raw + 8)};
     if (!acceptable(h)) return 0;
     const std::size_t rowbytes = sizeof(fftelement) * static_cast<std::size_t>(h.width);
-    const long long left = in.remaining();
-    if (left >= 0 && static_cast<unsigned long long>(left) < rowbytes * static_cast<std::size_t>(h.height))
-        return 0;
+    if (in.size() - header_bytes < rowbytes * static_cast<std::size_t>(h.height)) return 0;
 
     fftelement** table = frequency::alloc_row_table(h.height);
     if (!table) return 0;
@@ -137,7 +91,7 @@ int16_t read_frq(fftdata2D& data, byte_input& in)
     return 1;
 }
 
-int16_t load_with_status(fftdata2D& data, byte_input& in)
+int16_t load_with_status(fftdata2D& data, imaging::byte_source& in)
 {
     lumira::report_status("[Arial,12,100] Loading FFT data ...");
     const int16_t loaded = read_frq(data, in);
@@ -150,16 +104,15 @@ int16_t load_with_status(fftdata2D& data, byte_input& in)
 int16_t fftdata2D::loadfrq(const char* path)
 {
     if (rows || !path) return 0;
-    file_handle file(std::fopen(path, "rb"));
-    if (!file) return 0;
-    file_input in(file.get());
+    imaging::file_source in(path);
+    if (!in.is_open()) return 0;
     return load_with_status(*this, in);
 }
 
 int16_t fftdata2D::loadfrq(const uint8_t* bytes, std::size_t size)
 {
     if (rows || (!bytes && size)) return 0;
-    memory_input in(bytes, size);
+    imaging::memory_source in(bytes, size);
     return load_with_status(*this, in);
 }
 

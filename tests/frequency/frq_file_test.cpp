@@ -206,6 +206,7 @@ TEST(FrqFile, SaveAndLoadReportFailures)
     EXPECT_TRUE(reports.statuses.empty());
     EXPECT_EQ(empty.loadfrq(std::filesystem::temp_directory_path().c_str()), 0);  // a folder
     EXPECT_EQ(empty.rows, nullptr);
+    EXPECT_TRUE(reports.statuses.empty()) << "a folder does not open as a file: no loading text";
 
     auto data = makedata(64, 64);
     EXPECT_EQ(data->savefrq("/nonexistent-folder/x.frq"), 0);
