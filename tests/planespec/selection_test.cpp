@@ -1,6 +1,7 @@
 // The selection of a filter region by mouse: the inverted rubber band exactly
 // where the shape lies, its mirrored twin, its erasing, the dialog it opens, and
 // the agreement of band, fields and filtered region on a scrolled window.
+#include <cstdio>
 #include <vector>
 
 #include "fftdata2D.h"
@@ -149,6 +150,29 @@ TEST_F(Selection, APressOnAnImageWindowOnlyActivatesIt)
     ASSERT_NE(box, 0);
     EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SX)), "5");
     press_button(box, IDCANCEL);
+}
+
+TEST_F(Selection, FanIsAPairOfOppositeWedgesThroughTheCentre)
+{
+    ctrl('F');
+    press_at(100, 63);  // right of the centre column 64 ...
+    move_to(63, 25);    // ... and left of it: the third corners are exchanged
+    EXPECT_TRUE(inverted_at(90, 40)) << "wedge A: right and upward";
+    EXPECT_TRUE(inverted_at(40, 90)) << "wedge B: left and downward";
+    EXPECT_FALSE(inverted_at(90, 90));
+    EXPECT_FALSE(inverted_at(40, 40));
+    release_at(63, 25);
+
+    HWND box = dialog("Fan Filter");
+    ASSERT_NE(box, 0);
+    char first[32], second[32];
+    std::snprintf(first, sizeof first, "%.2f", fanangle(36, -1) * 57.2957795130823);
+    std::snprintf(second, sizeof second, "%.2f", fanangle(-1, -39) * 57.2957795130823);
+    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_X)), first);
+    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_Y)), second);
+    press_button(box, IDCANCEL);
+    EXPECT_FALSE(inverted_at(90, 40)) << "cancel erases the wedges";
+    EXPECT_FALSE(inverted_at(40, 90));
 }
 
 class ScrolledSelection : public PlanespecTest {};

@@ -118,5 +118,27 @@ TEST_F(Windows, StatusBarSpansTheFrameAndInvertsOnlyTheProgressDifference)
     EXPECT_EQ(status_text(), "[Arial] Hello");
 }
 
+TEST_F(Windows, EightBarsAtMostAndTheClientStaysAboveTheTallest)
+{
+    HWND owner = frame;
+    HWND mdi = client();
+    std::vector<HWND> made;
+    driver->call([&] {
+        // The program has made one; seven more fit, the ninth is refused.
+        for (int i = 0; i < 8; ++i)
+            made.push_back(planespec::CreateStatusBar(planespec::program.appinstance, owner, 50, 100,
+                                                      static_cast<int16_t>(30 + i), 2));
+        planespec::LayoutStatusBars(owner, mdi);
+    });
+    ASSERT_EQ(made.size(), 8u);
+    for (int i = 0; i < 7; ++i) EXPECT_NE(made[static_cast<std::size_t>(i)], 0) << i;
+    EXPECT_EQ(made[7], 0) << "a ninth bar is refused";
+    const RECT frame_client = driver->client_rect(frame);
+    const RECT half = driver->window_rect(made[6]);
+    EXPECT_EQ(half.left - frame_client.left, (frame_client.right - frame_client.left) / 2);
+    EXPECT_EQ(half.bottom - half.top, 36);
+    EXPECT_EQ(driver->client_rect(mdi).bottom, frame_client.bottom - 36) << "above the tallest bar";
+}
+
 }  // namespace
 }  // namespace planespec_tests
