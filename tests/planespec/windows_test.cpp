@@ -118,6 +118,39 @@ TEST_F(Windows, StatusBarSpansTheFrameAndInvertsOnlyTheProgressDifference)
     EXPECT_EQ(status_text(), "[Arial] Hello");
 }
 
+TEST_F(Windows, StatusBarDrawsItsBevelAndOnlyWhatTheFontPrefixLeaves)
+{
+    HWND bar = statusbar();
+    ASSERT_NE(bar, 0);
+    const RECT r = driver->window_rect(bar);
+    const int width = r.right - r.left;
+    auto px = [&](int x, int y) { return driver->pixel(r.left + x, r.top + y); };
+    for (int x : {0, width / 2, width - 1}) {
+        EXPECT_EQ(px(x, 0), 0x000000u) << "black separator, column " << x;
+        EXPECT_EQ(px(x, 1), 0xFFFFFFu) << "white separator, column " << x;
+    }
+    EXPECT_EQ(px(5, 12), 0x808080u) << "sunken panel: shadow on the left";
+    EXPECT_EQ(px(40, 5), 0x808080u) << "and on top";
+    EXPECT_EQ(px(width - 6, 12), 0xFFFFFFu) << "highlight on the right";
+    EXPECT_EQ(px(40, 20), 0xFFFFFFu) << "and at the bottom";
+
+    auto panel_after = [&](const char* text) {
+        driver->call([bar, text] { SetWindowText(bar, text); });
+        std::vector<uint32_t> v;
+        for (int y = 6; y < 20; ++y)
+            for (int x = 6; x < width - 6; ++x) v.push_back(px(x, y));
+        return v;
+    };
+    const auto cut = panel_after("[Arial");
+    EXPECT_EQ(panel_after("[Arial] Hello"), cut) << "no comma inside the brackets";
+    EXPECT_EQ(panel_after("[Arial,12] Hello"), cut) << "one comma only";
+    EXPECT_EQ(panel_after("[Arial] a,b,c"), cut) << "commas after the bracket do not count";
+    EXPECT_NE(panel_after("[Arial,12,100] Hello"), panel_after("[Arial,12,100] Help"));
+    EXPECT_NE(panel_after("[Arial,12,100] Hello"), panel_after("[Arial,12,100]"));
+    const auto empty = panel_after("");
+    for (uint32_t p : empty) ASSERT_EQ(p, 0xC0C0C0u) << "the empty text leaves a bare panel";
+}
+
 TEST_F(Windows, EightBarsAtMostAndTheClientStaysAboveTheTallest)
 {
     HWND owner = frame;
