@@ -1,3 +1,5 @@
+// The block allocator of the core: every request counted, limited to 65 535 bytes
+// (except large_alloc), and made to fail on demand so tests can walk every failure path.
 #include "lumira/blocks.h"
 
 #include <cstdlib>

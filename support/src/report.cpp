@@ -1,3 +1,4 @@
+// The installed reporter, or none: with none, the core's reports are dropped.
 #include "lumira/report.h"
 
 namespace lumira {

@@ -1,3 +1,4 @@
+// The block allocator: size limits, the n-th failure on demand, live counts and failed reallocations.
 #include <gtest/gtest.h>
 
 #include "lumira/blocks.h"

@@ -1,3 +1,4 @@
+// The recorder behind recording_reporter.h.
 #include "recording_reporter.h"
 
 namespace lumira::test_support {
