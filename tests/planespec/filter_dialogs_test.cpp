@@ -5,6 +5,7 @@
 
 #include "planespec.h"
 #include "program_fixture.h"
+#include "zoom.h"
 
 namespace planespec_tests {
 namespace {
@@ -197,6 +198,24 @@ TEST_F(FilterDialogs, ValueFilterChecksItsRangeAndReportsTheShareRemoved)
     ASSERT_NE(again, 0);
     EXPECT_EQ(driver->text(item(again, planespec::ID_FIELD_X)), "100.000");
     press_button(again, IDCANCEL);
+}
+
+TEST_F(FilterDialogs, ArmingAZoomedSpectrumShowsItAtOneToOne)
+{
+    command(planespec::zoom_menu_command(4));
+    ASSERT_EQ(zoom_of(spectrum), 4);
+    ctrl('R');
+    EXPECT_EQ(zoom_of(spectrum), 1);
+    EXPECT_TRUE(menu_state(planespec::CMD_NORMAL_ZOOM) & MF_CHECKED);
+    EXPECT_FALSE(menu_state(planespec::zoom_menu_command(4)) & MF_CHECKED);
+    EXPECT_EQ(status_text(), "[Arial,12,100] Left mouse to centred rectangle, right mouse to set center. Drag "
+                             "mouse for scale rectangle.");
+    // Re-arming replaces the mode: the next drag is a circle.
+    ctrl('C');
+    drag(spectrum, POINT{63, 63}, POINT{70, 63});
+    HWND box = dialog("Circular Filter");
+    ASSERT_NE(box, 0);
+    press_button(box, IDCANCEL);
 }
 
 TEST_F(FilterDialogs, FiltersRefuseAnImageWithoutFrequencyData)
