@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "fftdata2D.h"
 #include "picture.h"
@@ -317,6 +318,10 @@ std::unique_ptr<picture8> spectrum_picture_of(const picture8& picture)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // The open dialog moves the current folder to the chosen file's; screenshots
+    // of failures go where the tests started.
+    if (!std::getenv("LUMIRA_TEST_SCREENSHOTS"))
+        ::setenv("LUMIRA_TEST_SCREENSHOTS", std::filesystem::current_path().c_str(), 1);
     platform::testing::save_screenshots_on_failure();
     return RUN_ALL_TESTS();
 }
