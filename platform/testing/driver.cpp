@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -17,9 +18,23 @@
 
 namespace platform::testing {
 
+// Defined next to the failure screenshots where GoogleTest is linked: records a
+// failure of the running test. Without it the message only goes to stderr.
+void report_driver_failure(const std::string& message) __attribute__((weak));
+
 namespace {
 std::atomic<Driver*> running_driver{nullptr};
 using Kind = backend::InputEvent::Kind;
+
+bool wait_until(const std::atomic<bool>& flag, int real_timeout_ms)
+{
+    auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(real_timeout_ms);
+    while (!flag) {
+        if (std::chrono::steady_clock::now() >= limit) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
 }  // namespace
 
 struct Driver::Shared {
@@ -46,8 +61,13 @@ Driver::~Driver()
             backend::InputEvent close;
             close.kind = Kind::host_close;
             shared_->backend->inject(close);
-            wait_idle(2000);
+            // A program that asks before it closes (a message box) parks again:
+            // then every message loop is made to see WM_QUIT.
+            shared_->backend->wait_until_idle(2000);
             if (!shared_->finished) shared_->backend->stop();
+            if (!wait_until(shared_->finished, options_.idle_timeout_ms))
+                give_up("the program did not end within " + std::to_string(options_.idle_timeout_ms) +
+                        " ms of being told to (a loop that ignores WM_QUIT, or a thread blocked for good)");
         }
         shared_->program.join();
     }
@@ -81,9 +101,21 @@ void Driver::start(EntryPoint entry)
 bool Driver::wait_idle(int real_timeout_ms)
 {
     if (!shared_->program.joinable()) return true;
-    bool ok = shared_->backend->wait_until_idle(real_timeout_ms);
-    if (!ok) std::fprintf(stderr, "test driver: the program did not become idle within %d ms\n", real_timeout_ms);
-    return ok;
+    if (real_timeout_ms <= 0) real_timeout_ms = options_.idle_timeout_ms;
+    if (shared_->backend->wait_until_idle(real_timeout_ms)) return true;
+    give_up("the program did not become idle within " + std::to_string(real_timeout_ms) +
+            " ms (busy in a loop that never waits for input, or blocked)");
+}
+
+// The program's thread is still running, so nothing of its state may be read and
+// it cannot be joined: the test fails and the process ends here rather than hang.
+void Driver::give_up(const std::string& why)
+{
+    std::string message = "test driver: " + why + "; ending the test process";
+    if (report_driver_failure) report_driver_failure(message);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 bool Driver::finished() const { return shared_->finished; }
@@ -266,8 +298,9 @@ HWND Driver::find(const std::string& class_name, const std::string& title)
 
 HWND Driver::find_child(HWND parent, int id)
 {
+    // Control ids are 16-bit: -1 names the same control as 65535.
     for (HWND h : children(parent))
-        if (GetDlgCtrlID(h) == id) return h;
+        if (static_cast<uint16_t>(GetDlgCtrlID(h)) == static_cast<uint16_t>(id)) return h;
     return 0;
 }
 

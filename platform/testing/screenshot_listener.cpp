@@ -1,7 +1,10 @@
 // Saves the screen of the running driver when a test fails, so that a failing
-// UI test can be looked at.
+// UI test can be looked at; and turns the driver's own failures (a program that
+// never becomes idle or never ends) into failures of the running test.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,6 +14,18 @@
 namespace platform::testing {
 
 namespace {
+
+// Set while the driver gives up on a program that is still running: its screen
+// is being drawn and is not read then.
+std::atomic<bool> program_running_loose{false};
+
+// Where the screenshots go by default: the folder the tests were started in, not
+// whatever folder a program under test has moved to since.
+std::string start_folder()
+{
+    char buffer[4096];
+    return getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string(".");
+}
 
 class ScreenshotOnFailure : public ::testing::EmptyTestEventListener {
     // The test's name is taken when it starts: asking the unit test for it while
@@ -24,19 +39,26 @@ class ScreenshotOnFailure : public ::testing::EmptyTestEventListener {
     }
     void OnTestPartResult(const ::testing::TestPartResult& result) override
     {
-        if (!result.failed() || saved_) return;
+        if (!result.failed() || saved_ || program_running_loose) return;
         Driver* d = Driver::current();
         if (!d || name_.empty()) return;
         const char* dir = std::getenv("LUMIRA_TEST_SCREENSHOTS");
-        std::string path = std::string(dir && *dir ? dir : ".") + "/" + name_ + ".png";
+        std::string path = (dir && *dir ? std::string(dir) : folder_) + "/" + name_ + ".png";
         saved_ = d->save_screenshot(path);
         if (saved_) std::fprintf(stderr, "screen saved to %s\n", path.c_str());
     }
     std::string name_;
+    std::string folder_ = start_folder();
     bool saved_ = false;
 };
 
 }  // namespace
+
+void report_driver_failure(const std::string& message)
+{
+    program_running_loose = true;
+    ADD_FAILURE() << message;
+}
 
 void save_screenshots_on_failure()
 {

@@ -9,6 +9,11 @@
 // queries read platform state only while it is parked, or run on the program's
 // thread through call(). The clock is virtual: it moves only through advance()
 // (and a little with clicks), so timer tests do not wait for real time.
+//
+// No wait is without end: a program that does not become idle, or does not end
+// when told to, fails the running test with a message and ends the test process
+// (its state can no longer be read safely, and a thread left running would keep
+// the process alive).
 #pragma once
 
 #include <cstdint>
@@ -29,6 +34,10 @@ struct DriverOptions {
     int depth = 24;                          // 24 or 8
     const ResourceTable* resources = nullptr;  // the program module's table
     std::string command_line;
+    // How long (real time) the driver waits for the program to become idle, or to
+    // end when told to, before it fails the test. Long enough for the slowest
+    // legitimate work under the sanitizers on a loaded machine.
+    int idle_timeout_ms = 60000;
 };
 
 class Driver {
@@ -40,8 +49,10 @@ public:
 
     // Starts the program and waits until it is idle (or has ended).
     void start(EntryPoint entry);
-    // Waits (real time, bounded) until the program is idle or has ended; false on timeout.
-    bool wait_idle(int real_timeout_ms = 10000);
+    // Waits (real time, bounded) until the program is idle or has ended. On timeout
+    // the test fails and the process ends (see above); true otherwise.
+    // 0 waits the options' idle_timeout_ms.
+    bool wait_idle(int real_timeout_ms = 0);
     bool finished() const;
     int exit_code() const;
     HINSTANCE instance() const { return instance_; }
@@ -107,6 +118,7 @@ public:
     static Driver* current();
 
 private:
+    [[noreturn]] void give_up(const std::string& why);
     void inject_and_settle(int kind, int x, int y, int button, int vk);
     void ensure_click_gap();
 
@@ -119,8 +131,9 @@ private:
 };
 
 // Registers a GoogleTest listener that saves the screen as
-// "<suite>.<test>.png" (in LUMIRA_TEST_SCREENSHOTS, default the working folder)
-// when a test that runs a Driver fails.
+// "<suite>.<test>.png" (in LUMIRA_TEST_SCREENSHOTS, default the folder the tests
+// were started in) when a test that runs a Driver fails, and makes the driver's
+// own failures failures of the running test.
 void save_screenshots_on_failure();
 
 }  // namespace platform::testing
