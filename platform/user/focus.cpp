@@ -25,10 +25,18 @@ FocusState& state()
     return s;
 }
 
+bool owned_by(const Window& w, HWND owner)
+{
+    for (const Window* o = find_window(w.owner); o; o = find_window(o->owner))
+        if (o->handle == owner) return true;
+    return false;
+}
+
+// Windows the leaving one owns do not count: they go with it.
 bool usable_top_level(const Window& w, HWND except)
 {
     return w.handle != except && !w.destroying && !w.is_child() && w.visible() &&
-           !(w.style & WS_DISABLED);
+           !(w.style & WS_DISABLED) && !owned_by(w, except);
 }
 
 // The window to activate when `leaving` stops being active: its owner if it can

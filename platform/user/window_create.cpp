@@ -1,7 +1,7 @@
 // CreateWindowEx and DestroyWindow: the creation message sequence
 // (WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, then showing) and
-// destruction (owned windows, WM_DESTROY parent first, WM_NCDESTROY children
-// first, then the record goes).
+// destruction (WM_DESTROY to the window, then its owned windows and children go,
+// WM_DESTROY parent first, WM_NCDESTROY children first, then the record goes).
 #include <algorithm>
 
 #include "platform/user.h"
@@ -160,6 +160,13 @@ void send_destroy(HWND hwnd)
     Window* w = find_window(hwnd);
     if (!w) return;
     SendMessage(hwnd, WM_DESTROY, 0, 0);
+    // Owned windows go after the owner's WM_DESTROY, as its children do: its
+    // procedure may still read everything it made (a combo box's drop-down list
+    // is a pop-up owned by the dialog).
+    for (HWND other : all_windows()) {
+        Window* o = find_window(other);
+        if (o && o->owner == hwnd && !o->destroying) DestroyWindow(other);
+    }
     w = find_window(hwnd);
     if (!w) return;
     std::vector<HWND> kids = w->children;
@@ -193,14 +200,6 @@ BOOL DestroyWindow(HWND hwnd)
     if (!w || hwnd == desktop_handle()) return FALSE;
     if (w->destroying) return TRUE;
     w->destroying = true;
-
-    // Windows it owns go first.
-    for (HWND other : all_windows()) {
-        Window* o = find_window(other);
-        if (o && o->owner == hwnd && !o->destroying) DestroyWindow(other);
-    }
-    w = find_window(hwnd);
-    if (!w) return TRUE;
 
     if (w->is_child() && !(w->ex_style & WS_EX_NOPARENTNOTIFY))
         SendMessage(w->parent, WM_PARENTNOTIFY, WM_DESTROY, MAKELPARAM(hwnd, w->id));

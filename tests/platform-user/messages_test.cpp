@@ -138,6 +138,67 @@ TEST(MessageOrder, DestroySendsDestroyParentFirstAndNcDestroyChildrenFirst)
     EXPECT_FALSE(IsWindow(grandchild));
 }
 
+// A window's procedure can still use every window it made while it handles
+// WM_DESTROY: its children and the pop-ups it owns go after it.
+TEST(MessageOrder, OwnedWindowsAndChildrenGoAfterTheOwnersDestroy)
+{
+    Fixture f;
+    HWND owner = f.make([] { return popup(0, 0, 200, 200); });
+    HWND child = f.make([&] {
+        return CreateWindow("TestWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, owner, (HMENU)1, 0, nullptr);
+    });
+    HWND owned = f.make([&] {
+        return CreateWindow("TestWindow", "", WS_POPUP | WS_VISIBLE, 20, 20, 40, 40, owner, 0, 0, nullptr);
+    });
+    ASSERT_EQ(GetWindow(owned, GW_OWNER), owner);
+    bool both_there_at_destroy = false;
+    hook = [&](HWND hwnd, UINT message, WPARAM, LPARAM, LRESULT&) {
+        if (hwnd == owner && message == WM_DESTROY) both_there_at_destroy = IsWindow(child) && IsWindow(owned);
+        return false;
+    };
+    logged_messages = {WM_DESTROY, WM_NCDESTROY};
+    f.driver.call([&] { DestroyWindow(owner); });
+    EXPECT_TRUE(both_there_at_destroy);
+    std::vector<std::pair<HWND, UINT>> got;
+    for (auto& l : log) got.push_back({l.hwnd, l.message});
+    std::vector<std::pair<HWND, UINT>> expected{{owner, WM_DESTROY},  {owned, WM_DESTROY}, {owned, WM_NCDESTROY},
+                                                {child, WM_DESTROY},  {child, WM_NCDESTROY}, {owner, WM_NCDESTROY}};
+    EXPECT_EQ(got, expected);
+    EXPECT_FALSE(IsWindow(owned));
+    EXPECT_EQ(f.driver.active_window(), 0);  // activation did not pass to the owned pop-up on its way out
+}
+
+// A drop-down combo box keeps its items until its parent's WM_DESTROY is over
+// (a program saves the list it holds there).
+TEST(MessageOrder, ADropDownComboStillAnswersDuringItsParentsDestroy)
+{
+    Fixture f;
+    HWND parent = f.make([] { return popup(0, 0, 200, 200); });
+    HWND combo = f.make([&] {
+        return CreateWindow("combobox", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, 10, 10, 100, 80, parent, (HMENU)5,
+                            0, nullptr);
+    });
+    ASSERT_NE(combo, 0);
+    f.driver.call([&] {
+        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("x^2"));
+        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("sin(x)"));
+    });
+    LRESULT count_at_destroy = -1;
+    char first_at_destroy[16] = "";
+    hook = [&](HWND hwnd, UINT message, WPARAM, LPARAM, LRESULT&) {
+        if (hwnd == parent && message == WM_DESTROY) {
+            count_at_destroy = SendMessage(combo, CB_GETCOUNT, 0, 0);
+            SendMessage(combo, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(first_at_destroy));
+        }
+        return false;
+    };
+    f.driver.call([&] { DestroyWindow(parent); });
+    EXPECT_EQ(count_at_destroy, 2);
+    EXPECT_STREQ(first_at_destroy, "x^2");
+    EXPECT_FALSE(IsWindow(combo));
+    EXPECT_EQ(f.driver.find("ComboLBox"), 0);  // its drop-down list went too
+}
+
 namespace {
 WNDPROC original = nullptr;
 int subclass_calls = 0;
