@@ -2,6 +2,8 @@
 // resources are there, registers a global window class and counts how often it runs;
 // its exit procedure removes the class (whose procedure leaves with the library) and
 // tells an observer in the loading program.
+#include <initializer_list>
+
 #include "platform/windows.h"
 
 namespace {
@@ -27,6 +29,7 @@ const DialogResource dialogs[] = {{.name = 500, .caption = "Test", .cx = 100, .c
 const ResourceTable resources = {.dialogs = dialogs, .bitmaps = bitmaps, .strings = strings};
 
 int entries = 0;
+int standard_classes_at_entry = 0;
 void (*exit_observer)(int) = nullptr;
 HINSTANCE own_instance = 0;
 
@@ -41,6 +44,12 @@ LUMIRA_MODULE_RESOURCES(resources)
 extern "C" int LIBMAIN(HINSTANCE hModule, WORD, WORD, LPSTR) {
     ++entries;
     own_instance = hModule;
+    // A control library reads the standard classes as it loads, to build on them.
+    standard_classes_at_entry = 0;
+    for (const char* name : {"button", "static", "edit", "listbox", "combobox", "scrollbar"}) {
+        WNDCLASS standard{};
+        if (GetClassInfo(0, name, &standard) && standard.lpfnWndProc != nullptr) ++standard_classes_at_entry;
+    }
     // The loader registers a library's resources before its entry runs.
     if (platform::find_bitmap_resource(hModule, "glyph") == nullptr) return 0;
 #ifdef KTEST_REFUSE_LOAD
@@ -62,4 +71,5 @@ extern "C" int WEP(int nParameter) {
 }
 
 extern "C" int ktest_entry_count() { return entries; }
+extern "C" int ktest_standard_classes_at_entry() { return standard_classes_at_entry; }
 extern "C" void ktest_observe_exit(void (*observer)(int)) { exit_observer = observer; }
