@@ -100,6 +100,20 @@ TEST_F(FilterDialogs, RectangleChecksEachFieldInTurnAndRemembersWhatPassed)
     press_button(circle, IDCANCEL);
 }
 
+TEST_F(FilterDialogs, EveryFieldIsDrawnOverItsGroupBox)
+{
+    HWND box = select('C', "Circular Filter", POINT{68, 63});
+    ASSERT_NE(box, 0);
+    for (int id : {planespec::ID_FIELD_X, planespec::ID_FIELD_Y, planespec::ID_FIELD_SX, planespec::ID_FACTOR}) {
+        const RECT r = driver->window_rect(item(box, id));
+        int face = 0, all = 0;
+        for (int y = r.top + 2; y < r.bottom - 2; ++y)
+            for (int x = r.left + 2; x < r.right - 2; ++x, ++all) face += driver->pixel(x, y) == 0xC0C0C0u;
+        EXPECT_LT(face, all / 2) << "field " << id << " is covered by the face of the box around it";
+    }
+    press_button(box, IDCANCEL);
+}
+
 TEST_F(FilterDialogs, SpinArrowsStopAtTheirLimits)
 {
     HWND box = select('C', "Circular Filter", POINT{68, 63});
