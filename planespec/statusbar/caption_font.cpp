@@ -1,5 +1,5 @@
 // Reading the "[face,size,weight]" prefix of a status text. The buffer is cut in
-// place at each place the parsing reaches, so a specification that stops early
+// place at each place the parsing reaches, so a prefix that stops early
 // shows the buffer's start up to that cut.
 #include <cstdlib>
 #include <cstring>

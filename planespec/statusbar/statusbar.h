@@ -48,7 +48,7 @@ RECT status_bar_placement(const RECT& parent_client, int left_percent, int right
 
 // The font a caption asks for and the text to draw, from a leading
 // "[face,size,weight]". `buffer` is cut where the parsing ends texts, as the
-// bar draws them: on an incomplete specification `text` is the buffer's start.
+// bar draws them: on an incomplete prefix `text` is the buffer's start.
 struct caption_font_spec {
     bool has_font = false;
     char face[32] = {};
