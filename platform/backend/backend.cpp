@@ -35,6 +35,7 @@ ScreenSettings settings_from_environment()
         if (std::sscanf(screen, "%dx%d%c", &w, &h, &extra) == 2 && w >= 64 && h >= 64 && w <= 8192 && h <= 8192) {
             s.width = w;
             s.height = h;
+            s.size_given = true;
         } else {
             std::fprintf(stderr, "LUMIRA_SCREEN=%s ignored: expected WIDTHxHEIGHT\n", screen);
         }

@@ -65,13 +65,15 @@ void install(std::unique_ptr<Backend> backend);
 
 struct ScreenSettings {
     int width = 1024, height = 768, depth = 24, scale = 1;
+    bool size_given = false;  // LUMIRA_SCREEN named the size: it is kept as asked
 };
 // LUMIRA_SCREEN=WxH, LUMIRA_DEPTH=24|8, LUMIRA_SCALE=n; defaults otherwise.
 ScreenSettings settings_from_environment();
 
 std::unique_ptr<Backend> make_headless();
-// Null (with a message in `error`) when no display can be opened.
-std::unique_ptr<Backend> make_sdl(const ScreenSettings& settings, std::string& error);
+// Null (with a message in `error`) when no display can be opened. A default
+// screen size is made smaller where the display cannot show it whole.
+std::unique_ptr<Backend> make_sdl(ScreenSettings& settings, std::string& error);
 
 // Writes the screen surface as a PNG file, each pixel `scale` times in both
 // directions; false on failure.

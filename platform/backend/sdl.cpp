@@ -10,6 +10,7 @@
 
 #include "backend/backend.h"
 #include "backend/frame_copy.h"
+#include "backend/host_placement.h"
 #include "gdi/surface.h"
 #include "platform/user.h"
 
@@ -66,15 +67,19 @@ int virtual_key(SDL_Keycode k)
 
 class SdlBackend : public Backend {
 public:
-    bool start(const ScreenSettings& s, std::string& error)
+    bool start(ScreenSettings& s, std::string& error)
     {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             error = SDL_GetError();
             return false;
         }
         scale_ = std::getenv("LUMIRA_SCALE") ? s.scale : automatic_scale(s);
-        window_ = SDL_CreateWindow("Lumira", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width * scale_,
-                                   s.height * scale_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        // Without a window manager nobody moves the window onto the display: it
+        // is placed there here, and a default screen shrinks to fit.
+        if (!s.size_given) fit_screen_to(usable_area(), scale_, minimum_default_side, s.width, s.height);
+        const int width = s.width * scale_, height = s.height * scale_;
+        const HostPosition at = place_host_window(usable_area(), width, height);
+        window_ = SDL_CreateWindow("Lumira", at.x, at.y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             error = SDL_GetError();
             return false;
@@ -86,6 +91,16 @@ public:
         }
         start_ = SDL_GetTicks();
         return true;
+    }
+
+    static constexpr int minimum_default_side = 320;
+
+    // The first display's area without panels and docks; empty when unknown.
+    static DisplayArea usable_area()
+    {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) return DisplayArea{};
+        return DisplayArea{r.x, r.y, r.w, r.h};
     }
 
     // High-density displays get a whole-number magnification (96 dots per inch
@@ -170,6 +185,10 @@ public:
     void resize_host(int width, int height) override
     {
         SDL_SetWindowSize(window_, width * scale_, height * scale_);
+        if (DisplayArea area = usable_area(); area.width > 0) {
+            const HostPosition at = place_host_window(area, width * scale_, height * scale_);
+            SDL_SetWindowPosition(window_, at.x, at.y);
+        }
         InputEvent e;
         e.kind = InputEvent::Kind::host_resized;
         e.x = width;
@@ -262,7 +281,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> make_sdl(const ScreenSettings& settings, std::string& error)
+std::unique_ptr<Backend> make_sdl(ScreenSettings& settings, std::string& error)
 {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         error = "no display";
