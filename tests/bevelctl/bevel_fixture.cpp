@@ -3,8 +3,6 @@
 
 #include <array>
 
-#include "controls/system_classes.h"
-
 namespace bevel_tests {
 
 namespace {
@@ -204,9 +202,6 @@ void BevelTest::open(int template_id)
     record() = Record{};
     after_free() = AfterFree{};
     driver.start([template_id](HINSTANCE instance, HINSTANCE, LPSTR, int) {
-        // TODO: the driver's reset between programs drops the standard classes until the
-        // first dialog is made; a fresh process has them before any library starts.
-        platform::register_dialog_and_control_classes();
         const HINSTANCE library = LoadLibrary("bevelctl.dll");
         if (library < 32) return -100 - int(library);
         observe_lifecycle(library);
