@@ -6,27 +6,6 @@
 #include "element_rows.h"
 #include "lumira/blocks.h"
 
-namespace frequency {
-
-fftelement** alloc_row_table(int count)
-{
-    if (count <= 0) return nullptr;
-    auto** table = static_cast<fftelement**>(
-        lumira::large_alloc(static_cast<std::size_t>(count) * sizeof(fftelement*)));
-    if (!table) return nullptr;
-    for (int y = 0; y < count; ++y) table[y] = nullptr;
-    return table;
-}
-
-void free_rows(fftelement** rows, int count)
-{
-    if (!rows) return;
-    for (int y = count - 1; y >= 0; --y) lumira::block_free(rows[y]);
-    lumira::block_free(rows);
-}
-
-}  // namespace frequency
-
 bool validfftsize(int32_t w, int32_t h)
 {
     auto power_of_two = [](int32_t n) { return n >= 2 && (n & (n - 1)) == 0; };

@@ -5,14 +5,7 @@
 
 namespace imaging {
 
-uint8_t** alloc_row_table(int count)
-{
-    if (count <= 0) return nullptr;
-    uint8_t** table = lumira::block_alloc_table<uint8_t>(static_cast<std::size_t>(count));
-    if (!table) return nullptr;
-    for (int y = 0; y < count; ++y) table[y] = nullptr;
-    return table;
-}
+uint8_t** alloc_row_table(int count) { return alloc_row_table_of<uint8_t>(count); }
 
 uint8_t** alloc_rows(int count, std::size_t bytes)
 {
@@ -28,11 +21,6 @@ uint8_t** alloc_rows(int count, std::size_t bytes)
     return table;
 }
 
-void free_rows(uint8_t** rows, int count)
-{
-    if (!rows) return;
-    for (int y = count - 1; y >= 0; --y) lumira::block_free(rows[y]);
-    lumira::block_free(rows);
-}
+void free_rows(uint8_t** rows, int count) { free_rows_of(rows, count); }
 
 }  // namespace imaging

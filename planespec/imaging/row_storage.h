@@ -4,7 +4,30 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "lumira/blocks.h"
+
 namespace imaging {
+
+// A table of `count` null pointers to rows of Row elements, or null when it cannot be
+// allocated. The table may hold the 16 383 rows of the original system.
+template <typename Row>
+Row** alloc_row_table_of(int count)
+{
+    if (count <= 0) return nullptr;
+    Row** table = lumira::block_alloc_table<Row>(static_cast<std::size_t>(count));
+    if (!table) return nullptr;
+    for (int y = 0; y < count; ++y) table[y] = nullptr;
+    return table;
+}
+
+// Frees the non-null rows of a table (from the last back to the first) and the table.
+template <typename Row>
+void free_rows_of(Row** rows, int count)
+{
+    if (!rows) return;
+    for (int y = count - 1; y >= 0; --y) lumira::block_free(rows[y]);
+    lumira::block_free(rows);
+}
 
 // A table of `count` null row pointers, or null when it cannot be allocated.
 uint8_t** alloc_row_table(int count);
