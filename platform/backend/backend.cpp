@@ -32,7 +32,7 @@ ScreenSettings settings_from_environment()
     if (const char* screen = std::getenv("LUMIRA_SCREEN")) {
         int w = 0, h = 0;
         char extra = 0;
-        if (std::sscanf(screen, "%dx%d%c", &w, &h, &extra) == 2 && w >= 64 && h >= 64 && w <= 8192 && h <= 8192) {
+        if (std::sscanf(screen, "%dx%d%c", &w, &h, &extra) == 2 && w >= 64 && h >= 64 && w <= max_screen_side && h <= max_screen_side) {
             s.width = w;
             s.height = h;
             s.size_given = true;

@@ -63,6 +63,10 @@ public:
 Backend* current();
 void install(std::unique_ptr<Backend> backend);
 
+// The largest screen side: window coordinates are 16-bit, and a host window made
+// larger than this shows only this much.
+constexpr int max_screen_side = 8192;
+
 struct ScreenSettings {
     int width = 1024, height = 768, depth = 24, scale = 1;
     bool size_given = false;  // LUMIRA_SCREEN named the size: it is kept as asked

@@ -1,6 +1,8 @@
 // The desktop window (the host window's whole area), its size following the
 // screen, the host window's own events (resized, closed), and the clean slate a
 // test driver asks for between programs.
+#include <algorithm>
+
 #include "platform/gdi.h"
 #include "platform/user.h"
 
@@ -83,9 +85,11 @@ void handle_host_event(const backend::InputEvent& e)
         if (e.call) e.call();
         break;
     case K::host_resized: {
+        const int width = std::clamp(e.x, 1, backend::max_screen_side);
+        const int height = std::clamp(e.y, 1, backend::max_screen_side);
         const gdi::Surface& s = gdi::screen();
-        if (e.x != s.width || e.y != s.height) gdi::init_screen(e.x, e.y, s.depth);
-        set_desktop_size(e.x, e.y);
+        if (width != s.width || height != s.height) gdi::init_screen(width, height, s.depth);
+        set_desktop_size(width, height);
         break;
     }
     case K::host_close: {

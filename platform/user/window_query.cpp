@@ -48,6 +48,16 @@ LONG_PTR window_field(const Window& w, int offset)
     }
 }
 
+// A new owner must be a live window that the window does not itself own (an
+// owner cycle would leave every walk up the owners without end).
+bool can_own(HWND owner, HWND owned)
+{
+    if (owner == 0) return true;
+    for (Window* o = find_window(owner); o; o = find_window(o->owner))
+        if (o->handle == owned) return false;
+    return find_window(owner) != nullptr;
+}
+
 LONG_PTR set_window_field(Window& w, int offset, LONG_PTR value)
 {
     LONG_PTR old = window_field(w, offset);
@@ -55,7 +65,7 @@ LONG_PTR set_window_field(Window& w, int offset, LONG_PTR value)
     case GWL_WNDPROC: w.proc = reinterpret_cast<WNDPROC>(value); break;
     case GWW_HINSTANCE: w.instance = static_cast<HINSTANCE>(value); break;
     case GWW_HWNDPARENT:
-        if (!w.is_child()) w.owner = static_cast<HWND>(value);
+        if (!w.is_child() && can_own(static_cast<HWND>(value), w.handle)) w.owner = static_cast<HWND>(value);
         break;
     case GWW_ID: w.id = static_cast<WORD>(value); break;
     case GWL_STYLE: w.style = static_cast<DWORD>(value); break;

@@ -170,3 +170,46 @@ TEST(Windows, OwnedWindowsStayAboveTheirOwner)
     EXPECT_LT(at(owner), at(other));
     EXPECT_EQ(f.driver.pixel(30, 30), f.driver.client_pixel(owned, 10, 10));
 }
+
+// The owner word can name only a live window that the window does not itself own:
+// an owner cycle would leave every walk up the owners without end.
+TEST(Windows, TheOwnerWordRefusesCyclesAndDeadWindows)
+{
+    Fixture f;
+    HWND owner = f.make([] { return CreateWindow("TestWindow", "", WS_POPUP, 0, 0, 100, 100, 0, 0, 0, nullptr); });
+    HWND owned = f.make([&] { return CreateWindow("TestWindow", "", WS_POPUP, 20, 20, 40, 40, owner, 0, 0, nullptr); });
+    HWND other = f.make([] { return CreateWindow("TestWindow", "", WS_POPUP, 200, 0, 40, 40, 0, 0, 0, nullptr); });
+    f.driver.call([&] {
+        SetWindowWord(owner, GWW_HWNDPARENT, owned);  // would close a cycle
+        SetWindowWord(owned, GWW_HWNDPARENT, owned);  // itself
+        SetWindowWord(other, GWW_HWNDPARENT, 0x7777);  // no such window
+    });
+    EXPECT_EQ(GetWindow(owner, GW_OWNER), 0);
+    EXPECT_EQ(GetWindow(owned, GW_OWNER), owner);
+    EXPECT_EQ(GetWindow(other, GW_OWNER), 0);
+    f.driver.call([&] { SetWindowWord(other, GWW_HWNDPARENT, owner); });  // a sound change is kept
+    EXPECT_EQ(GetWindow(other, GW_OWNER), owner);
+    f.driver.call([&] { DestroyWindow(owner); });
+    EXPECT_FALSE(IsWindow(owned));
+    EXPECT_FALSE(IsWindow(other));
+}
+
+// Screen coordinates are 16-bit: a host window made larger than the largest
+// screen shows only that much, and the screen never wraps to negative sizes.
+TEST(Windows, AHugeHostWindowKeepsTheScreenWithinSixteenBits)
+{
+    Fixture f(400, 300);
+    HWND main = f.make([] {
+        return CreateWindow("TestWindow", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_MAXIMIZE, CW_USEDEFAULT, 0,
+                            CW_USEDEFAULT, 0, 0, 0, 0, nullptr);
+    });
+    f.driver.resize_host(40000, 200);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 8192);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 200);
+    RECT r = f.driver.window_rect(main);
+    EXPECT_GT(r.right, 8000);
+    EXPECT_GT(r.bottom, 0);
+    EXPECT_EQ(f.driver.client_rect(GetDesktopWindow()).right, 8192);
+    f.driver.resize_host(300, 0);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 1);
+}
