@@ -6,6 +6,8 @@
 #include "lumira/expression.h"
 
 #include <benchmark/benchmark.h>
+
+#include "rate_reporter.h"
 #include <muParser.h>
 
 #include <cmath>
@@ -116,19 +118,6 @@ bool same_values()
     return same;
 }
 
-class ratio_reporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> rates;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            auto it = run.counters.find("items_per_second");
-            if (it != run.counters.end()) rates[run.benchmark_name()] = it->second;
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -139,7 +128,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((std::string("muparser/") + e.ours).c_str(), theirs, &e);
     }
     benchmark::Initialize(&argc, argv);
-    ratio_reporter reporter;
+    lumira::bench::rate_reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     std::printf("\n%-28s %14s %14s %8s\n", "equation", "lumira eval/s", "muparser eval/s", "ratio");

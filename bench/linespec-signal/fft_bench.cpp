@@ -5,6 +5,8 @@
 #include "linespec/fft_complex.h"
 
 #include <benchmark/benchmark.h>
+
+#include "rate_reporter.h"
 #include <fftw3.h>
 
 #include <cmath>
@@ -58,19 +60,6 @@ void fftw(benchmark::State& bench)
     fftwf_free(data);
 }
 
-class ratio_reporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> rates;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            auto it = run.counters.find("items_per_second");
-            if (it != run.counters.end()) rates[run.benchmark_name()] = it->second;
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -78,7 +67,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("fft_complex/1024", ours);
     benchmark::RegisterBenchmark("fftwf/1024", fftw);
     benchmark::Initialize(&argc, argv);
-    ratio_reporter reporter;
+    lumira::bench::rate_reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto a = reporter.rates.find("fft_complex/1024");
     auto b = reporter.rates.find("fftwf/1024");
