@@ -36,11 +36,7 @@ bool is_checkable(int k)
 }
 bool is_push(int k) { return k == BS_PUSHBUTTON || k == BS_DEFPUSHBUTTON || k == BS_USERBUTTON || k == BS_OWNERDRAW; }
 
-void repaint(HWND h)
-{
-    InvalidateRect(h, nullptr, FALSE);
-    UpdateWindow(h);
-}
+void repaint(HWND h) { repaint_in_order(h); }
 
 bool point_inside(HWND h, LPARAM lParam)
 {
@@ -169,12 +165,12 @@ LRESULT button_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 
     case WM_SETFOCUS:
         set_state(h, static_cast<WORD>(state_of(h) | BST_FOCUS));
-        repaint(h);
+        repaint_later(h);
         return 0;
     case WM_KILLFOCUS:
         set_state(h, static_cast<WORD>(state_of(h) & ~BST_FOCUS));
         cancel_presses(h);
-        repaint(h);
+        repaint_later(h);
         return 0;
 
     case WM_LBUTTONDOWN:

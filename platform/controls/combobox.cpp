@@ -96,11 +96,7 @@ void layout(HWND h, Combo& c)
     }
 }
 
-void repaint(HWND h)
-{
-    InvalidateRect(h, nullptr, FALSE);
-    UpdateWindow(h);
-}
+void repaint(HWND h) { repaint_in_order(h); }
 
 int selection(const Combo& c) { return static_cast<int>(SendMessage(c.list, LB_GETCURSEL, 0, 0)); }
 
@@ -280,7 +276,7 @@ void focus_gained(HWND h, Combo& c)
 {
     if (c.focused) return;
     c.focused = true;
-    repaint(h);
+    repaint_later(h);
     notify_parent(h, CBN_SETFOCUS);
 }
 
@@ -291,7 +287,7 @@ void focus_lost(HWND h, Combo& c, HWND to)
     Combo* again = combo_of(h);
     if (!again || !again->focused) return;
     again->focused = false;
-    repaint(h);
+    repaint_later(h);
     notify_parent(h, CBN_KILLFOCUS);
 }
 

@@ -38,6 +38,41 @@ HBRUSH control_colours(HWND control, HDC dc, int kind)
     return default_control_colours(dc, kind);
 }
 
+namespace {
+
+bool waits_for_paint(HWND hwnd) { return GetUpdateRect(hwnd, nullptr, FALSE) != 0; }
+
+bool overlaps(HWND a, HWND b)
+{
+    RECT ra, rb, both;
+    GetWindowRect(a, &ra);
+    GetWindowRect(b, &rb);
+    return IntersectRect(&both, &ra, &rb) != 0;
+}
+
+// Whether something that paints before `hwnd` and may cover it has paint pending.
+bool covered_by_pending_paint(HWND hwnd)
+{
+    for (HWND w = hwnd; w && (GetWindowLong(w, GWL_STYLE) & WS_CHILD); w = GetParent(w)) {
+        HWND parent = GetParent(w);
+        if (!parent) break;
+        if (waits_for_paint(parent)) return true;
+        for (HWND s = GetWindow(w, GW_HWNDFIRST); s && s != w; s = GetWindow(s, GW_HWNDNEXT))
+            if (IsWindowVisible(s) && waits_for_paint(s) && overlaps(s, w)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void repaint_in_order(HWND control)
+{
+    InvalidateRect(control, nullptr, FALSE);
+    if (!covered_by_pending_paint(control)) UpdateWindow(control);
+}
+
+void repaint_later(HWND control) { InvalidateRect(control, nullptr, FALSE); }
+
 HFONT font_or_system(HFONT font) { return font ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)); }
 
 void fill_with_colour(HDC dc, const RECT& r, int sys_colour) { FillRect(dc, &r, GetSysColorBrush(sys_colour)); }

@@ -22,6 +22,17 @@ HBRUSH default_control_colours(HDC dc, int ctlcolor_kind);
 // The font to draw with: the one set with WM_SETFONT, else the system font.
 HFONT font_or_system(HFONT font);
 
+// Redraws a control after a change of its state. It is drawn at once unless a
+// window that paints before it, and would paint over it, is still waiting for its
+// WM_PAINT: its parent, or an earlier (higher) sibling that overlaps it, at any
+// level up to its top-level window. Then the control waits too and paints after
+// them, in the normal order of WM_PAINT.
+void repaint_in_order(HWND control);
+// Focus changes only invalidate: the focus is often set while the dialog that holds
+// the control is still being drawn, and the control's look then comes with its
+// own WM_PAINT after the panels and group boxes around it.
+void repaint_later(HWND control);
+
 // Fills with a system colour.
 void fill_with_colour(HDC dc, const RECT& r, int sys_colour);
 // One-pixel lines along the edges of r: top and left in `top_left`, bottom and

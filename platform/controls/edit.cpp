@@ -124,11 +124,7 @@ size_t position_at(HWND h, const Edit& e, int x)
     return s.size();
 }
 
-void repaint(HWND h)
-{
-    InvalidateRect(h, nullptr, FALSE);
-    UpdateWindow(h);
-}
+void repaint(HWND h) { repaint_in_order(h); }
 
 void mirror_window_text(HWND h, const Edit& e)
 {
@@ -400,14 +396,14 @@ LRESULT edit_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 
     case WM_SETFOCUS:
         e->focused = true;
-        repaint(h);
+        repaint_later(h);
         notify_parent(h, EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
         e->focused = false;
         if (e->selecting && GetCapture() == h) ReleaseCapture();
         e->selecting = false;
-        repaint(h);
+        repaint_later(h);
         e->focus_goes_to = static_cast<HWND>(wParam);
         notify_parent(h, EN_KILLFOCUS);
         if (edit_of(h)) e->focus_goes_to = 0;

@@ -69,11 +69,7 @@ void update_bar(HWND h, List& l)
     l.updating_bar = false;
 }
 
-void repaint(HWND h)
-{
-    InvalidateRect(h, nullptr, FALSE);
-    UpdateWindow(h);
-}
+void repaint(HWND h) { repaint_in_order(h); }
 
 void set_top(HWND h, List& l, int top)
 {
@@ -342,14 +338,14 @@ LRESULT common_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam, bool dro
     case WM_ENABLE: repaint(h); return 0;
     case WM_SETFOCUS:
         l->focused = true;
-        repaint(h);
+        repaint_later(h);
         notify(h, *l, LBN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
         l->focused = false;
         if (l->tracking && GetCapture() == h) ReleaseCapture();
         l->tracking = false;
-        repaint(h);
+        repaint_later(h);
         notify(h, *l, LBN_KILLFOCUS);
         return 0;
     case WM_LBUTTONDOWN:

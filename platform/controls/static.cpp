@@ -119,16 +119,12 @@ LRESULT static_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT: {
         const LRESULT r = DefWindowProc(h, message, wParam, lParam);
         if (kind_of(h) == SS_ICON) load_icon_from_text(h, reinterpret_cast<LPCSTR>(lParam));
-        InvalidateRect(h, nullptr, TRUE);
-        UpdateWindow(h);
+        repaint_in_order(h);
         return r;
     }
     case WM_SETFONT:
         SetWindowWord(h, font_word, static_cast<WORD>(wParam));
-        if (LOWORD(lParam)) {
-            InvalidateRect(h, nullptr, TRUE);
-            UpdateWindow(h);
-        }
+        if (LOWORD(lParam)) repaint_in_order(h);
         return 0;
     case WM_GETFONT: return GetWindowWord(h, font_word);
     case WM_ENABLE:
