@@ -66,9 +66,11 @@ Fixture::Fixture(int width, int height, int depth) : driver(platform::testing::D
 
 Fixture::~Fixture()
 {
+    // A test's hook reaches the test's own variables, which are gone by now: the
+    // windows that are destroyed as the program ends must not call it.
+    hook = nullptr;
     driver.call([] { PostQuitMessage(0); });
     driver.wait_idle();
-    hook = nullptr;
 }
 
 HWND Fixture::make(const std::function<HWND()>& create)
