@@ -140,12 +140,23 @@ HWND SetParent(HWND child, HWND newParent)
 
 HWND GetDesktopWindow(void) { return desktop_handle(); }
 
+namespace {
+// A class named by its text or by its atom in the low word.
+bool class_is(const Window& w, LPCSTR className)
+{
+    if (!w.window_class) return false;
+    if (IS_INTRESOURCE(className))
+        return w.window_class->atom == static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(className));
+    return strcasecmp(w.window_class->name.c_str(), className) == 0;
+}
+}  // namespace
+
 HWND FindWindow(LPCSTR className, LPCSTR windowName)
 {
     for (HWND h : desktop().children) {
         Window* w = find_window(h);
         if (!w) continue;
-        if (className && w->window_class && strcasecmp(w->window_class->name.c_str(), className) != 0) continue;
+        if (className && !class_is(*w, className)) continue;
         if (windowName && w->text != windowName) continue;
         return h;
     }

@@ -213,3 +213,23 @@ TEST(Windows, AHugeHostWindowKeepsTheScreenWithinSixteenBits)
     f.driver.resize_host(300, 0);
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 1);
 }
+
+TEST(Windows, FindWindowTakesTheClassByNameOrByAtom)
+{
+    Fixture f;
+    HWND w = f.make([] { return CreateWindow("TestWindow", "Target", WS_POPUP, 0, 0, 10, 10, 0, 0, 0, nullptr); });
+    ATOM atom = 0;
+    HWND by_name = 0, by_atom = 0, wrong_title = 0, any_class = 0;
+    f.driver.call([&] {
+        atom = static_cast<ATOM>(GetClassWord(w, GCW_ATOM));
+        by_name = FindWindow("testwindow", "Target");
+        by_atom = FindWindow(MAKEINTRESOURCE(atom), "Target");
+        wrong_title = FindWindow("TestWindow", "Other");
+        any_class = FindWindow(nullptr, "Target");
+    });
+    ASSERT_NE(atom, 0);
+    EXPECT_EQ(by_name, w);
+    EXPECT_EQ(by_atom, w);
+    EXPECT_EQ(wrong_title, 0);
+    EXPECT_EQ(any_class, w);
+}
