@@ -40,14 +40,17 @@ HBRUSH control_colours(HWND control, HDC dc, int kind)
 
 namespace {
 
-bool waits_for_paint(HWND hwnd) { return GetUpdateRect(hwnd, nullptr, FALSE) != 0; }
-
-bool overlaps(HWND a, HWND b)
+// Whether `painter` waits for a WM_PAINT whose area reaches over `hwnd` on the screen.
+bool pending_paint_reaches(HWND painter, HWND hwnd)
 {
-    RECT ra, rb, both;
-    GetWindowRect(a, &ra);
-    GetWindowRect(b, &rb);
-    return IntersectRect(&both, &ra, &rb) != 0;
+    RECT update;
+    if (!GetUpdateRect(painter, &update, FALSE)) return false;
+    POINT origin{0, 0};
+    ClientToScreen(painter, &origin);
+    OffsetRect(&update, origin.x, origin.y);
+    RECT target, both;
+    GetWindowRect(hwnd, &target);
+    return IntersectRect(&both, &update, &target) != 0;
 }
 
 // Whether something that paints before `hwnd` and may cover it has paint pending.
@@ -56,9 +59,10 @@ bool covered_by_pending_paint(HWND hwnd)
     for (HWND w = hwnd; w && (GetWindowLong(w, GWL_STYLE) & WS_CHILD); w = GetParent(w)) {
         HWND parent = GetParent(w);
         if (!parent) break;
-        if (waits_for_paint(parent)) return true;
+        // A parent that clips its children cannot paint over them.
+        if (!(GetWindowLong(parent, GWL_STYLE) & WS_CLIPCHILDREN) && pending_paint_reaches(parent, hwnd)) return true;
         for (HWND s = GetWindow(w, GW_HWNDFIRST); s && s != w; s = GetWindow(s, GW_HWNDNEXT))
-            if (IsWindowVisible(s) && waits_for_paint(s) && overlaps(s, w)) return true;
+            if (IsWindowVisible(s) && pending_paint_reaches(s, hwnd)) return true;
     }
     return false;
 }

@@ -23,10 +23,11 @@ HBRUSH default_control_colours(HDC dc, int ctlcolor_kind);
 HFONT font_or_system(HFONT font);
 
 // Redraws a control after a change of its state. It is drawn at once unless a
-// window that paints before it, and would paint over it, is still waiting for its
-// WM_PAINT: its parent, or an earlier (higher) sibling that overlaps it, at any
-// level up to its top-level window. Then the control waits too and paints after
-// them, in the normal order of WM_PAINT.
+// window that paints before it is still waiting for a WM_PAINT that reaches over
+// it: its parent (unless the parent clips its children), or an earlier (higher)
+// sibling, at any level up to its top-level window. Then the control waits too and
+// paints after them, in the normal order of WM_PAINT, so that their paint does not
+// cover it.
 void repaint_in_order(HWND control);
 // Focus changes only invalidate: the focus is often set while the dialog that holds
 // the control is still being drawn, and the control's look then comes with its

@@ -56,9 +56,14 @@ TEST_F(DialogTest, ControlsArePlacedInDialogUnitsOfTheTemplateFont)
     EXPECT_EQ(button.top - client.top, ok.top);
     EXPECT_EQ(button.right - button.left, ok.right - ok.left);
     EXPECT_EQ(button.bottom - button.top, ok.bottom - ok.top);
-    // The 8-point dialog font gives the classic units of about 6 x 13 pixels.
-    EXPECT_NEAR(ok.right - ok.left, 40 * 6 / 4, 10);
-    EXPECT_NEAR(ok.bottom - ok.top, 14 * 13 / 8, 4);
+    // The 8-point dialog font at 96 dpi gives the classic base units of 6 x 13
+    // pixels: four x units are one average character width, eight y units its height.
+    RECT one_character{0, 0, 4, 8};
+    driver.call([&] { MapDialogRect(dialog, &one_character); });
+    EXPECT_EQ(one_character.right, 6);
+    EXPECT_EQ(one_character.bottom, 13);
+    EXPECT_EQ(ok.right - ok.left, 60);   // 40 units
+    EXPECT_EQ(ok.bottom - ok.top, 23);   // 14 units: 22.75 rounded
     EXPECT_GT(LOWORD(base), 0);
     // The client area is the template's size.
     RECT size{0, 0, 240, 112};

@@ -43,7 +43,7 @@
 
 #define BM_GETCHECK (WM_USER + 0)
 #define BM_SETCHECK (WM_USER + 1)  // wParam: 0, 1 or 2
-#define BM_GETSTATE (WM_USER + 2)  // answers the whole state word
+#define BM_GETSTATE (WM_USER + 2)  // answers the check, pushed and focus bits
 #define BM_SETSTATE (WM_USER + 3)  // wParam: pushed or not
 #define BM_SETSTYLE (WM_USER + 4)  // wParam: BS_* kind; LOWORD(lParam): redraw
 
