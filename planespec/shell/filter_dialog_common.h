@@ -44,9 +44,10 @@ void redraw_selection(Change change, void (*draw)(HDC))
     HWND window = program.activeimage;
     HDC hdc = GetDC(window);
     SetROP2(hdc, R2_NOT);
-    draw(hdc);
+    if (selection.bandshown) draw(hdc);
     change();
     draw(hdc);
+    selection.bandshown = 1;
     ReleaseDC(window, hdc);
 }
 

@@ -61,7 +61,7 @@ void paint_zoomed(HWND hwnd, const windowextra& record)
         // No picture (it could not be rebuilt): the background shows.
         FillRect(hdc, &ps.rcPaint, program.imagebrush);
     }
-    if (selection.mode != SELECT_NONE && hwnd == program.activeimage) {
+    if (selection.mode != SELECT_NONE && selection.bandshown && hwnd == program.activeimage) {
         SetROP2(hdc, R2_NOT);
         DrawSelection(hdc);
     }

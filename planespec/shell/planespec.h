@@ -44,6 +44,12 @@ struct selectionstate {
     int16_t anchorx = 0, anchory = 0;
     int16_t pointx = 0, pointy = 0;
     int16_t mirrorx = 0, mirrory = 0;  // mirrorx -1: no twin
+    // 1 while the band of the current shape is on the screen: from the first
+    // draw after the press until the selection ends. Only then does a repaint
+    // draw it again or a redraw invert it away first: before its press an armed
+    // mode still holds the last selection's shape, and the point-sized shape of
+    // the press is never drawn (a fan's would leave a line behind).
+    int16_t bandshown = 0;
 };
 
 struct program_globals {

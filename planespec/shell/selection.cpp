@@ -36,6 +36,7 @@ void press(HWND hwnd, windowextra& record, bool left, int16_t x, int16_t y)
         selection.mirrorx = client_x_of(record, static_cast<int16_t>(W - 1 - image_x_of(record, x)));
         selection.mirrory = client_y_of(record, static_cast<int16_t>(H - 1 - image_y_of(record, y)));
     }
+    selection.bandshown = 0;  // nothing is drawn at the press
     SetCapture(hwnd);
 }
 
@@ -43,7 +44,7 @@ void move(HWND hwnd, int16_t x, int16_t y)
 {
     HDC hdc = GetDC(hwnd);
     SetROP2(hdc, R2_NOT);
-    DrawSelection(hdc);
+    if (selection.bandshown) DrawSelection(hdc);
     selection.pointx = x;
     selection.pointy = y;
     if (selection.mode == SELECT_CIRCLE) {
@@ -55,6 +56,7 @@ void move(HWND hwnd, int16_t x, int16_t y)
             selection.pointx = static_cast<int16_t>(selection.anchorx + dy);
     }
     DrawSelection(hdc);
+    selection.bandshown = 1;
     ReleaseDC(hwnd, hdc);
 }
 
@@ -81,8 +83,9 @@ void release(HWND hwnd)
     }
     // After OK the whole window is repainted without the band; otherwise take
     // it off where the dialog left it.
-    if (result != 1) invert_selection(hwnd);
+    if (result != 1 && selection.bandshown) invert_selection(hwnd);
     selection.mode = SELECT_NONE;
+    selection.bandshown = 0;
     SetWindowText(program.statusbar, "");
 }
 

@@ -105,6 +105,57 @@ TEST_F(Selection, RectangleBandIsInvertedExactlyAndCancelTakesItOff)
     EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0);
 }
 
+// The band is inverted away only where it was drawn, and drawn again by a
+// repaint only while it is on the screen.
+TEST_F(Selection, NoBandIsLeftBehindOrPaintedBeforeItsDrag)
+{
+    // A fan dragged and cancelled leaves every pixel as it was, also on the
+    // row of the press, whose point-sized fan is never drawn.
+    ctrl('F');
+    press_at(100, 63);
+    move_to(63, 25);
+    release_at(63, 25);
+    HWND box = dialog("Fan Filter");
+    ASSERT_NE(box, 0);
+    press_button(box, IDCANCEL);
+    EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0) << "the cancelled fan";
+
+    // Arming from 1:2 repaints the whole window at 1:1, without the last
+    // selection's wedges; so does a later paint while armed.
+    driver->press('2', {VK_MENU});
+    ctrl('R');
+    EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0) << "arming";
+    HWND target = spectrum;
+    auto repaint = [this, target] {
+        driver->call([target] {
+            InvalidateRect(target, nullptr, FALSE);
+            UpdateWindow(target);
+        });
+    };
+    repaint();
+    EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0) << "a repaint while armed";
+
+    // A running drag's band survives a repaint.
+    press_at(5, 5);
+    move_to(83, 73);
+    repaint();
+    EXPECT_EQ(wrong_band_pixels(RECT{43, 53, 83, 73}), 0);
+    release_at(83, 73);
+    box = dialog("Retangular Filter");
+    ASSERT_NE(box, 0);
+    press_button(box, IDCANCEL);
+    EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0);
+
+    // A fan pressed and released without a move: nothing to take off.
+    ctrl('F');
+    press_at(100, 63);
+    release_at(100, 63);
+    box = dialog("Fan Filter");
+    ASSERT_NE(box, 0);
+    press_button(box, IDCANCEL);
+    EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0) << "a click without a drag";
+}
+
 TEST_F(Selection, RightButtonCircleHasAMirroredTwinAndTheFilterMirrorsToo)
 {
     ctrl('C');
