@@ -160,6 +160,49 @@ TEST_F(Commands, TransformTitlesCountOnAndTooLargePicturesAreRefused)
     EXPECT_EQ(image_windows().size(), before);
 }
 
+TEST_F(Commands, AWindowThatCannotBeMadeIsReportedFreedAndItsNumberNotReused)
+{
+    // Without its class every image window's creation fails.
+    BOOL unregistered = FALSE;
+    driver->call([&] { unregistered = UnregisterClass(planespec::CHILD_CLASS, planespec::program.appinstance); });
+    ASSERT_TRUE(unregistered);
+    long blocks_before = 0;
+    driver->call([&] { blocks_before = lumira::alloc_hooks::live_blocks(); });
+
+    ctrl('B');
+    HWND box = dialog("Build Image");
+    ASSERT_NE(box, 0);
+    press_button(box, IDOK);
+    HWND failure = dialog("Window Creation Error");
+    ASSERT_NE(failure, 0);
+    EXPECT_EQ(message_text(failure), "Unable to crate child window !");
+    EXPECT_EQ(owner_of(failure), frame);
+    answer(failure);
+    EXPECT_EQ(dialog("Build Image"), 0);
+    EXPECT_TRUE(image_windows().empty());
+    EXPECT_TRUE(menu_state(planespec::CMD_SAVE) & MF_GRAYED);
+    EXPECT_TRUE(menu_state(planespec::CMD_CLOSE) & MF_GRAYED);
+    long blocks_after = 0;
+    driver->call([&] { blocks_after = lumira::alloc_hooks::live_blocks(); });
+    EXPECT_EQ(blocks_after, blocks_before) << "the picture and the record are freed";
+
+    // The class back as the program registers it: "Untitled 1" stays used.
+    driver->call([] {
+        WNDCLASS child{};
+        child.lpfnWndProc = planespec::ImageWndProc;
+        child.cbWndExtra = sizeof(LONG_PTR);
+        child.hInstance = planespec::program.appinstance;
+        child.hCursor = LoadCursor(planespec::program.appinstance, planespec::PROGRAM_CURSOR);
+        child.hbrBackground = planespec::program.imagebrush;
+        child.lpszClassName = planespec::CHILD_CLASS;
+        RegisterClass(&child);
+    });
+    HWND made = build_image("x", 8, 8);
+    ASSERT_NE(made, 0);
+    EXPECT_EQ(driver->text(made), "Untitled 2");
+    EXPECT_FALSE(menu_state(planespec::CMD_SAVE) & MF_GRAYED);
+}
+
 TEST_F(Commands, AFailedSaveIsReportedAndKeepsTheCaption)
 {
     HWND source = build_image("x", 8, 8);
