@@ -25,7 +25,10 @@ struct ParsedLine {
 
 ParsedLine parse_line(std::string_view line) {
     ParsedLine parsed;
-    std::string_view text = trimmed(line);
+    // A NUL byte ends the line's text: a value is handed out as a C string, so
+    // what follows could never be read, and blanks before it must be trimmed as
+    // at any other end of a value (writing the value back then reads the same).
+    std::string_view text = trimmed(line.substr(0, line.find('\0')));
     if (text.empty()) return parsed;
     if (text.front() == ';') {
         parsed.kind = LineKind::comment;

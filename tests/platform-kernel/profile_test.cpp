@@ -175,6 +175,16 @@ TEST(PrivateProfile, ReadsVeryLongLinesAndOddEndings) {
     EXPECT_EQ(read_value("t", "last"), "end");  // no line ending at the end of the file
 }
 
+TEST(PrivateProfile, NulByteEndsALineAndItsValueIsTrimmedThere) {
+    TemporaryWindowsFolder folder;
+    folder.write("test.ini", std::string("[s]\r\nv=sin(x)+co\t\0x)\r\n[t\0junk]\r\nw=1\r\n", 37));
+    EXPECT_EQ(read_value("s", "v"), "sin(x)+co");
+    EXPECT_EQ(read_value("t", "w"), "1");
+    // Written back, the value reads the same.
+    ASSERT_TRUE(WritePrivateProfileString("s", "v", read_value("s", "v").c_str(), "test.ini"));
+    EXPECT_EQ(read_value("s", "v"), "sin(x)+co");
+}
+
 TEST(PrivateProfile, FailedWriteLeavesTheOldFile) {
     TemporaryWindowsFolder folder;
     folder.write("test.ini", settings_file);
