@@ -55,6 +55,9 @@ void change_zoom(int16_t zoom, BOOL erase)
 
 void arm_selection(int16_t mode, const char* hint)
 {
+    // A drag under way keeps its shape: a new one would invert away what was
+    // never drawn and leave the old band on the screen.
+    if (selection.leftdrag || selection.rightdrag) return;
     show_wait_cursor();
     if (!has_frequency_data(active_record())) {
         warn(FILTER_DOMAIN_WARNING, "Filter Error");

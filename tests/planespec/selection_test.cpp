@@ -156,6 +156,22 @@ TEST_F(Selection, NoBandIsLeftBehindOrPaintedBeforeItsDrag)
     EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0) << "a click without a drag";
 }
 
+TEST_F(Selection, AFilterKeyDuringADragKeepsItsShape)
+{
+    ctrl('R');
+    press_at(5, 5);
+    move_to(83, 73);
+    ctrl('C');
+    ctrl('F');
+    move_to(73, 83);
+    EXPECT_EQ(wrong_band_pixels(RECT{53, 43, 73, 83}), 0) << "still the rectangle";
+    release_at(73, 83);
+    HWND box = dialog("Retangular Filter");
+    ASSERT_NE(box, 0);
+    press_button(box, IDCANCEL);
+    EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0);
+}
+
 TEST_F(Selection, RightButtonCircleHasAMirroredTwinAndTheFilterMirrorsToo)
 {
     ctrl('C');
