@@ -51,15 +51,29 @@ int upper_label_id(int panel_id) { return (panel_id - 106) * 2 + 120; }
 
 int point_x(const plot_geometry& g, int i) { return static_cast<int>(static_cast<float>(i + 1) * g.x_step); }
 
+namespace {
+// A plotted height as a 16-bit coordinate, truncated toward zero. A value that is
+// not a number (an equation such as sqrt(-1) away from its domain) lies on the
+// axis; heights beyond the coordinate range stop at its ends.
+int to_coordinate(double y, double axis)
+{
+    if (std::isnan(y)) y = axis;
+    if (y > 32767.0) return 32767;
+    if (y < -32768.0) return -32768;
+    return static_cast<int>(y);
+}
+}  // namespace
+
 int point_y(const plot_geometry& g, double value)
 {
-    return static_cast<int>(static_cast<double>(g.axis_height) - value * static_cast<double>(g.y_scale));
+    const double axis = static_cast<double>(g.axis_height);
+    return to_coordinate(axis - value * static_cast<double>(g.y_scale), axis);
 }
 
 int frame_point_y(const plot_geometry& g, float real_part, int count)
 {
     const float scaled = real_part / static_cast<float>(count);
-    return static_cast<int>(g.axis_height - scaled * g.y_scale);
+    return to_coordinate(static_cast<double>(g.axis_height - scaled * g.y_scale), static_cast<double>(g.axis_height));
 }
 
 bool draws_ticks(const plot_geometry& g) { return g.x_step >= 2.0f; }

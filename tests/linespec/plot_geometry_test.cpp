@@ -91,6 +91,16 @@ TEST(PlotGeometry, CurveTopIsTheAxisHeightOverOnePointOne)
     EXPECT_EQ(point_x(g, 128), 385);  // the last point of a full row ends at the right edge
 }
 
+TEST(PlotGeometry, ValuesOutsideTheCoordinatesStayOnTheAxisOrAtItsEnds)
+{
+    const plot_geometry g = make_plot_geometry(0, RECT{0, 0, 385, 100}, 128, 1e-30f);
+    EXPECT_EQ(point_y(g, std::nan("")), 50);
+    EXPECT_EQ(point_y(g, 1.0), -32768);
+    EXPECT_EQ(point_y(g, -1.0), 32767);
+    EXPECT_EQ(frame_point_y(g, std::nanf(""), 8), 50);
+    EXPECT_EQ(frame_point_y(g, -8.0f, 8), 32767);
+}
+
 TEST(PlotGeometry, TicksOnlyWhenTheyAreAtLeastTwoPixelsApart)
 {
     struct Case {

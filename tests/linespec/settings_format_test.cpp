@@ -1,5 +1,6 @@
 // The settings file's text and its numbers, and replacing the file whole.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -79,7 +80,7 @@ protected:
     void SetUp() override
     {
         folder = std::filesystem::temp_directory_path() /
-                 ("linespec-replace-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ("linespec-replace-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
