@@ -6,12 +6,12 @@
 # the inverted frame of the animation.
 #
 # usage: real_window_test.sh <linespec executable> <work folder>
-# Exit code 77 (skipped) when xvfb-run or xdotool is missing.
+# Exit code 77 (skipped) when Xvfb or xdotool is missing.
 set -u
 program=$1
 work=$2
 
-for tool in xvfb-run xdotool python3; do
+for tool in Xvfb xdotool python3; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
         exit 77
@@ -59,7 +59,7 @@ wait "$pid"
 ACT
 chmod +x "$work/act.sh"
 
-LUMIRA_WINDOWS_DIR="$work/windows" xvfb-run -a -s "-screen 0 800x600x24" "$work/act.sh" "$program" "$shot"
+LUMIRA_WINDOWS_DIR="$work/windows" "$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 "$work/act.sh" "$program" "$shot"
 status=$?
 if [ "$status" -ne 1 ]; then
     echo "FAILED: linespec ended with $status, not 1 (a normal end)"

@@ -6,13 +6,13 @@
 # below computes on its own with a plain discrete Fourier transform.
 #
 # usage: real_window_test.sh <planespec executable> <sample BMP> <work folder>
-# Exit code 77 (skipped) when xvfb-run, xdotool or python3 is missing.
+# Exit code 77 (skipped) when Xvfb, xdotool or python3 is missing.
 set -u
 program=$1
 sample=$2
 work=$3
 
-for tool in xvfb-run xdotool python3; do
+for tool in Xvfb xdotool python3; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
         exit 77
@@ -50,7 +50,7 @@ wait "$pid"
 ACT
 chmod +x "$work/act.sh"
 
-xvfb-run -a -s "-screen 0 800x600x24" "$work/act.sh" "$program" "$sample" "$shot"
+"$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 "$work/act.sh" "$program" "$sample" "$shot"
 status=$?
 if [ "$status" -ne 0 ]; then
     echo "FAILED: planespec ended with $status, not 0"
