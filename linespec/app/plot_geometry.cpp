@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "linespec/spectrum_values.h"
+#include "linespec/amplitude_phase.h"
 
 namespace linespec {
 

@@ -1,7 +1,7 @@
 // The transform against known spectra and against a direct double-precision DFT
 // with the same positive exponent.
 #include "linespec/fft_complex.h"
-#include "linespec/spectrum_values.h"
+#include "linespec/amplitude_phase.h"
 
 #include <gtest/gtest.h>
 

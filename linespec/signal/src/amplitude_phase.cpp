@@ -1,5 +1,5 @@
 // Amplitude and phase in double precision from the float parts.
-#include "linespec/spectrum_values.h"
+#include "linespec/amplitude_phase.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // Amplitude and phase of single elements: the phase divides re by im.
-#include "linespec/spectrum_values.h"
+#include "linespec/amplitude_phase.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace linespec {
 namespace {
 
-TEST(spectrum_values, phase_in_degrees_of_re_over_im)
+TEST(amplitude_phase, phase_in_degrees_of_re_over_im)
 {
     struct {
         float re, im;
@@ -21,7 +21,7 @@ TEST(spectrum_values, phase_in_degrees_of_re_over_im)
     for (const auto& c : cases) EXPECT_NEAR(spectrum_phase(c.re, c.im), c.degrees, 1e-6) << c.re << ", " << c.im;
 }
 
-TEST(spectrum_values, amplitude_is_the_undivided_magnitude)
+TEST(amplitude_phase, amplitude_is_the_undivided_magnitude)
 {
     EXPECT_EQ(spectrum_amplitude(3, 4), 5);
     EXPECT_EQ(spectrum_amplitude(-3, -4), 5);
