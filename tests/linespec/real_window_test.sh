@@ -71,49 +71,14 @@ if [ ! -s "$shot" ]; then
 fi
 grep -q "samples=1024" "$work/windows/linespec.ini" || { echo "FAILED: the typed sample count did not reach the settings file"; exit 1; }
 
-python3 - "$shot" <<'PY'
-import struct, sys, zlib
-
-def pixels(path):
-    data = open(path, "rb").read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-    at, idat, width, height, kind = 8, b"", 0, 0, 0
-    while at < len(data):
-        length, tag = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if tag == b"IHDR":
-            width, height, depth, kind = struct.unpack(">IIBB", body[:10])
-            assert depth == 8 and kind in (2, 6), "unexpected PNG format"
-        elif tag == b"IDAT":
-            idat += body
-        at += 12 + length
-    step = 3 if kind == 2 else 4
-    raw = zlib.decompress(idat)
-    stride = width * step
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        filt = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - step] if i >= step else 0
-            b = previous[i]
-            c = previous[i - step] if i >= step else 0
-            if filt == 1: line[i] = (line[i] + a) & 255
-            elif filt == 2: line[i] = (line[i] + b) & 255
-            elif filt == 3: line[i] = (line[i] + (a + b) // 2) & 255
-            elif filt == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line)
-        previous = line
-    for line in rows:
-        for x in range(width):
-            yield tuple(line[x * step:x * step + 3])
+PYTHONPATH="$(dirname "$0")/../support" python3 - "$shot" <<'PY'
+import sys
+from png_pixels import png_pixels
 
 seen = {}
-for p in pixels(sys.argv[1]):
-    seen[p] = seen.get(p, 0) + 1
+for row in png_pixels(sys.argv[1])[2]:
+    for p in row:
+        seen[p] = seen.get(p, 0) + 1
 red = seen.get((255, 0, 0), 0)
 inverted_face = seen.get((63, 63, 63), 0)
 print(f"{len(seen)} colours, {red} red curve pixels, {inverted_face} pixels of an inverted frame or marker")
