@@ -49,3 +49,46 @@ TEST(LibraryStart, StandardClassesAreThereForEveryProgramOfTheProcess)
 }
 
 }  // namespace
+
+namespace {
+
+// The test library registers "KTestClass" as a global class; a program's dialog
+// template names it in other letters.
+const DialogControlResource library_class_controls[] = {
+    {"ktestCLASS", 10, "from the library", 4, 4, 60, 10, WS_VISIBLE},
+    {"button", IDOK, "OK", 4, 20, 40, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
+};
+const DialogResource library_class_dialog = {
+    .caption = "Library class", .style = WS_POPUP | WS_CAPTION, .x = 0, .y = 0, .cx = 80, .cy = 40,
+    .font_name = "MS Sans Serif", .point_size = 8, .controls = library_class_controls};
+
+BOOL closing_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    if (message == WM_COMMAND && wParam == IDOK) EndDialog(dialog, 7);
+    return FALSE;
+}
+
+TEST(LibraryStart, ADialogTemplateNamesTheLibrarysGlobalClassInOtherLetters)
+{
+    Driver driver;
+    int result = 0;
+    driver.start([&result](HINSTANCE instance, HINSTANCE, LPSTR, int) {
+        HINSTANCE library = LoadLibrary("KTestMod.dll");
+        if (library < 32) return 1;
+        result = DialogBoxIndirect(instance, &library_class_dialog, 0, closing_proc);
+        FreeLibrary(library);
+        return 0;
+    });
+    HWND dialog = driver.find(DIALOG_CLASS_NAME, "Library class");
+    ASSERT_NE(dialog, 0);
+    HWND control = driver.find_child(dialog, 10);
+    ASSERT_NE(control, 0);
+    EXPECT_EQ(driver.class_name(control), "KTestClass");
+    EXPECT_EQ(driver.text(control), "from the library");
+    driver.press(VK_RETURN);
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(driver.exit_code(), 0);
+    EXPECT_EQ(result, 7);
+}
+
+}  // namespace
