@@ -3,8 +3,8 @@
 // (initialisation) files, and the message box.
 //
 // Module handles (HINSTANCE, HMODULE) are 16-bit handles of the platform's module table.
-// A library is opened by file name: "bevelctl.dll" names the shared object bevelctl.so
-// or libbevelctl.so, looked up beside the executable and then in the system directory.
+// A library is opened by file name: "tools.dll" names the shared object tools.so
+// or libtools.so, looked up beside the executable and then in the system directory.
 #pragma once
 
 #include "platform/dialog_ids.h"
@@ -27,7 +27,7 @@ HINSTANCE LoadLibrary(LPCSTR lpLibFileName);
 void FreeLibrary(HINSTANCE hLibModule);
 // An exported function of a loaded library (by name; numbers give null), or null.
 FARPROC GetProcAddress(HINSTANCE hModule, LPCSTR lpProcName);
-// The handle of a loaded module by its name ("BEVELCTL", "bevelctl.dll", any case);
+// The handle of a loaded module by its name ("TOOLS", "tools.dll", any case);
 // null names the program.
 HMODULE GetModuleHandle(LPCSTR lpModuleName);
 // The full path of a module's file; the length copied (without terminator).
