@@ -9,16 +9,6 @@
 
 namespace linespec {
 
-namespace {
-
-std::vector<std::string>& remembered_entries()
-{
-    static std::vector<std::string> entries;
-    return entries;
-}
-
-}  // namespace
-
 const std::vector<const char*>& built_in_equations()
 {
     static const std::vector<const char*> entries = {
@@ -42,14 +32,12 @@ void reset_equation_list(HWND dialog)
     int index = 0;
     for (const char* entry : built_in_equations()) insert_equation(dialog, index++, entry);
     SetDlgItemText(dialog, ID_EQUATION, program().equation_text);
-    remember_equation_list(dialog);
 }
 
 void insert_equation(HWND dialog, int index, const char* text)
 {
     SendDlgItemMessage(dialog, ID_EQUATION, CB_INSERTSTRING, static_cast<WPARAM>(index),
                        reinterpret_cast<LPARAM>(text));
-    remember_equation_list(dialog);
 }
 
 std::string equation_list_entry(HWND dialog, int index)
@@ -71,14 +59,6 @@ std::vector<std::string> equation_list_entries(HWND dialog)
     const LRESULT count = SendDlgItemMessage(dialog, ID_EQUATION, CB_GETCOUNT, 0, 0);
     for (int i = 0; i < count; ++i) entries.push_back(equation_list_entry(dialog, i));
     return entries;
-}
-
-void remember_equation_list(HWND dialog) { remembered_entries() = equation_list_entries(dialog); }
-
-std::vector<std::string> equation_list_for_saving(HWND dialog)
-{
-    std::vector<std::string> entries = equation_list_entries(dialog);
-    return entries.empty() ? remembered_entries() : entries;
 }
 
 }  // namespace linespec

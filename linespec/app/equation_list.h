@@ -22,11 +22,4 @@ void insert_equation(HWND dialog, int index, const char* text);
 std::string equation_list_entry(HWND dialog, int index);
 std::vector<std::string> equation_list_entries(HWND dialog);
 
-// The entries as the box last held them after a change by the program (the user
-// cannot add any). Saving at the end uses it when the box no longer answers: the
-// platform may already have taken the box's drop-down list down while the dialog
-// receives WM_DESTROY.
-void remember_equation_list(HWND dialog);
-std::vector<std::string> equation_list_for_saving(HWND dialog);
-
 }  // namespace linespec

@@ -64,7 +64,7 @@ void load_settings(HWND dialog)
 void save_settings(HWND dialog)
 {
     const program_state& p = program();
-    const std::vector<std::string> entries = equation_list_for_saving(dialog);
+    const std::vector<std::string> entries = equation_list_entries(dialog);
 
     char folder[256];
     const UINT length = GetWindowsDirectory(folder, sizeof folder);

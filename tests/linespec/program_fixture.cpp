@@ -78,11 +78,6 @@ LinespecTest::~LinespecTest()
 
 int run_under_driver(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    // The driver starts each program on a fresh window system, whose standard control
-    // classes appear only with the first dialog; the control library needs "button"
-    // and "static" as it loads. A dialog made and destroyed at once brings them.
-    static const DialogResource nothing = {.caption = "", .style = WS_POPUP, .cx = 1, .cy = 1};
-    if (HWND made = CreateDialogIndirect(instance, &nothing, 0, nullptr)) DestroyWindow(made);
     return linespec::run_program(instance);
 }
 

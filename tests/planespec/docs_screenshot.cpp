@@ -23,13 +23,8 @@ int main(int argc, char** argv)
     options.resources = &planespec::program_resources();
     platform::testing::Driver driver(options);
     driver.start([](HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
-        // The control library needs the standard classes, which a fresh window
-        // system makes with its first dialog.
-        static const DialogResource nothing = {.caption = "", .style = WS_POPUP, .cx = 1, .cy = 1};
-        if (HWND made = CreateDialogIndirect(instance, &nothing, 0, nullptr)) DestroyWindow(made);
         return planespec::run_program(instance, previous, show);
     });
-    driver.resize_host(options.width, options.height);
 
     driver.press('O', {VK_CONTROL});
     HWND box = driver.find("", "Select Image to Open");

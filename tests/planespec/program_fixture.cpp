@@ -74,19 +74,10 @@ PlanespecTest::~PlanespecTest()
 void PlanespecTest::start()
 {
     driver->start([](HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
-        // The driver starts each program on a fresh window system whose standard
-        // control classes appear only with the first dialog, while the control
-        // library needs "button" and "static" as it loads. A dialog made and
-        // destroyed at once brings them.
-        static const DialogResource nothing = {.caption = "", .style = WS_POPUP, .cx = 1, .cy = 1};
-        if (HWND made = CreateDialogIndirect(instance, &nothing, 0, nullptr)) DestroyWindow(made);
         return planespec::run_program(instance, previous, show);
     });
     frame = driver->find("PLANESPEC_FRAME_CLASS");
     ASSERT_NE(frame, 0) << "the frame did not appear";
-    // The host window took the size of that first dialog; give it the screen's
-    // size back, which the default-sized frame follows.
-    driver->resize_host(width_, height_);
 }
 
 std::filesystem::path PlanespecTest::sample(const std::string& name) const
