@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "label_fit.h"
 #include "linespec/resource_ids.h"
 #include "platform/dialogs.h"
 #include "platform/gdi.h"
@@ -32,8 +33,10 @@ void set_scale_labels(HWND dialog, int panel_id, float largest)
     const int upper = upper_label_id(panel_id);
     format_scale_label(largest, text, sizeof text);
     SetDlgItemText(dialog, upper, text);
+    fit_label_to_text(dialog, upper);
     format_scale_label(-largest, text, sizeof text);
     SetDlgItemText(dialog, upper + 1, text);
+    fit_label_to_text(dialog, upper + 1);
 }
 
 void draw_axis_and_ticks(HDC dc, const plot_geometry& g, int count)

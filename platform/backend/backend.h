@@ -22,6 +22,7 @@ struct InputEvent {
         button_up,
         key_down,
         key_up,
+        character,     // a character the host's text input made (dead keys, compose)
         host_resized,  // x, y: the new screen size
         host_close,    // the user closed the host window
         call,          // run `call` on the program's thread (test driver)
@@ -30,6 +31,7 @@ struct InputEvent {
     int x = 0, y = 0;  // screen pixels
     int button = 0;    // 0 left, 1 right, 2 middle
     int vk = 0;        // virtual key of key events
+    int character = 0; // Windows-1252 byte of a character event
     std::function<void()> call;
 };
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -11,6 +12,7 @@
 #include "backend/backend.h"
 #include "backend/frame_copy.h"
 #include "backend/host_placement.h"
+#include "backend/text_input.h"
 #include "gdi/surface.h"
 #include "platform/user.h"
 
@@ -18,8 +20,33 @@ namespace platform::backend {
 
 namespace {
 
-int virtual_key(SDL_Keycode k)
+// The OEM key at a physical position, named by what it shows on a US keyboard;
+// used for keys whose symbol in the current layout has no virtual key of its own.
+int key_at_position(SDL_Scancode s)
 {
+    switch (s) {
+    case SDL_SCANCODE_SEMICOLON: return VK_OEM_1;
+    case SDL_SCANCODE_EQUALS: return VK_OEM_PLUS;
+    case SDL_SCANCODE_COMMA: return VK_OEM_COMMA;
+    case SDL_SCANCODE_MINUS: return VK_OEM_MINUS;
+    case SDL_SCANCODE_PERIOD: return VK_OEM_PERIOD;
+    case SDL_SCANCODE_SLASH: return VK_OEM_2;
+    case SDL_SCANCODE_GRAVE: return VK_OEM_3;
+    case SDL_SCANCODE_LEFTBRACKET: return VK_OEM_4;
+    case SDL_SCANCODE_BACKSLASH: return VK_OEM_5;
+    case SDL_SCANCODE_NONUSBACKSLASH: return VK_OEM_5;
+    case SDL_SCANCODE_RIGHTBRACKET: return VK_OEM_6;
+    case SDL_SCANCODE_APOSTROPHE: return VK_OEM_7;
+    default: return 0;
+    }
+}
+
+// The virtual key of a key as the layout labels it: letters and digits by their
+// symbol (so Ctrl+Z is the key that shows Z), other keys by name, and the rest by
+// position. What the key types comes separately, from the host's text input.
+int virtual_key(const SDL_Keysym& key)
+{
+    const SDL_Keycode k = key.sym;
     if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
     if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
     if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + (k - SDLK_F1);
@@ -31,7 +58,7 @@ int virtual_key(SDL_Keycode k)
     case SDLK_SPACE: return VK_SPACE;
     case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
     case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
-    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+    case SDLK_LALT: return VK_MENU;
     case SDLK_LEFT: return VK_LEFT;
     case SDLK_RIGHT: return VK_RIGHT;
     case SDLK_UP: return VK_UP;
@@ -44,7 +71,7 @@ int virtual_key(SDL_Keycode k)
     case SDLK_DELETE: return VK_DELETE;
     case SDLK_CAPSLOCK: return VK_CAPITAL;
     case SDLK_SEMICOLON: return VK_OEM_1;
-    case SDLK_EQUALS: return VK_OEM_PLUS;
+    case SDLK_EQUALS: case SDLK_PLUS: return VK_OEM_PLUS;
     case SDLK_COMMA: return VK_OEM_COMMA;
     case SDLK_MINUS: return VK_OEM_MINUS;
     case SDLK_PERIOD: return VK_OEM_PERIOD;
@@ -59,9 +86,10 @@ int virtual_key(SDL_Keycode k)
     case SDLK_KP_MINUS: return VK_SUBTRACT;
     case SDLK_KP_MULTIPLY: return VK_MULTIPLY;
     case SDLK_KP_DIVIDE: return VK_DIVIDE;
+    case SDLK_KP_PERIOD: return VK_DECIMAL;
     default:
         if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return VK_NUMPAD1 + (k - SDLK_KP_1);
-        return 0;
+        return key_at_position(key.scancode);
     }
 }
 
@@ -89,6 +117,7 @@ public:
             error = SDL_GetError();
             return false;
         }
+        SDL_StartTextInput();  // characters come from the host's layout, dead keys and compose
         start_ = SDL_GetTicks();
         return true;
     }
@@ -246,13 +275,34 @@ private:
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            int vk = virtual_key(e.key.keysym.sym);
-            if (!vk) break;
-            ev.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::key_down : InputEvent::Kind::key_up;
-            ev.vk = vk;
+            const bool down = e.type == SDL_KEYDOWN;
+            ev.kind = down ? InputEvent::Kind::key_down : InputEvent::Kind::key_up;
+            if (e.key.keysym.sym == SDLK_RALT) {
+                // The right Alt is AltGr: Ctrl+Alt, as the classic desktop has it,
+                // so its chords are no menu keys and the text it makes comes through.
+                ev.vk = down ? VK_CONTROL : VK_MENU;
+                out.push_back(ev);
+                ev.vk = down ? VK_MENU : VK_CONTROL;
+                out.push_back(ev);
+                break;
+            }
+            ev.vk = virtual_key(e.key.keysym);
+            if (!ev.vk) break;
+            if (down) last_key_symbol_ = e.key.keysym.sym;
             out.push_back(ev);
             break;
         }
+        case SDL_TEXTINPUT:
+            for (char c : windows1252_from_utf8(e.text.text)) {
+                const int ch = static_cast<unsigned char>(c);
+                // AltGr with a key that has no third level types the key itself;
+                // that chord was meant as a shortcut, not as text.
+                if ((SDL_GetModState() & KMOD_RALT) && ch < 0x80 && std::tolower(ch) == last_key_symbol_) continue;
+                ev.kind = InputEvent::Kind::character;
+                ev.character = ch;
+                out.push_back(ev);
+            }
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 ev.kind = InputEvent::Kind::host_resized;
@@ -277,6 +327,7 @@ private:
     uint32_t start_ = 0;
     std::map<uintptr_t, SDL_Cursor*> cursors_;
     std::vector<InputEvent> pending_;
+    SDL_Keycode last_key_symbol_ = 0;
 };
 
 }  // namespace

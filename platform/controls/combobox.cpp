@@ -42,6 +42,7 @@ struct Combo {
     bool pressed_in_list = false;
     bool extended_ui = false;
     int selection_when_opened = -1;  // put back when the list closes unchosen
+    std::string field_when_opened;   // likewise the field's text, typed or not
 };
 
 Combo* combo_of(HWND h) { return record_of<Combo>(h); }
@@ -123,6 +124,41 @@ void show_selection_in_field(HWND h, Combo& c)
     repaint(h);
 }
 
+std::string field_text(const Combo& c)
+{
+    const LRESULT n = SendMessage(c.edit, WM_GETTEXTLENGTH, 0, 0);
+    std::string s(static_cast<size_t>(std::max<LRESULT>(n, 0)) + 1, '\0');
+    const LRESULT got = SendMessage(c.edit, WM_GETTEXT, static_cast<WPARAM>(s.size()), reinterpret_cast<LPARAM>(s.data()));
+    s.resize(static_cast<size_t>(std::clamp<LRESULT>(got, 0, n)));
+    return s;
+}
+
+void set_field_quietly(Combo& c, const std::string& text)
+{
+    c.quiet = true;
+    SetWindowText(c.edit, text.c_str());
+    SendMessage(c.edit, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+    c.quiet = false;
+}
+
+// The entry whose text the field holds (the user may have typed it): the selection
+// when it still reads so, else the first entry that reads so, else -1. Without a
+// field, the selection.
+int entry_in_field(const Combo& c)
+{
+    const int sel = selection(c);
+    if (!c.edit) return sel;
+    const std::string text = field_text(c);
+    if (text.empty()) return -1;
+    const auto find_after = [&](int after) {
+        return static_cast<int>(SendMessage(c.list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(after),
+                                            reinterpret_cast<LPARAM>(text.c_str())));
+    };
+    if (sel >= 0 && find_after(sel - 1) == sel) return sel;
+    const int exact = find_after(-1);
+    return exact >= 0 ? exact : -1;
+}
+
 void commit(HWND h, Combo& c, int index)
 {
     SendMessage(c.list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
@@ -134,13 +170,27 @@ void open_list(HWND h, Combo& c)
 {
     if (c.dropped || c.kind == CBS_SIMPLE || !c.list) return;
     notify_parent(h, CBN_DROPDOWN);
+    Combo* again = combo_of(h);
+    if (!again || again->dropped) return;
+    if (c.edit) {
+        // The list opens at what the field holds: its entry, or the first that
+        // begins with the typed text.
+        c.field_when_opened = field_text(c);
+        int at = entry_in_field(c);
+        if (at < 0 && !c.field_when_opened.empty())
+            at = static_cast<int>(SendMessage(c.list, LB_FINDSTRING, static_cast<WPARAM>(-1),
+                                              reinterpret_cast<LPARAM>(c.field_when_opened.c_str())));
+        SendMessage(c.list, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
+    }
     RECT r;
     GetWindowRect(h, &r);
     const int count = static_cast<int>(SendMessage(c.list, LB_GETCOUNT, 0, 0));
-    const int item = static_cast<int>(SendMessage(c.list, LB_GETITEMHEIGHT, 0, 0));
+    const int item = std::max(1, static_cast<int>(SendMessage(c.list, LB_GETITEMHEIGHT, 0, 0)));
     const int border = 2 * GetSystemMetrics(SM_CYBORDER);
-    int height = std::max(c.list_height, item + border);
-    height = std::min(height, std::max(1, count) * item + border);
+    // Whole entries only: the height the combo box was made with, rounded down to
+    // a number of entries (at least one, at most all of them).
+    const int rows = std::clamp((c.list_height - border) / item, 1, std::max(1, count));
+    const int height = rows * item + border;
     int y = r.bottom;
     if (y + height > GetSystemMetrics(SM_CYSCREEN) && r.top - height >= 0) y = r.top - height;
     SetWindowPos(c.list, HWND_TOP, r.left, y, r.right - r.left, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
@@ -151,8 +201,9 @@ void open_list(HWND h, Combo& c)
     repaint(h);
 }
 
-// Closes the list; with `choose` >= 0 that entry becomes the selection.
-void close_list(HWND h, Combo& c, int choose, int restore)
+// Closes the list; with `choose` >= 0 that entry becomes the selection, otherwise
+// `restore` does, and the field gets back the text it had when the list opened.
+void close_list(HWND h, Combo& c, int choose, int restore, bool restore_field = true)
 {
     if (!c.dropped) return;
     c.dropped = false;
@@ -163,8 +214,12 @@ void close_list(HWND h, Combo& c, int choose, int restore)
     notify_parent(h, CBN_CLOSEUP);
     Combo* again = combo_of(h);
     if (!again) return;
-    if (choose >= 0) commit(h, *again, choose);
-    else SendMessage(again->list, LB_SETCURSEL, static_cast<WPARAM>(restore), 0);
+    if (choose >= 0) {
+        commit(h, *again, choose);
+    } else {
+        SendMessage(again->list, LB_SETCURSEL, static_cast<WPARAM>(restore), 0);
+        if (again->edit && restore_field) set_field_quietly(*again, again->field_when_opened);
+    }
 }
 
 void toggle(HWND h, Combo& c)
@@ -217,7 +272,7 @@ void move_selection(HWND h, Combo& c, WPARAM key)
 {
     const int count = static_cast<int>(SendMessage(c.list, LB_GETCOUNT, 0, 0));
     if (count == 0) return;
-    const int cur = selection(c);
+    const int cur = c.dropped ? selection(c) : entry_in_field(c);
     int next = cur;
     switch (key) {
     case VK_UP: next = cur < 0 ? 0 : cur - 1; break;
@@ -231,6 +286,7 @@ void move_selection(HWND h, Combo& c, WPARAM key)
     next = std::clamp(next, 0, count - 1);
     if (c.dropped) {
         SendMessage(c.list, LB_SETCURSEL, static_cast<WPARAM>(next), 0);
+        if (c.edit) set_field_quietly(c, entry_text(c, next));
         return;
     }
     if (next != cur) commit(h, c, next);
@@ -365,7 +421,7 @@ LRESULT combo_message(HWND h, Combo& c, UINT message, WPARAM wParam, LPARAM lPar
             c.selection_when_opened = selection(c);
             open_list(h, c);
         } else if (!wParam && c.dropped) {
-            close_list(h, c, -1, selection(c));
+            close_list(h, c, -1, selection(c), false);
         }
         return TRUE;
     case CB_GETDROPPEDSTATE: return c.dropped;
@@ -486,7 +542,7 @@ LRESULT combo_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETFONT: return c->font;
     case WM_ENABLE:
         if (c->edit) EnableWindow(c->edit, static_cast<BOOL>(wParam));
-        if (!wParam) close_list(h, *c, -1, selection(*c));
+        if (!wParam) close_list(h, *c, -1, selection(*c), false);
         repaint(h);
         return 0;
     case WM_SETTEXT:

@@ -1,14 +1,16 @@
 // Text output and measurement: TextOut, ExtTextOut, DrawText, extents and
 // metrics. Glyphs are laid on whole pixels by their hinted advances, so the
 // extent of a string is exactly the width its glyphs are drawn in. On the
-// 24-bit display coverage is blended with the text colour; on palette and
-// monochrome canvases it is thresholded to solid pixels.
+// 24-bit display coverage is blended with the text colour; on palette canvases
+// the same blend becomes the nearest colour the device palette has (so thin
+// strokes stay as legible as on 24 bits); on monochrome ones it is thresholded.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "colour.h"
 #include "font.h"
 #include "raster.h"
 
@@ -35,6 +37,7 @@ uint32_t blend(uint32_t d, uint32_t c, uint32_t a)
 void draw_glyph(Canvas& c, const Region& clip, const Glyph& g, int x, int y, uint32_t pixel)
 {
     if (g.width == 0 || g.rows == 0) return;
+    const uint32_t text_rgb = pixel_to_rgb(c.format, pixel);
     Rect box{x, y, x + g.width, y + g.rows};
     for_each_clipped_rect(clip, box, [&](const Rect& p) {
         for (int yy = p.top; yy < p.bottom; ++yy) {
@@ -43,10 +46,15 @@ void draw_glyph(Canvas& c, const Region& clip, const Glyph& g, int x, int y, uin
             for (int xx = p.left; xx < p.right; ++xx) {
                 uint32_t a = cov[xx - x];
                 if (a == 0) continue;
-                if (c.wide())
+                if (c.wide()) {
                     c.words[at + xx] = a == 255 ? pixel : blend(c.words[at + xx], pixel, a);
-                else if (a >= 128)
+                } else if (c.format == PixelFormat::index8) {
+                    const uint32_t under = pixel_to_rgb(PixelFormat::index8, c.bytes[at + xx]);
+                    c.bytes[at + xx] = a == 255 ? static_cast<uint8_t>(pixel)
+                                                : nearest_device_index(blend(under, text_rgb, a), false);
+                } else if (a >= 128) {
                     c.bytes[at + xx] = static_cast<uint8_t>(pixel);
+                }
             }
         }
     });

@@ -16,6 +16,8 @@
 #include "platform/user.h"
 #include "user/dialog_rules.h"
 #include "user/dialog_state.h"
+#include "user/frame_draw.h"
+#include "user/nonclient_layout.h"
 
 namespace platform::kernel {
 
@@ -74,6 +76,26 @@ void measure(const BoxState& state, SIZE& text, SIZE& icon) {
     icon = state.icon == 0 ? SIZE{0, 0}
                            : SIZE{static_cast<int16_t>(ceiling_division(32 * 4, base.x)),
                                   static_cast<int16_t>(ceiling_division(32 * 8, base.y))};
+}
+
+// The narrowest client area, in the box's dialog units, whose caption shows the
+// whole caption text with a little room on both sides.
+int caption_client_width(const char* caption) {
+    HDC dc = GetDC(0);
+    HGDIOBJ old_font = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    const int text = platform::draw::text_width(dc, caption, static_cast<int>(std::char_traits<char>::length(caption)));
+    SelectObject(dc, old_font);
+    ReleaseDC(0, dc);
+    // What the frame takes beside the title and beside the client area, from a trial width.
+    constexpr int trial = 1000;
+    const nc::Layout frame = nc::layout_frame(trial, trial, nc::look_of(box_style, 0, 0), nc::system_metrics());
+    const int title_overhead = trial - (frame.title.right - frame.title.left);
+    const int client_overhead = trial - (frame.client.right - frame.client.left);
+    const int pixels = text + 8 + title_overhead - client_overhead;
+    HFONT font = make_box_font();
+    const platform::dialog::BaseUnits base = platform::dialog::base_units_of(font);
+    if (font != 0) DeleteObject(font);
+    return ceiling_division(pixels * 4, base.x);
 }
 
 bool alone_on_screen(HWND box) {
@@ -147,7 +169,9 @@ int MessageBox(HWND hWndOwner, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
 
     SIZE text_size, icon_size;
     measure(state, text_size, icon_size);
-    MessageBoxLayout layout = lay_out_message_box(text_size, icon_size, static_cast<int>(state.buttons.size()));
+    const char* caption = lpCaption != nullptr ? lpCaption : "Error";
+    MessageBoxLayout layout = lay_out_message_box(text_size, icon_size, static_cast<int>(state.buttons.size()),
+                                                  caption_client_width(caption));
     auto control = [](const char* class_name, int16_t id, const char* text, const RECT& r, DWORD style) {
         return DialogControlResource{class_name, id, text, r.left, r.top, static_cast<int16_t>(r.right - r.left),
                                      static_cast<int16_t>(r.bottom - r.top), style};
@@ -165,7 +189,7 @@ int MessageBox(HWND hWndOwner, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
                                    layout.buttons[i], style));
     }
     DialogResource box;
-    box.caption = lpCaption != nullptr ? lpCaption : "Error";
+    box.caption = caption;
     box.style = box_style;
     box.cx = layout.client.cx;
     box.cy = layout.client.cy;

@@ -36,7 +36,7 @@ int message_box_escape(UINT type) {
 
 int message_box_text_limit(int screen_width) { return std::max(160, screen_width * 5 / 8); }
 
-MessageBoxLayout lay_out_message_box(SIZE text_size, SIZE icon_size, int button_count) {
+MessageBoxLayout lay_out_message_box(SIZE text_size, SIZE icon_size, int button_count, int minimum_width) {
     constexpr int margin_x = 10, margin_y = 10;
     constexpr int button_width = 40, button_height = 14, button_gap = 6;
     auto rect = [](int left, int top, int width, int height) {
@@ -57,7 +57,7 @@ MessageBoxLayout lay_out_message_box(SIZE text_size, SIZE icon_size, int button_
     layout.text = rect(text_left, margin_y + (content_height - text_size.cy) / 2, text_size.cx, text_size.cy);
 
     int row_width = button_count * button_width + (button_count - 1) * button_gap;
-    int width = std::max(text_left + text_size.cx + margin_x, row_width + 2 * margin_x);
+    int width = std::max({text_left + text_size.cx + margin_x, row_width + 2 * margin_x, minimum_width});
     int buttons_top = margin_y + content_height + 8;
     int left = (width - row_width) / 2;
     for (int i = 0; i < button_count; ++i) {

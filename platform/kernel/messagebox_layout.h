@@ -30,8 +30,9 @@ struct MessageBoxLayout {
     std::vector<RECT> buttons;
 };
 
-// Sizes in dialog units; an icon of size 0 x 0 means none.
-MessageBoxLayout lay_out_message_box(SIZE text_size, SIZE icon_size, int button_count);
+// Sizes in dialog units; an icon of size 0 x 0 means none. The client area is at
+// least `minimum_width` wide (what the caption needs); the buttons stay centred.
+MessageBoxLayout lay_out_message_box(SIZE text_size, SIZE icon_size, int button_count, int minimum_width = 0);
 
 // The widest text before it is wrapped onto further lines, in pixels.
 int message_box_text_limit(int screen_width);

@@ -133,28 +133,68 @@ void Driver::inject_and_settle(int kind, int x, int y, int button, int vk)
     wait_idle();
 }
 
-void Driver::key_down(int vk) { inject_and_settle(static_cast<int>(Kind::key_down), 0, 0, 0, vk); }
-void Driver::key_up(int vk) { inject_and_settle(static_cast<int>(Kind::key_up), 0, 0, 0, vk); }
+namespace {
+
+const char shifted_digits[] = ")!@#$%^&*(";
+struct Punctuation {
+    char plain, shifted;
+    int vk;
+};
+const Punctuation punctuation[] = {{';', ':', VK_OEM_1},     {'=', '+', VK_OEM_PLUS},  {',', '<', VK_OEM_COMMA},
+                                   {'-', '_', VK_OEM_MINUS},  {'.', '>', VK_OEM_PERIOD}, {'/', '?', VK_OEM_2},
+                                   {'`', '~', VK_OEM_3},      {'[', '{', VK_OEM_4},     {'\\', '|', VK_OEM_5},
+                                   {']', '}', VK_OEM_6},      {'\'', '"', VK_OEM_7}};
+
+// The character a key types on a US layout, with Alt as well (the host's text
+// input then carries the key itself, which becomes WM_SYSCHAR); 0 for none (Enter, Tab and the like
+// make their characters in the platform, not in the host's text input).
+char us_character(int vk, bool shift)
+{
+    if (vk >= 'A' && vk <= 'Z') return static_cast<char>(shift ? vk : vk - 'A' + 'a');
+    if (vk >= '0' && vk <= '9') return shift ? shifted_digits[vk - '0'] : static_cast<char>(vk);
+    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return static_cast<char>('0' + (vk - VK_NUMPAD0));
+    switch (vk) {
+    case VK_SPACE: return ' ';
+    case VK_MULTIPLY: return '*';
+    case VK_ADD: return '+';
+    case VK_SUBTRACT: return '-';
+    case VK_DECIMAL: return '.';
+    case VK_DIVIDE: return '/';
+    default: break;
+    }
+    for (const auto& p : punctuation)
+        if (p.vk == vk) return shift ? p.shifted : p.plain;
+    return 0;
+}
+
+}  // namespace
+
+void Driver::key_down(int vk)
+{
+    if (vk == VK_SHIFT) shift_held_ = true;
+    if (vk == VK_CONTROL) ctrl_held_ = true;
+    inject_and_settle(static_cast<int>(Kind::key_down), 0, 0, 0, vk);
+}
+
+void Driver::key_up(int vk)
+{
+    if (vk == VK_SHIFT) shift_held_ = false;
+    if (vk == VK_CONTROL) ctrl_held_ = false;
+    inject_and_settle(static_cast<int>(Kind::key_up), 0, 0, 0, vk);
+}
 
 void Driver::press(int vk, std::vector<int> modifiers)
 {
     for (int m : modifiers) key_down(m);
     key_down(vk);
+    if (!ctrl_held_)
+        if (char c = us_character(vk, shift_held_)) text_input(std::string(1, c));
     key_up(vk);
     for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) key_up(*it);
 }
 
 void Driver::type(const std::string& text)
 {
-    static const char shifted_digits[] = ")!@#$%^&*(";
-    struct Punct {
-        char plain, shifted;
-        int vk;
-    };
-    static const Punct punct[] = {{';', ':', VK_OEM_1},  {'=', '+', VK_OEM_PLUS},  {',', '<', VK_OEM_COMMA},
-                                  {'-', '_', VK_OEM_MINUS}, {'.', '>', VK_OEM_PERIOD}, {'/', '?', VK_OEM_2},
-                                  {'`', '~', VK_OEM_3},  {'[', '{', VK_OEM_4},   {'\\', '|', VK_OEM_5},
-                                  {']', '}', VK_OEM_6},  {'\'', '"', VK_OEM_7}};
     for (char c : text) {
         int vk = 0;
         bool shift = false;
@@ -167,13 +207,24 @@ void Driver::type(const std::string& text)
         else {
             for (int d = 0; d < 10; ++d)
                 if (shifted_digits[d] == c) vk = '0' + d, shift = true;
-            for (auto& p : punct) {
+            for (auto& p : punctuation) {
                 if (p.plain == c) vk = p.vk;
                 if (p.shifted == c) vk = p.vk, shift = true;
             }
         }
         if (!vk) continue;
         press(vk, shift ? std::vector<int>{VK_SHIFT} : std::vector<int>{});
+    }
+}
+
+void Driver::text_input(const std::string& characters)
+{
+    for (char c : characters) {
+        backend::InputEvent e;
+        e.kind = Kind::character;
+        e.character = static_cast<unsigned char>(c);
+        shared_->backend->inject(std::move(e));
+        wait_idle();
     }
 }
 

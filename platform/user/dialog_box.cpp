@@ -1,7 +1,8 @@
 // Modal dialogs: the owner is disabled while the dialog runs its own message loop;
 // EndDialog ends the loop once the message during which it was called has been
 // handled, and the dialog's result is returned after the owner is enabled again
-// and the dialog destroyed.
+// and the dialog destroyed. The focus then goes back to the window that had it
+// when the dialog started (a dialog owner gets it back through its saved focus).
 #include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
@@ -15,6 +16,10 @@ using namespace platform::dialog;
 int DialogBoxIndirectParam(HINSTANCE instance, const DialogResource* dialog, HWND owner, DLGPROC proc,
                            LPARAM initParam)
 {
+    // Disabling the owner takes the focus away from it, so it is noted first.
+    HWND focus_before = GetFocus();
+    if (DialogState* owner_state = owner ? state_of(owner) : nullptr)
+        if (HWND held = control_holding(owner, focus_before)) owner_state->saved_focus = held;
     // The owner's own owner chain ends at a top-level window; that one is disabled.
     HWND disabled = 0;
     if (owner && IsWindowEnabled(owner)) {
@@ -50,6 +55,9 @@ int DialogBoxIndirectParam(HINSTANCE instance, const DialogResource* dialog, HWN
         if (disabled) SetActiveWindow(disabled);
         DestroyWindow(hwnd);
     }
+    if (focus_before && focus_before != GetFocus() && IsWindow(focus_before) && IsWindowVisible(focus_before) &&
+        IsWindowEnabled(focus_before) && !(owner && state_of(owner)))
+        SetFocus(focus_before);
     return result;
 }
 

@@ -2,8 +2,8 @@
 // answers WM_NCHITTEST, gets WM_SETCURSOR, may be activated (WM_MOUSEACTIVATE),
 // then receives the client or non-client mouse message; double clicks only for
 // CS_DBLCLKS classes in the client area. Keys: WM_KEY* to the focus, WM_SYSKEY*
-// with Alt, for F10 and when nothing has the focus. The key state array answers
-// GetKeyState.
+// with Alt, for F10 and when nothing has the focus; the host's text input as
+// WM_CHAR. The key state array answers GetKeyState.
 #include <cstdlib>
 
 #include "platform/user.h"
@@ -198,6 +198,28 @@ bool key_message(const backend::InputEvent& e, MSG& out)
     return true;
 }
 
+// A character of the host's text input goes where its key went: WM_CHAR to the
+// focus, or WM_SYSCHAR while the keys are system keys (Alt without Ctrl, or
+// nothing has the focus and the active window takes them).
+bool character_message(const backend::InputEvent& e, MSG& out)
+{
+    if (e.character <= 0 || e.character > 0xFF) return false;
+    const BYTE* k = input().keys;
+    const bool alt = (k[VK_MENU] & 0x80) != 0, ctrl = (k[VK_CONTROL] & 0x80) != 0;
+    HWND target = GetFocus();
+    bool sys = alt && !ctrl;
+    if (!target) {
+        target = GetActiveWindow();
+        sys = true;
+    }
+    if (!target) return false;
+    out.hwnd = target;
+    out.message = sys ? WM_SYSCHAR : WM_CHAR;
+    out.wParam = static_cast<WPARAM>(e.character);
+    out.lParam = alt ? 1 | 1L << 29 : 1;
+    return true;
+}
+
 }  // namespace
 
 namespace platform::user {
@@ -212,6 +234,7 @@ bool input_to_message(const backend::InputEvent& e, MSG& out)
     case K::button_up: return mouse_message(e, out);
     case K::key_down:
     case K::key_up: return key_message(e, out);
+    case K::character: return character_message(e, out);
     default: return false;
     }
 }

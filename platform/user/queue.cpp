@@ -282,41 +282,18 @@ BOOL InSendMessage(void) { return FALSE; }
 
 namespace {
 
-// The character a key makes on a US keyboard with the current shift and control
-// state; 0 for none.
-int key_character(int vk, bool shift, bool ctrl, bool caps)
+// The character a key makes by itself, whatever the layout: Ctrl+letter and the
+// control keys. Printable characters come from the host's text input instead, in
+// the layout the user has (WM_SYSCHAR for system keys). 0 for none.
+int key_character(int vk, bool ctrl)
 {
-    if (vk >= 'A' && vk <= 'Z') {
-        if (ctrl) return vk - 'A' + 1;
-        bool upper = shift != caps;
-        return upper ? vk : vk - 'A' + 'a';
-    }
+    if (vk >= 'A' && vk <= 'Z') return ctrl ? vk - 'A' + 1 : 0;
     if (ctrl) return 0;
-    static const char digits_shifted[] = ")!@#$%^&*(";
-    if (vk >= '0' && vk <= '9') return shift ? digits_shifted[vk - '0'] : vk;
-    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return '0' + (vk - VK_NUMPAD0);
     switch (vk) {
-    case VK_SPACE: return ' ';
     case VK_RETURN: return '\r';
     case VK_BACK: return '\b';
     case VK_TAB: return '\t';
     case VK_ESCAPE: return 27;
-    case VK_MULTIPLY: return '*';
-    case VK_ADD: return '+';
-    case VK_SUBTRACT: return '-';
-    case VK_DECIMAL: return '.';
-    case VK_DIVIDE: return '/';
-    case VK_OEM_1: return shift ? ':' : ';';
-    case VK_OEM_PLUS: return shift ? '+' : '=';
-    case VK_OEM_COMMA: return shift ? '<' : ',';
-    case VK_OEM_MINUS: return shift ? '_' : '-';
-    case VK_OEM_PERIOD: return shift ? '>' : '.';
-    case VK_OEM_2: return shift ? '?' : '/';
-    case VK_OEM_3: return shift ? '~' : '`';
-    case VK_OEM_4: return shift ? '{' : '[';
-    case VK_OEM_5: return shift ? '|' : '\\';
-    case VK_OEM_6: return shift ? '}' : ']';
-    case VK_OEM_7: return shift ? '"' : '\'';
     default: return 0;
     }
 }
@@ -326,11 +303,10 @@ int key_character(int vk, bool shift, bool ctrl, bool caps)
 BOOL TranslateMessage(const MSG* msg)
 {
     if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
-    bool shift = GetKeyState(VK_SHIFT) < 0;
-    bool ctrl = GetKeyState(VK_CONTROL) < 0;
-    bool caps = (GetKeyState(VK_CAPITAL) & 1) != 0;
+    // Ctrl+Alt is AltGr: its letters are no control characters.
+    bool ctrl = GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0;
     bool sys = msg->message == WM_SYSKEYDOWN;
-    int ch = key_character(msg->wParam, shift, ctrl && !sys, caps);
+    int ch = key_character(msg->wParam, ctrl && !sys);
     if (ch == 0) return FALSE;
     // The character comes next, before anything posted later.
     MSG c{msg->hwnd, static_cast<UINT>(sys ? WM_SYSCHAR : WM_CHAR), static_cast<WPARAM>(ch), msg->lParam, msg->time,

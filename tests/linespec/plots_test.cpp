@@ -147,3 +147,45 @@ TEST_F(Plots, FramesUndoThemselvesOnAPaletteScreenToo)
 
 }  // namespace
 }  // namespace linespec_tests
+
+namespace linespec_tests {
+namespace {
+
+// A value too wide for the label's place: the label grows to the left, away from
+// the plot, until the whole text shows; a text that fits is back in its place.
+TEST_F(Plots, ScaleLabelsShowTheirWholeTextGrowingAwayFromThePlot)
+{
+    start();
+    HWND lower = item(ID_SIGNAL_LOWER_LABEL);
+    const RECT given = driver->window_rect(lower);
+    auto text_width = [&] {
+        int width = 0;
+        driver->call([&] {
+            char text[64] = {};
+            const int n = GetWindowText(lower, text, sizeof text);
+            HDC dc = GetDC(lower);
+            SelectObject(dc, static_cast<HGDIOBJ>(SendMessage(lower, WM_GETFONT, 0, 0)));
+            width = LOWORD(GetTextExtent(dc, text, n));
+            ReleaseDC(lower, dc);
+        });
+        return width;
+    };
+    type_into(ID_EQUATION, "2304");
+    press_button(ID_DRAW);
+    ASSERT_EQ(text_of(ID_SIGNAL_LOWER_LABEL), "-2304.00");
+    const RECT grown = driver->window_rect(lower);
+    EXPECT_EQ(grown.right, given.right);
+    EXPECT_EQ(grown.top, given.top);
+    EXPECT_GE(grown.right - grown.left, text_width());
+    EXPECT_GT(grown.right - grown.left, given.right - given.left);
+
+    type_into(ID_EQUATION, "cos(x)");
+    press_button(ID_DRAW);
+    ASSERT_EQ(text_of(ID_SIGNAL_LOWER_LABEL), "-1.00");
+    const RECT back = driver->window_rect(lower);
+    EXPECT_EQ(back.left, given.left);
+    EXPECT_EQ(back.right, given.right);
+}
+
+}  // namespace
+}  // namespace linespec_tests

@@ -120,6 +120,74 @@ TEST_F(DialogTest, ChoosingFromAComboListSendsSelChangeBeforeTheFieldShowsTheCho
     EXPECT_EQ(record().count(combo_edit, CBN_SELCHANGE), 2);
 }
 
+// The field's text, typed or set by the program, is where the list stands: the
+// arrows go on from the entry that holds it, and the list opens with it highlighted.
+TEST_F(DialogTest, EditComboArrowsAndOpenListStartFromTheFieldsText)
+{
+    open();
+    driver.call([&] {
+        SetWindowText(item(combo_edit), "sin(x)");  // nothing selected yet
+        SetFocus(item(combo_edit));
+    });
+    driver.press(VK_DOWN);
+    EXPECT_EQ(send(combo_edit, CB_GETCURSEL, 0, 0), 2);
+    EXPECT_EQ(driver.text(item(combo_edit)), "x");
+    driver.press(VK_UP);
+    driver.press(VK_UP);
+    EXPECT_EQ(driver.text(item(combo_edit)), "cos(x)");
+    EXPECT_EQ(record().count(combo_edit, CBN_SELCHANGE), 3);
+
+    // Typed text: the open list highlights its entry (exactly, else the first that
+    // begins with it); Escape closes it and gives the typed text back.
+    const struct {
+        const char* typed;
+        LRESULT highlighted;
+    } cases[] = {{"sin(x)", 1}, {"X", 2}, {"si", 1}, {"tan(x)", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        driver.press('A', {VK_CONTROL});
+        driver.type(c.typed);
+        driver.press(VK_F4);
+        ASSERT_EQ(send(combo_edit, CB_GETDROPPEDSTATE, 0, 0), TRUE);
+        EXPECT_EQ(send(combo_edit, CB_GETCURSEL, 0, 0), c.highlighted);
+        driver.press(VK_ESCAPE);
+        EXPECT_EQ(driver.text(item(combo_edit)), c.typed);
+    }
+    // Arrows in the open list show each entry in the field; Enter chooses it.
+    driver.press(VK_F4);
+    driver.press(VK_DOWN);
+    EXPECT_EQ(driver.text(item(combo_edit)), "cos(x)");
+    driver.press(VK_DOWN);
+    EXPECT_EQ(driver.text(item(combo_edit)), "sin(x)");
+    const int before = record().count(combo_edit, CBN_SELCHANGE);
+    driver.press(VK_RETURN);
+    EXPECT_EQ(send(combo_edit, CB_GETDROPPEDSTATE, 0, 0), FALSE);
+    EXPECT_EQ(send(combo_edit, CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(record().count(combo_edit, CBN_SELCHANGE), before + 1);
+}
+
+TEST_F(DialogTest, OpenListShowsWholeEntriesOnly)
+{
+    open();
+    driver.call([&] {
+        for (int i = 0; i < 20; ++i)
+            SendDlgItemMessage(dialog, combo_edit, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("more"));
+    });
+    for (int id : {combo_edit, combo_list}) {
+        SCOPED_TRACE(id);
+        driver.call([&] { SendDlgItemMessage(dialog, id, CB_SHOWDROPDOWN, TRUE, 0); });
+        HWND popup = 0;
+        for (HWND w : driver.top_level_windows())
+            if (driver.class_name(w) == "ComboLBox" && driver.visible(w)) popup = w;
+        ASSERT_NE(popup, 0);
+        const RECT lr = driver.client_rect(popup);
+        const int h = static_cast<int>(send(id, CB_GETITEMHEIGHT, 0, 0));
+        EXPECT_GT(lr.bottom - lr.top, h);
+        EXPECT_EQ((lr.bottom - lr.top) % h, 0) << "client height " << lr.bottom - lr.top << ", entries " << h;
+        driver.call([&] { SendDlgItemMessage(dialog, id, CB_SHOWDROPDOWN, FALSE, 0); });
+    }
+}
+
 TEST_F(DialogTest, ComboMessagesKeepListAndFieldInStep)
 {
     open();

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "gdi/colour.h"
 #include "gdi/display_dc.h"
 #include "gdi/surface.h"
 #include "platform/gdi.h"

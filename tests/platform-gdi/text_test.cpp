@@ -1,6 +1,7 @@
 // Text: the font a request gets, glyphs drawn inside their extents, the
 // alignment of the reference point, opaque cells, palette displays and
 // DrawText's layout.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -175,21 +176,49 @@ TEST_F(Text, AlignmentMovesTheReferencePoint)
     EXPECT_EQ(LOWORD(GetCurrentPosition(dc)), 5 + cx);
 }
 
-TEST_F(Text, PaletteDisplaysGetSolidTextPixels)
+// The same label on an 8-bit display is the 24-bit one reduced to the colours the
+// palette has: no stroke of "+" or "*" is lost to a threshold.
+TEST_F(Text, PaletteDisplaysShowTheTrueColourTextInTheirNearestColours)
 {
-    make_screen(80, 30, 8, 255);
-    HDC dc = open_dc();
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(0, 0, 128));
-    TextOut(dc, 2, 2, "Wag", 3);
-    int ink_pixels = 0;
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 80; ++x) {
-            uint8_t v = index_at(x, y);
-            ASSERT_TRUE(v == 255 || v == 4) << int(v);
-            ink_pixels += v == 4;
+    const char label[] = "y=+x*2-1/4";
+    auto nearest_static = [](uint32_t rgb) {
+        uint32_t best = 0;
+        long best_distance = -1;
+        for (uint32_t c : platform::gdi::kStaticColours) {
+            long d = 0;
+            for (int shift : {16, 8, 0}) {
+                const long e = long((rgb >> shift) & 0xFF) - long((c >> shift) & 0xFF);
+                d += e * e;
+            }
+            if (best_distance < 0 || d < best_distance) best = c, best_distance = d;
         }
-    EXPECT_GT(ink_pixels, 20);
+        return best;
+    };
+    const struct {
+        const char* face;
+        int height;
+        COLORREF colour;
+    } cases[] = {{"MS Sans Serif", 11, RGB(0, 0, 0)}, {"Arial", 12, RGB(0, 0, 128)}, {"Times", 16, RGB(0, 0, 0)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face);
+        std::vector<uint32_t> shown[2];
+        for (int depth : {24, 8}) {
+            make_screen(100, 24, depth, depth == 8 ? 255 : kWhite);
+            HDC dc = open_dc();
+            HFONT font = caption_font(c.face, c.height, FW_NORMAL);
+            HGDIOBJ old = SelectObject(dc, font);
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, c.colour);
+            TextOut(dc, 2, 2, label, static_cast<int>(std::strlen(label)));
+            SelectObject(dc, old);
+            DeleteObject(font);
+            for (int y = 0; y < 24; ++y)
+                for (int x = 0; x < 100; ++x) shown[depth == 8].push_back(depth == 8 ? px(x, y) : nearest_static(px(x, y)));
+        }
+        EXPECT_EQ(shown[1], shown[0]);
+        const auto inked = std::count_if(shown[1].begin(), shown[1].end(), [](uint32_t p) { return p != kWhite; });
+        EXPECT_GT(inked, 40);
+    }
 }
 
 TEST_F(Text, DrawTextLaysOutAndUnderlinesMnemonics)

@@ -77,6 +77,10 @@ TEST(MessageBoxLayout, NothingOverlapsAndEverythingFits) {
         int right_gap = layout.client.cx - layout.buttons.back().right;
         EXPECT_LE(std::abs(left_gap - right_gap), 1);
     }
+    // A caption wider than the contents widens the box; the buttons stay centred.
+    auto wide = lay_out_message_box({6, 8}, icon_size, 2, 150);
+    EXPECT_EQ(wide.client.cx, 150);
+    EXPECT_LE(std::abs(wide.buttons.front().left - (150 - wide.buttons.back().right)), 1);
     // A one-line text beside the icon is centred on it.
     auto layout = lay_out_message_box({120, 8}, icon_size, 1);
     EXPECT_LE(std::abs((layout.text.top + layout.text.bottom) - (layout.icon.top + layout.icon.bottom)), 1);

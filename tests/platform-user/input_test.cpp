@@ -164,6 +164,61 @@ TEST(Keyboard, AltMakesSystemKeysAndCharacters)
     EXPECT_GE(GetKeyState(VK_MENU), 0);
 }
 
+// A German layout: Shift+8 types "(", Shift+7 "/", Shift and the "+" key "*". The
+// characters are the host's, never a US reading of the keys.
+TEST(Keyboard, CharactersComeFromTheHostsTextInputNotFromTheKeys)
+{
+    Fixture f;
+    HWND w = f.make([] { return popup("TestWindow", 0, 0, 100, 100); });
+    logged_messages = {WM_CHAR, WM_SYSCHAR};
+    const struct {
+        int vk;
+        const char* text;
+    } german[] = {{'8', "("}, {'7', "/"}, {VK_OEM_PLUS, "*"}, {'2', "\""}};
+    for (const auto& key : german) {
+        f.driver.key_down(VK_SHIFT);
+        f.driver.key_down(key.vk);
+        f.driver.text_input(key.text);
+        f.driver.key_up(key.vk);
+        f.driver.key_up(VK_SHIFT);
+    }
+    // A dead key makes nothing; the next key brings the composed character.
+    f.driver.key_down(VK_OEM_6);
+    f.driver.key_up(VK_OEM_6);
+    f.driver.key_down('E');
+    f.driver.text_input("\xE9");
+    f.driver.key_up('E');
+    std::string typed;
+    for (auto& l : log) {
+        EXPECT_EQ(l.hwnd, w);
+        EXPECT_EQ(l.message, static_cast<UINT>(WM_CHAR));
+        typed += static_cast<char>(l.wParam);
+    }
+    EXPECT_EQ(typed, "(/*\"\xE9");
+}
+
+TEST(Keyboard, AltGrTextIsACharacterAndPlainAltTextASystemCharacter)
+{
+    Fixture f;
+    f.make([] { return popup("TestWindow", 0, 0, 100, 100); });
+    logged_messages = {WM_CHAR, WM_SYSCHAR};
+    f.driver.key_down(VK_CONTROL);  // AltGr arrives as Ctrl+Alt
+    f.driver.key_down(VK_MENU);
+    f.driver.key_down('Q');
+    f.driver.text_input("@");
+    f.driver.key_up('Q');
+    f.driver.key_up(VK_MENU);
+    f.driver.key_up(VK_CONTROL);
+    f.driver.key_down(VK_MENU);
+    f.driver.text_input("-");
+    f.driver.key_up(VK_MENU);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].message, static_cast<UINT>(WM_CHAR));  // and no Ctrl+Q before it
+    EXPECT_EQ(log[0].wParam, '@');
+    EXPECT_EQ(log[1].message, static_cast<UINT>(WM_SYSCHAR));
+    EXPECT_EQ(log[1].wParam, '-');
+}
+
 namespace {
 const char* const plus_rows[] = {"  X  ", "  X  ", "XXXXX", "  X  ", "  X  "};
 const CursorResource module_cursors[] = {{"Plus", 2, 2, plus_rows, {}}};

@@ -104,6 +104,34 @@ TEST(MessageBoxUse, DefaultCaptionTextAndIcon) {
     EXPECT_EQ(program.answer, IDOK);
 }
 
+// A short text under a long caption: the box grows to show the whole caption, which
+// ends short of the caption's right end instead of being cut there.
+TEST(MessageBoxUse, BoxIsWideEnoughForItsCaption) {
+    BoxProgram program("x", "Invalid Parameter", MB_OK | MB_ICONEXCLAMATION);
+    ASSERT_NE(program.box, 0);
+    int caption_text = 0, button = 0, frame = 0, caption_height = 0;
+    COLORREF text_colour = 0;
+    program.driver.call([&] {
+        HDC dc = GetDC(0);
+        HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+        caption_text = LOWORD(GetTextExtent(dc, "Invalid Parameter", 17));
+        SelectObject(dc, old);
+        ReleaseDC(0, dc);
+        button = GetSystemMetrics(SM_CXSIZE);
+        frame = GetSystemMetrics(SM_CXDLGFRAME);
+        caption_height = GetSystemMetrics(SM_CYCAPTION);
+        text_colour = GetSysColor(COLOR_CAPTIONTEXT);
+    });
+    const RECT box = program.driver.window_rect(program.box);
+    EXPECT_GE(box.right - box.left, caption_text + button + 2 * frame);
+    const uint32_t text_pixel = (GetRValue(text_colour) << 16) | (GetGValue(text_colour) << 8) | GetBValue(text_colour);
+    for (int y = box.top + frame; y < box.top + frame + caption_height - 1; ++y)
+        for (int x = box.right - frame - 3; x < box.right - frame; ++x)
+            EXPECT_NE(program.driver.pixel(x, y), text_pixel) << "caption text at the right end, " << x << "," << y;
+    program.driver.press(VK_RETURN);
+    EXPECT_EQ(program.answer, IDOK);
+}
+
 LRESULT plain_window_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(hwnd, message, wParam, lParam);
 }

@@ -61,9 +61,14 @@ public:
     void key_down(int vk);
     void key_up(int vk);
     // Presses and releases a key while the modifiers (VK_SHIFT, VK_CONTROL, VK_MENU) are held.
+    // The driver is a host with a US layout: a key that types a character there
+    // (without Ctrl) also sends that character as text input.
     void press(int vk, std::vector<int> modifiers = {});
     // Types printable characters (and '\n' as Enter, '\t' as Tab) on a US layout.
     void type(const std::string& text);
+    // Text input from the host with no key behind it (a dead key's or compose
+    // result, an input method): Windows-1252 bytes, one character event each.
+    void text_input(const std::string& characters);
 
     // ---- mouse, in screen coordinates ----
     void move_to(int x, int y);
@@ -128,6 +133,7 @@ private:
     HINSTANCE instance_ = 0;
     uint32_t last_button_down_ = 0;
     bool had_button_down_ = false;
+    bool shift_held_ = false, ctrl_held_ = false;
 };
 
 // Registers a GoogleTest listener that saves the screen as
