@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "equation_list.h"
-#include "file_replace.h"
 #include "linespec/resource_ids.h"
+#include "lumira/file_replace.h"
 #include "platform/kernel.h"
 #include "program_state.h"
 #include "sample_counts.h"
@@ -76,7 +76,7 @@ void save_settings(HWND dialog)
     values.end_text = p.end_text;
     values.sample_count = p.sample_count;
     values.equation_text = p.equation_text;
-    replace_file_contents(path, format_settings_text(values, entries));
+    lumira::replace_file(path, format_settings_text(values, entries));
 }
 
 }  // namespace linespec

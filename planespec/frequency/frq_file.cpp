@@ -8,22 +8,16 @@
 // row is allocated, and again by every read, through the readers' bounded byte
 // source). On refusal nothing stays allocated and the object is unchanged.
 #include <bit>
-#include <cstdio>
-#include <memory>
 
 #include "byte_source.h"
 #include "element_rows.h"
 #include "lumira/blocks.h"
+#include "lumira/file_replace.h"
 #include "lumira/report.h"
 
 namespace {
 
 constexpr std::size_t header_bytes = 10;
-
-struct file_closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using file_handle = std::unique_ptr<std::FILE, file_closer>;
 
 int16_t get16(const uint8_t* p) { return static_cast<int16_t>(imaging::le16(p)); }
 
@@ -119,8 +113,9 @@ int16_t fftdata2D::loadfrq(const uint8_t* bytes, std::size_t size)
 int16_t fftdata2D::savefrq(const char* path) const
 {
     if (!rows || !path) return 0;
-    file_handle file(std::fopen(path, "wb"));
-    if (!file) return 0;
+    // Written beside the target, which it replaces only when complete.
+    lumira::file_replacement file(path);
+    if (!file.is_open()) return 0;
     lumira::report_status("[Arial,12,100] Saving FFT data ...");
 
     uint8_t raw[header_bytes];
@@ -129,7 +124,7 @@ int16_t fftdata2D::savefrq(const char* path) const
     put16(raw + 4, domain);
     put16(raw + 6, imagewidth);
     put16(raw + 8, imageheight);
-    bool written = std::fwrite(raw, 1, header_bytes, file.get()) == header_bytes;
+    bool written = file.write(raw, header_bytes);
 
     const std::size_t rowbytes = sizeof(fftelement) * static_cast<std::size_t>(width);
     for (int y = 0; y < height && written; ++y) {
@@ -138,15 +133,15 @@ int16_t fftdata2D::savefrq(const char* path) const
             for (int x = 0; x < width && written; ++x) {
                 fftelement e = rows[y][x];
                 swap_float_bytes(&e, sizeof e);
-                written = std::fwrite(&e, 1, sizeof e, file.get()) == sizeof e;
+                written = file.write(&e, sizeof e);
             }
         } else {
-            written = std::fwrite(rows[y], 1, rowbytes, file.get()) == rowbytes;
+            written = file.write(rows[y], rowbytes);
         }
         lumira::report_progress((y + 1) * 100 / height);
     }
-    // Buffered bytes reach the disk only here: a full disk shows up at the close.
-    written = (std::fclose(file.release()) == 0) && written;
+    // Buffered bytes reach the disk only here: a full disk shows up at the commit.
+    written = written && file.commit();
     lumira::report_status("");
     return written ? 1 : 0;
 }

@@ -4,14 +4,18 @@
 #include <string>
 
 #include "kernel/directories.h"
-#include "kernel/file_replace.h"
 #include "kernel/profile_document.h"
 #include "kernel/text_util.h"
+#include "lumira/file_replace.h"
 #include "platform/kernel.h"
 
 namespace platform::kernel {
 
 namespace {
+
+using lumira::read_whole_file;
+using lumira::ReadResult;
+using lumira::replace_file;
 
 // A bare name lives in the Windows directory; a name with a folder (either slash) is
 // used as given.
