@@ -10,12 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/kernel.h"
+
 namespace platform::kernel {
 
 class ProfileDocument {
 public:
     // Files larger than this are refused rather than read.
-    static constexpr size_t largest_file = 4u << 20;
+    static constexpr size_t largest_file = PROFILE_LARGEST_FILE;
 
     // Splits text into lines (LF, CR LF or CR; the first ending found is kept for new lines).
     // False, leaving the document empty, when the text is larger than largest_file.
