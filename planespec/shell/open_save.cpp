@@ -134,9 +134,16 @@ HWND OpenImageWindow(int16_t source, const char* name, std::unique_ptr<picture8>
     create.hOwner = program.appinstance;
     create.x = CW_USEDEFAULT;
     create.y = CW_USEDEFAULT;
-    create.cx = static_cast<int16_t>(record->image->width + 2 * GetSystemMetrics(SM_CXFRAME));
-    create.cy = static_cast<int16_t>(record->image->height + 2 * GetSystemMetrics(SM_CYFRAME) +
-                                     GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER));
+    // The client area equals the picture at 1:1, but the window never starts larger
+    // than the workspace: its caption and buttons stay on the screen, and the scroll
+    // bars reach the rest of a large picture.
+    RECT workspace{};
+    GetClientRect(program.clientwindow, &workspace);
+    const int cx = record->image->width + 2 * GetSystemMetrics(SM_CXFRAME);
+    const int cy = record->image->height + 2 * GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) -
+                   GetSystemMetrics(SM_CYBORDER);
+    create.cx = static_cast<int16_t>(workspace.right > 0 && cx > workspace.right ? workspace.right : cx);
+    create.cy = static_cast<int16_t>(workspace.bottom > 0 && cy > workspace.bottom ? workspace.bottom : cy);
     create.style = 0;
     create.lParam = reinterpret_cast<LPARAM>(record.get());
     HWND window =
