@@ -17,6 +17,8 @@
 
 namespace {
 
+using imaging::read_failure;
+
 constexpr std::size_t header_bytes = 10;
 
 int16_t get16(const uint8_t* p) { return static_cast<int16_t>(imaging::le16(p)); }
@@ -56,22 +58,23 @@ bool acceptable(const frq_header& h)
 
 // Reads header and rows into `table`-owning locals; the fields are set only once
 // everything has been read.
-int16_t read_frq(fftdata2D& data, imaging::byte_source& in)
+read_failure read_frq_from(fftdata2D& data, imaging::byte_source& in)
 {
     uint8_t raw[header_bytes];
-    if (!in.read(raw, header_bytes)) return 0;
+    if (!in.read(raw, header_bytes)) return read_failure::truncated;
     const frq_header h{get16(raw), get16(raw + 2), get16(raw + 4), get16(raw + 6), get16(raw + 8)};
-    if (!acceptable(h)) return 0;
+    if (!acceptable(h)) return read_failure::damaged;
     const std::size_t rowbytes = sizeof(fftelement) * static_cast<std::size_t>(h.width);
-    if (in.size() - header_bytes < rowbytes * static_cast<std::size_t>(h.height)) return 0;
+    if (in.size() - header_bytes < rowbytes * static_cast<std::size_t>(h.height)) return read_failure::truncated;
 
     fftelement** table = frequency::alloc_row_table(h.height);
-    if (!table) return 0;
+    if (!table) return read_failure::out_of_memory;
     for (int y = 0; y < h.height; ++y) {
         table[y] = static_cast<fftelement*>(lumira::block_alloc(rowbytes));
         if (!table[y] || !in.read(table[y], rowbytes)) {
+            const read_failure failure = table[y] ? read_failure::truncated : read_failure::out_of_memory;
             frequency::free_rows(table, y + 1);
-            return 0;
+            return failure;
         }
         swap_float_bytes(table[y], rowbytes);
         lumira::report_progress((y + 1) * 100 / h.height);
@@ -82,32 +85,38 @@ int16_t read_frq(fftdata2D& data, imaging::byte_source& in)
     data.imagewidth = h.imagewidth;
     data.imageheight = h.imageheight;
     data.rows = table;
-    return 1;
+    return read_failure::none;
 }
 
-int16_t load_with_status(fftdata2D& data, imaging::byte_source& in)
+read_failure load_with_status(fftdata2D& data, imaging::byte_source& in)
 {
     lumira::report_status("[Arial,12,100] Loading FFT data ...");
-    const int16_t loaded = read_frq(data, in);
+    const read_failure failure = read_frq_from(data, in);
     lumira::report_status("");
-    return loaded;
+    return failure;
 }
 
 }  // namespace
 
-int16_t fftdata2D::loadfrq(const char* path)
+namespace frequency {
+
+read_failure read_frq(fftdata2D& data, const char* path)
 {
-    if (rows || !path) return 0;
+    if (data.rows || !path) return read_failure::unsupported;
     imaging::file_source in(path);
-    if (!in.is_open()) return 0;
-    return load_with_status(*this, in);
+    if (!in.is_open()) return read_failure::cannot_open;
+    return load_with_status(data, in);
 }
+
+}  // namespace frequency
+
+int16_t fftdata2D::loadfrq(const char* path) { return frequency::read_frq(*this, path) == read_failure::none ? 1 : 0; }
 
 int16_t fftdata2D::loadfrq(const uint8_t* bytes, std::size_t size)
 {
     if (rows || (!bytes && size)) return 0;
     imaging::memory_source in(bytes, size);
-    return load_with_status(*this, in);
+    return load_with_status(*this, in) == read_failure::none ? 1 : 0;
 }
 
 int16_t fftdata2D::savefrq(const char* path) const
