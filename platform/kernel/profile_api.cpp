@@ -3,10 +3,14 @@
 //
 // A file is parsed once per change: the parsed document is kept with the file's
 // identity (path, device and inode, size, modification and change times) and used
-// again while a fresh stat of the path still shows the same file.
+// again while a fresh stat of the path still shows the same file. File times have
+// the clock's coarse resolution, so a change within the same tick as the reading
+// would leave them equal: a file changed no earlier than the tick in which it was
+// read is not trusted and is read again next time, as version-control indexes do.
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <ctime>
 #include <cstdlib>
 #include <list>
 #include <string>
@@ -72,9 +76,14 @@ struct FileIdentity {
 struct CachedProfile {
     std::string path;
     FileIdentity identity;
+    bool trusted = false;  // changed before the tick it was read in
     bool readable = false;
     ProfileDocument document;
 };
+
+bool earlier(const timespec& a, const timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
 
 // The few files a program reads, most recent first.
 std::list<CachedProfile>& cached_profiles() {
@@ -91,6 +100,8 @@ void forget(const std::string& path) {
 // is valid until the next call.
 const ProfileDocument* load(const std::string& path) {
     static const ProfileDocument empty;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);  // before the stat: a later change is later than this
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) {
         forget(path);
@@ -102,7 +113,7 @@ const ProfileDocument* load(const std::string& path) {
     std::list<CachedProfile>& cache = cached_profiles();
     for (auto it = cache.begin(); it != cache.end(); ++it) {
         if (it->path != path) continue;
-        if (it->identity == identity) {
+        if (it->trusted && it->identity == identity) {
             cache.splice(cache.begin(), cache, it);
             return it->readable ? &it->document : nullptr;
         }
@@ -112,6 +123,7 @@ const ProfileDocument* load(const std::string& path) {
     CachedProfile entry;
     entry.path = path;
     entry.identity = identity;
+    entry.trusted = earlier(info.st_ctim, now) && earlier(info.st_mtim, now);
     entry.readable = read_document(path, entry.document);
     cache.push_front(std::move(entry));
     if (cache.size() > cached_files) cache.pop_back();

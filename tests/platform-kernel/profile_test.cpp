@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <chrono>
+#include <thread>
 
 #include "platform/kernel.h"
 #include "temporary_folder.h"
@@ -237,17 +239,29 @@ TEST(PrivateProfile, EveryChangeOfTheFileIsSeenByTheNextRead) {
         return info.st_mtim;
     };
 
+    // File times tick coarsely: the waits make each change fall in a later tick than
+    // the reading before it, so the file's identity alone must show the change.
+    auto next_tick = [] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); };
+
     folder.write("test.ini", "[s]\nk=one\n");
     EXPECT_EQ(read_value("s", "k"), "one");
+    folder.write("test.ini", "[s]\nk=new\n");  // at once, likely within the same tick
+    EXPECT_EQ(read_value("s", "k"), "new");
 
     // Rewritten in place with text of the same size, the modification time put back.
+    next_tick();
+    EXPECT_EQ(read_value("s", "k"), "new");
     const timespec before = modified_time();
+    next_tick();
     folder.write("test.ini", "[s]\nk=two\n");
     set_times(before);
     EXPECT_EQ(read_value("s", "k"), "two");
 
     // Replaced by another file of the same size and time.
+    next_tick();
+    EXPECT_EQ(read_value("s", "k"), "two");
     const timespec now = modified_time();
+    next_tick();
     folder.write("other.ini", "[s]\nk=six\n");
     ASSERT_EQ(rename(folder.file("other.ini").c_str(), path.c_str()), 0);
     set_times(now);
