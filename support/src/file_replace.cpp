@@ -9,6 +9,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 
 namespace lumira {
@@ -126,8 +127,13 @@ file_replacement::file_replacement(const std::string& path) : target_(path)
         mode_ = mode_for_new_file();
     }
 
+    // The temporary name adds a suffix to the target's; a name near the longest a
+    // folder allows is shortened first so that the suffix still fits.
     const char suffix[] = ".new-XXXXXX";
-    temporary_.assign(target_.begin(), target_.end());
+    const std::size_t name_start = target_.rfind('/') == std::string::npos ? 0 : target_.rfind('/') + 1;
+    const std::size_t longest_name = NAME_MAX - (sizeof suffix - 1);
+    const std::size_t kept = std::min(target_.size(), name_start + longest_name);
+    temporary_.assign(target_.begin(), target_.begin() + static_cast<std::ptrdiff_t>(kept));
     temporary_.insert(temporary_.end(), suffix, suffix + sizeof suffix);  // with its NUL
     fd_ = mkostemp(temporary_.data(), O_CLOEXEC);
     if (fd_ < 0) temporary_.clear();

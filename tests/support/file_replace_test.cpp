@@ -94,6 +94,15 @@ TEST_F(FileReplace, ManyWritesOfEverySizeArriveInOrder)
     EXPECT_EQ(read(folder / "out.bin"), expected);
 }
 
+TEST_F(FileReplace, TheLongestNameAFolderAllowsCanBeReplaced)
+{
+    const auto path = folder / std::string(255, 'n');
+    write(path, "old");
+    ASSERT_TRUE(lumira::replace_file(path.string(), "new"));
+    EXPECT_EQ(read(path), "new");
+    EXPECT_EQ(entries_in(folder), 1u);
+}
+
 TEST_F(FileReplace, FailureLeavesTheEarlierFileAndNoLeftovers)
 {
     // The target is a folder: the finished temporary file cannot take its name.
