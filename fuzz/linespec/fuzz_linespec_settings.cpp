@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "equation_list.h"
-#include "file_replace.h"
+#include "lumira/file_replace.h"
 #include "sample_counts.h"
 #include "settings_file.h"
 #include "settings_format.h"
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size > 16384) return 0;
     const std::string& path = settings_path();
-    if (!linespec::replace_file_contents(path, std::string(reinterpret_cast<const char*>(data), size))) return 0;
+    if (!lumira::replace_file(path, std::string(reinterpret_cast<const char*>(data), size))) return 0;
     const linespec::loaded_settings first = linespec::read_settings(path.c_str(), 128);
     check_usable(first);
 
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     values.end_text = first.end_text;
     values.sample_count = first.sample_count;
     values.equation_text = first.equation_text;
-    if (!linespec::replace_file_contents(path, linespec::format_settings_text(values, entries))) return 0;
+    if (!lumira::replace_file(path, linespec::format_settings_text(values, entries))) return 0;
 
     const linespec::loaded_settings again = linespec::read_settings(path.c_str(), 128);
     check_usable(again);

@@ -1,15 +1,21 @@
 // Reading goes through the private-profile service with the bare file name, which
 // it finds in the Windows directory; writing forms the same path from
-// GetWindowsDirectory and replaces the file whole.
+// GetWindowsDirectory and replaces the file whole, unless the file there is one the
+// program could not have read: that file is the user's, not ours to overwrite.
 #include "settings_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "equation_list.h"
-#include "file_replace.h"
 #include "linespec/resource_ids.h"
+#include "lumira/file_replace.h"
 #include "platform/kernel.h"
 #include "program_state.h"
 #include "sample_counts.h"
@@ -27,6 +33,14 @@ std::string read_value(const char* file_name, const char* section, const char* k
 }
 
 }  // namespace
+
+bool may_replace_settings(const std::string& path)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return errno == ENOENT;
+    return S_ISREG(info.st_mode) && info.st_size <= static_cast<off_t>(PROFILE_LARGEST_FILE) &&
+           faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) == 0;
+}
 
 loaded_settings read_settings(const char* file_name, std::uint16_t sample_count)
 {
@@ -70,13 +84,14 @@ void save_settings(HWND dialog)
     const UINT length = GetWindowsDirectory(folder, sizeof folder);
     if (length == 0 || length >= sizeof folder) return;  // no folder, or a path we cannot hold
     const std::string path = std::string(folder) + "/" + SETTINGS_FILE_NAME;
+    if (!may_replace_settings(path)) return;
 
     settings_values values;
     values.start_text = p.start_text;
     values.end_text = p.end_text;
     values.sample_count = p.sample_count;
     values.equation_text = p.equation_text;
-    replace_file_contents(path, format_settings_text(values, entries));
+    lumira::replace_file(path, format_settings_text(values, entries));
 }
 
 }  // namespace linespec

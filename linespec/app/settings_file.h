@@ -31,6 +31,11 @@ loaded_settings read_settings(const char* file_name, std::uint16_t sample_count)
 // equation list (box 101) from "linespec.ini" in the Windows directory.
 void load_settings(HWND dialog);
 
+// Whether saving may put a new settings file at `path`: when nothing is there, or
+// an ordinary file that the user can read and write and that is small enough to
+// have been read. Anything else is left as it is.
+bool may_replace_settings(const std::string& path);
+
 // Writes the file from the same state and the entries of box 101. A file that cannot
 // be written leaves the earlier one as it was.
 void save_settings(HWND dialog);

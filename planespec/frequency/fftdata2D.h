@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "read_failure.h"
+
 class picture8;
 
 inline constexpr int16_t SPACE_DOMAIN = 1;
@@ -108,3 +110,10 @@ std::unique_ptr<picture8> toimage(const fftdata2D& data);
 // for the zero frequency itself, which has no angle.
 float fanangle(int16_t a, int16_t b);
 inline constexpr float FAN_NO_ANGLE = -1000.0f;
+
+namespace frequency {
+
+// The same reading as fftdata2D::loadfrq, saying why a file was refused.
+imaging::read_failure read_frq(fftdata2D& data, const char* path);
+
+}  // namespace frequency

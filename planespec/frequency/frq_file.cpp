@@ -8,22 +8,18 @@
 // row is allocated, and again by every read, through the readers' bounded byte
 // source). On refusal nothing stays allocated and the object is unchanged.
 #include <bit>
-#include <cstdio>
-#include <memory>
 
 #include "byte_source.h"
 #include "element_rows.h"
 #include "lumira/blocks.h"
+#include "lumira/file_replace.h"
 #include "lumira/report.h"
 
 namespace {
 
-constexpr std::size_t header_bytes = 10;
+using imaging::read_failure;
 
-struct file_closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using file_handle = std::unique_ptr<std::FILE, file_closer>;
+constexpr std::size_t header_bytes = 10;
 
 int16_t get16(const uint8_t* p) { return static_cast<int16_t>(imaging::le16(p)); }
 
@@ -62,22 +58,23 @@ bool acceptable(const frq_header& h)
 
 // Reads header and rows into `table`-owning locals; the fields are set only once
 // everything has been read.
-int16_t read_frq(fftdata2D& data, imaging::byte_source& in)
+read_failure read_frq_from(fftdata2D& data, imaging::byte_source& in)
 {
     uint8_t raw[header_bytes];
-    if (!in.read(raw, header_bytes)) return 0;
+    if (!in.read(raw, header_bytes)) return read_failure::truncated;
     const frq_header h{get16(raw), get16(raw + 2), get16(raw + 4), get16(raw + 6), get16(raw + 8)};
-    if (!acceptable(h)) return 0;
+    if (!acceptable(h)) return read_failure::damaged;
     const std::size_t rowbytes = sizeof(fftelement) * static_cast<std::size_t>(h.width);
-    if (in.size() - header_bytes < rowbytes * static_cast<std::size_t>(h.height)) return 0;
+    if (in.size() - header_bytes < rowbytes * static_cast<std::size_t>(h.height)) return read_failure::truncated;
 
     fftelement** table = frequency::alloc_row_table(h.height);
-    if (!table) return 0;
+    if (!table) return read_failure::out_of_memory;
     for (int y = 0; y < h.height; ++y) {
         table[y] = static_cast<fftelement*>(lumira::block_alloc(rowbytes));
         if (!table[y] || !in.read(table[y], rowbytes)) {
+            const read_failure failure = table[y] ? read_failure::truncated : read_failure::out_of_memory;
             frequency::free_rows(table, y + 1);
-            return 0;
+            return failure;
         }
         swap_float_bytes(table[y], rowbytes);
         lumira::report_progress((y + 1) * 100 / h.height);
@@ -88,39 +85,46 @@ int16_t read_frq(fftdata2D& data, imaging::byte_source& in)
     data.imagewidth = h.imagewidth;
     data.imageheight = h.imageheight;
     data.rows = table;
-    return 1;
+    return read_failure::none;
 }
 
-int16_t load_with_status(fftdata2D& data, imaging::byte_source& in)
+read_failure load_with_status(fftdata2D& data, imaging::byte_source& in)
 {
     lumira::report_status("[Arial,12,100] Loading FFT data ...");
-    const int16_t loaded = read_frq(data, in);
+    const read_failure failure = read_frq_from(data, in);
     lumira::report_status("");
-    return loaded;
+    return failure;
 }
 
 }  // namespace
 
-int16_t fftdata2D::loadfrq(const char* path)
+namespace frequency {
+
+read_failure read_frq(fftdata2D& data, const char* path)
 {
-    if (rows || !path) return 0;
+    if (data.rows || !path) return read_failure::unsupported;
     imaging::file_source in(path);
-    if (!in.is_open()) return 0;
-    return load_with_status(*this, in);
+    if (!in.is_open()) return read_failure::cannot_open;
+    return load_with_status(data, in);
 }
+
+}  // namespace frequency
+
+int16_t fftdata2D::loadfrq(const char* path) { return frequency::read_frq(*this, path) == read_failure::none ? 1 : 0; }
 
 int16_t fftdata2D::loadfrq(const uint8_t* bytes, std::size_t size)
 {
     if (rows || (!bytes && size)) return 0;
     imaging::memory_source in(bytes, size);
-    return load_with_status(*this, in);
+    return load_with_status(*this, in) == read_failure::none ? 1 : 0;
 }
 
 int16_t fftdata2D::savefrq(const char* path) const
 {
     if (!rows || !path) return 0;
-    file_handle file(std::fopen(path, "wb"));
-    if (!file) return 0;
+    // Written beside the target, which it replaces only when complete.
+    lumira::file_replacement file(path);
+    if (!file.is_open()) return 0;
     lumira::report_status("[Arial,12,100] Saving FFT data ...");
 
     uint8_t raw[header_bytes];
@@ -129,7 +133,7 @@ int16_t fftdata2D::savefrq(const char* path) const
     put16(raw + 4, domain);
     put16(raw + 6, imagewidth);
     put16(raw + 8, imageheight);
-    bool written = std::fwrite(raw, 1, header_bytes, file.get()) == header_bytes;
+    bool written = file.write(raw, header_bytes);
 
     const std::size_t rowbytes = sizeof(fftelement) * static_cast<std::size_t>(width);
     for (int y = 0; y < height && written; ++y) {
@@ -138,15 +142,15 @@ int16_t fftdata2D::savefrq(const char* path) const
             for (int x = 0; x < width && written; ++x) {
                 fftelement e = rows[y][x];
                 swap_float_bytes(&e, sizeof e);
-                written = std::fwrite(&e, 1, sizeof e, file.get()) == sizeof e;
+                written = file.write(&e, sizeof e);
             }
         } else {
-            written = std::fwrite(rows[y], 1, rowbytes, file.get()) == rowbytes;
+            written = file.write(rows[y], rowbytes);
         }
         lumira::report_progress((y + 1) * 100 / height);
     }
-    // Buffered bytes reach the disk only here: a full disk shows up at the close.
-    written = (std::fclose(file.release()) == 0) && written;
+    // Buffered bytes reach the disk only here: a full disk shows up at the commit.
+    written = written && file.commit();
     lumira::report_status("");
     return written ? 1 : 0;
 }

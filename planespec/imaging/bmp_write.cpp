@@ -1,11 +1,11 @@
 // Writing an 8-bit picture8 as a BMP file with a 256-entry colour table.
 //
-// Every write is checked (also the final flush on closing), so a full disk is
-// reported as failure instead of leaving a truncated file that claims success.
-#include <cstdio>
+// Every write is checked, so a full disk is reported as failure instead of leaving
+// a truncated file that claims success. The file is written beside the target and
+// takes its name only when complete: a failed save leaves an existing file intact.
 #include <cstring>
-#include <memory>
 
+#include "lumira/file_replace.h"
 #include "lumira/report.h"
 #include "picture.h"
 
@@ -24,17 +24,13 @@ void put32(std::uint8_t* p, std::uint32_t value)
     put16(p + 2, value >> 16);
 }
 
-struct file_closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 }  // namespace
 
 int16_t picture8::savebmp(const char* path) const
 {
     if (!rows || bits != 8 || !path) return 0;
-    std::unique_ptr<std::FILE, file_closer> file(std::fopen(path, "wb"));
-    if (!file) return 0;
+    lumira::file_replacement file(path);
+    if (!file.is_open()) return 0;
 
     const std::uint32_t row_bytes = static_cast<std::uint16_t>(rowbytes);
     const std::uint32_t pad = row_bytes % 4 != 0 ? 4 - row_bytes % 4 : 0;
@@ -63,18 +59,17 @@ int16_t picture8::savebmp(const char* path) const
         table[4 * i + 1] = palette[3 * i + 1];
         table[4 * i + 2] = palette[3 * i + 0];
     }
-    if (std::fwrite(header, 1, sizeof header, file.get()) != sizeof header) return 0;
+    if (!file.write(header, sizeof header)) return 0;
 
     lumira::report_busy();
     lumira::report_status("[Arial,12,100] Saving BMP image ...");
     const std::uint8_t zeros[4] = {0, 0, 0, 0};
     bool written = true;
     for (int y = height - 1; written && y >= 0; --y) {
-        written = std::fwrite(rows[y], 1, row_bytes, file.get()) == row_bytes &&
-                  std::fwrite(zeros, 1, pad, file.get()) == pad;
+        written = file.write(rows[y], row_bytes) && file.write(zeros, pad);
         if (written) lumira::report_progress((height - y) * 100 / height);
     }
-    written = std::fclose(file.release()) == 0 && written;
+    written = written && file.commit();
     lumira::report_status("");
     return written ? 1 : 0;
 }

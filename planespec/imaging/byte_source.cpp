@@ -1,8 +1,11 @@
 // Bounds-checked reading from memory and from files of known size.
 #include "byte_source.h"
 
-#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
 
 namespace imaging {
 
@@ -29,13 +32,19 @@ bool memory_source::seek(std::uint64_t offset)
 file_source::file_source(const char* path)
 {
     if (!path) return;
-    file_ = std::fopen(path, "rb");
-    if (!file_) return;
-    // Only a regular file has a size to check headers against.
+    // Opened without waiting, so a named pipe is refused instead of blocking until
+    // something writes to it; only a regular file has a size to check headers against.
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
     struct stat info;
-    if (fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
-        std::fclose(file_);
-        file_ = nullptr;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return;
+    }
+    file_ = fdopen(fd, "rb");
+    if (!file_) {
+        ::close(fd);
         return;
     }
     size_ = static_cast<std::uint64_t>(info.st_size);

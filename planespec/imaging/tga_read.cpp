@@ -9,9 +9,12 @@
 #include "lumira/blocks.h"
 #include "lumira/report.h"
 #include "picture.h"
+#include "read_failure.h"
 #include "row_storage.h"
 
 namespace {
+
+using imaging::read_failure;
 
 constexpr std::uint32_t header_bytes = 18;
 constexpr std::uint32_t largest_width = 21845;   // 3 x width must fit a 65 535-byte row
@@ -25,10 +28,10 @@ struct tga_layout {
     std::uint64_t pixel_offset;
 };
 
-bool read_layout(imaging::byte_source& source, tga_layout& layout)
+read_failure read_layout(imaging::byte_source& source, tga_layout& layout)
 {
     std::uint8_t header[header_bytes];
-    if (!source.read(header, sizeof header)) return false;
+    if (!source.read(header, sizeof header)) return read_failure::truncated;
     const std::uint32_t id_length = header[0];
     const std::uint8_t colour_map_type = header[1];
     const std::uint8_t image_type = header[2];
@@ -39,70 +42,91 @@ bool read_layout(imaging::byte_source& source, tga_layout& layout)
     const std::uint8_t depth = header[16];
     const std::uint8_t descriptor = header[17];
 
-    if (image_type != 2 || depth != 24) return false;
-    if (width == 0 || width > largest_width || height == 0 || height > largest_height) return false;
+    // Types 9 to 11 are the run-length forms of 1 to 3.
+    if (image_type >= 9 && image_type <= 11) return read_failure::compressed;
+    if (image_type != 2) return read_failure::unsupported;
+    if (depth != 24) return read_failure::tga_depth;
+    if (width == 0 || height == 0) return read_failure::damaged;
+    if (width > largest_width || height > largest_height) return read_failure::too_large;
 
     const std::uint64_t map_bytes =
         colour_map_type == 1 ? std::uint64_t{map_length} * ((map_entry_bits + 7) / 8) : 0;
     const std::uint64_t pixel_offset = header_bytes + id_length + map_bytes;
     const std::uint64_t pixel_bytes = 3ull * width * height;
-    if (pixel_offset > source.size() || pixel_bytes > source.size() - pixel_offset) return false;
+    if (pixel_offset > source.size() || pixel_bytes > source.size() - pixel_offset) return read_failure::truncated;
 
     layout.width = static_cast<int16_t>(width);
     layout.height = static_cast<int16_t>(height);
     layout.top_row_first = (descriptor & top_left_origin) != 0;
     layout.pixel_offset = pixel_offset;
-    return true;
+    return read_failure::none;
+}
+
+read_failure read_tga_from(picture24& picture, imaging::byte_source& source)
+{
+    // A picture that already has rows keeps its size: its rows are freed by it.
+    if (picture.rows) return read_failure::unsupported;
+    picture.width = 0;
+    picture.height = 0;
+    tga_layout layout;
+    if (const read_failure refused = read_layout(source, layout); refused != read_failure::none) return refused;
+
+    imaging::row_table_guard table(layout.height);
+    if (!table.get()) {
+        lumira::report_status("");
+        return read_failure::out_of_memory;
+    }
+    lumira::report_busy();
+    lumira::report_status("[Arial,12,100] Loading TGA image ...");
+    read_failure failure = source.seek(layout.pixel_offset) ? read_failure::none : read_failure::truncated;
+    const std::size_t row_bytes = 3 * static_cast<std::size_t>(layout.width);
+    for (int done = 0; failure == read_failure::none && done < layout.height; ++done) {
+        const int y = layout.top_row_first ? done : layout.height - 1 - done;
+        auto* row = static_cast<std::uint8_t*>(lumira::block_alloc(row_bytes));
+        table.get()[y] = row;
+        if (!row) {
+            failure = read_failure::out_of_memory;
+            break;
+        }
+        if (!source.read(row, row_bytes)) {
+            failure = read_failure::truncated;
+            break;
+        }
+        for (std::size_t i = 0; i < row_bytes; i += 3) std::swap(row[i], row[i + 2]);
+        lumira::report_progress((done + 1) * 100 / layout.height);
+    }
+    lumira::report_status("");
+    if (failure != read_failure::none) return failure;
+
+    picture.width = layout.width;
+    picture.height = layout.height;
+    picture.bits = 24;
+    picture.rows = table.release();
+    return read_failure::none;
 }
 
 }  // namespace
 
 int16_t picture24::loadtga(imaging::byte_source& source)
 {
-    // A picture that already has rows keeps its size: its rows are freed by it.
-    if (rows) return 0;
-    width = 0;
-    height = 0;
-    tga_layout layout;
-    if (!read_layout(source, layout)) return 0;
-
-    imaging::row_table_guard table(layout.height);
-    if (!table.get()) {
-        lumira::report_status("");
-        return 0;
-    }
-    lumira::report_busy();
-    lumira::report_status("[Arial,12,100] Loading TGA image ...");
-    bool complete = source.seek(layout.pixel_offset);
-    const std::size_t row_bytes = 3 * static_cast<std::size_t>(layout.width);
-    for (int done = 0; complete && done < layout.height; ++done) {
-        const int y = layout.top_row_first ? done : layout.height - 1 - done;
-        auto* row = static_cast<std::uint8_t*>(lumira::block_alloc(row_bytes));
-        table.get()[y] = row;
-        complete = row && source.read(row, row_bytes);
-        if (!complete) break;
-        for (std::size_t i = 0; i < row_bytes; i += 3) std::swap(row[i], row[i + 2]);
-        lumira::report_progress((done + 1) * 100 / layout.height);
-    }
-    lumira::report_status("");
-    if (!complete) return 0;
-
-    width = layout.width;
-    height = layout.height;
-    bits = 24;
-    rows = table.release();
-    return 1;
+    return read_tga_from(*this, source) == read_failure::none ? 1 : 0;
 }
 
-int16_t picture24::loadtga(const char* path)
+int16_t picture24::loadtga(const char* path) { return imaging::read_tga(*this, path) == read_failure::none ? 1 : 0; }
+
+namespace imaging {
+
+read_failure read_tga(picture24& picture, const char* path)
 {
-    if (rows) return 0;
-    width = 0;
-    height = 0;
-    imaging::file_source file(path);
+    if (picture.rows) return read_failure::unsupported;
+    picture.width = 0;
+    picture.height = 0;
+    file_source file(path);
     if (!file.is_open()) {
         lumira::report_status("");
-        return 0;
+        return read_failure::cannot_open;
     }
-    return loadtga(file);
+    return read_tga_from(picture, file);
 }
+
+}  // namespace imaging

@@ -5,6 +5,7 @@
 
 #include "planespec.h"
 #include "planespec/resource_ids.h"
+#include "read_failure.h"
 #include "titles.h"
 
 namespace planespec {
@@ -40,17 +41,26 @@ OPENFILENAME file_dialog_request(char* path, const char* filters, const char* de
     return ofn;
 }
 
-// Reads a picture file into the record's grey picture; true when read. The
+// Reads a picture file into the record's grey picture; none when read. The
 // source picture lives only until it has been converted.
 template <typename Picture, typename Reader>
-bool read_grey_picture(windowextra& record, Reader read)
+imaging::read_failure read_grey_picture(windowextra& record, Reader read)
 {
     auto source = std::make_unique<Picture>();
-    if (!read(*source)) return false;
+    const imaging::read_failure failure = read(*source);
+    if (failure != imaging::read_failure::none) return failure;
     record.zoom = 1;
     record.scrollx = record.scrolly = 0;
     record.image = togray(*source);
-    return true;
+    return failure;
+}
+
+// "Unable to read NAME !" and the reason, owned by the frame.
+void report_unreadable(const char* name, imaging::read_failure failure)
+{
+    char text[TEXT_BUFFER_SIZE + 128];
+    std::snprintf(text, sizeof text, "Unable to read %s !\n%s", name ? name : "", imaging::read_failure_text(failure));
+    MessageBox(program.framewindow, text, "File Error", MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace
@@ -80,14 +90,17 @@ HWND OpenImageWindow(int16_t source, const char* name, std::unique_ptr<picture8>
     auto record = std::make_unique<windowextra>();
     const char* file = path ? path : name;
     bool made = false;
+    imaging::read_failure unreadable = imaging::read_failure::none;
     const char* title = name;
 
     switch (source) {
     case FILE_TGA:
-        made = read_grey_picture<picture24>(*record, [file](picture24& p) { return p.loadtga(file) != 0; });
+        unreadable = read_grey_picture<picture24>(*record, [file](picture24& p) { return imaging::read_tga(p, file); });
+        made = unreadable == imaging::read_failure::none;
         break;
     case FILE_BMP:
-        made = read_grey_picture<picture8>(*record, [file](picture8& p) { return p.loadbmp(file) != 0; });
+        unreadable = read_grey_picture<picture8>(*record, [file](picture8& p) { return imaging::read_bmp(p, file); });
+        made = unreadable == imaging::read_failure::none;
         break;
     case FILE_PICTURE:
         record->image = std::move(picture);
@@ -100,7 +113,8 @@ HWND OpenImageWindow(int16_t source, const char* name, std::unique_ptr<picture8>
         break;
     case FILE_FRQ:
         record->freqdata = std::make_unique<fftdata2D>();
-        if (record->freqdata->loadfrq(file)) {
+        unreadable = frequency::read_frq(*record->freqdata, file);
+        if (unreadable == imaging::read_failure::none) {
             record->freqdata->findmax();
             record->image = toimage(*record->freqdata);
             if (record->image) {
@@ -116,6 +130,10 @@ HWND OpenImageWindow(int16_t source, const char* name, std::unique_ptr<picture8>
         break;
     }
     SetWindowText(program.statusbar, "");
+    if (unreadable != imaging::read_failure::none) {
+        report_unreadable(name, unreadable);
+        return 0;
+    }
     if (made && !record->image) {
         // The grey conversion ran out of memory.
         MessageBox(program.framewindow, "Unable to create image !", "Memory Error", MB_OK | MB_ICONEXCLAMATION);
@@ -134,9 +152,16 @@ HWND OpenImageWindow(int16_t source, const char* name, std::unique_ptr<picture8>
     create.hOwner = program.appinstance;
     create.x = CW_USEDEFAULT;
     create.y = CW_USEDEFAULT;
-    create.cx = static_cast<int16_t>(record->image->width + 2 * GetSystemMetrics(SM_CXFRAME));
-    create.cy = static_cast<int16_t>(record->image->height + 2 * GetSystemMetrics(SM_CYFRAME) +
-                                     GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER));
+    // The client area equals the picture at 1:1, but the window never starts larger
+    // than the workspace: its caption and buttons stay on the screen, and the scroll
+    // bars reach the rest of a large picture.
+    RECT workspace{};
+    GetClientRect(program.clientwindow, &workspace);
+    const int cx = record->image->width + 2 * GetSystemMetrics(SM_CXFRAME);
+    const int cy = record->image->height + 2 * GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) -
+                   GetSystemMetrics(SM_CYBORDER);
+    create.cx = static_cast<int16_t>(workspace.right > 0 && cx > workspace.right ? workspace.right : cx);
+    create.cy = static_cast<int16_t>(workspace.bottom > 0 && cy > workspace.bottom ? workspace.bottom : cy);
     create.style = 0;
     create.lParam = reinterpret_cast<LPARAM>(record.get());
     HWND window =
@@ -163,7 +188,11 @@ void open_image_command()
 {
     char path[TEXT_BUFFER_SIZE];
     const int16_t type = AskOpenFile(path, OPEN_FILTERS, nullptr, "Select Image to Open");
-    if (type == 0) return;
+    if (type == 0) {
+        // A chosen file of another type is said so; a cancelled dialog leaves no path.
+        if (path[0] != '\0') report_unreadable(FileNamePart(path), imaging::read_failure::unknown_type);
+        return;
+    }
     show_wait_cursor();
     // The readers get the full path; the title is the file name.
     OpenImageWindow(type, FileNamePart(path), nullptr, path);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,7 +53,9 @@ public:
 private:
     int find(int start_after, std::string_view text, bool exact) const;
 
-    std::vector<ListEntry> entries_;
+    // A deque: entries added at the front (a sorted list filled in falling order, an
+    // equation list filled from its top) cost no more than those added at the end.
+    std::deque<ListEntry> entries_;
     int selection_ = -1;
     int top_ = 0;
 };

@@ -47,6 +47,12 @@ ParsedLine parse_line(std::string_view line) {
     return parsed;
 }
 
+std::string folded(std::string_view name) {
+    std::string result(name);
+    for (char& c : result) c = ascii_lower(c);
+    return result;
+}
+
 bool has_line_break_or_nul(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
@@ -54,6 +60,7 @@ bool has_line_break_or_nul(std::string_view text) {
 }  // namespace
 
 bool ProfileDocument::parse(std::string_view text) {
+    changed();
     lines_.clear();
     newline_ = "\r\n";
     if (text.size() > largest_file) return false;
@@ -73,25 +80,39 @@ bool ProfileDocument::parse(std::string_view text) {
     return true;
 }
 
-std::optional<ProfileDocument::Range> ProfileDocument::find_section(std::string_view section) const {
-    section = trimmed(section);
+// A section runs from its header to the next header of any name; a later section of
+// the same name is never found, nor are its keys.
+const ProfileDocument::Index& ProfileDocument::index() const {
+    if (index_) return *index_;
+    Index& built = index_.emplace();
+    SectionIndex* current = nullptr;
     for (size_t i = 0; i < lines_.size(); ++i) {
         ParsedLine line = parse_line(lines_[i]);
-        if (line.kind != LineKind::header || !equal_ignoring_case(line.name, section)) continue;
-        size_t end = i + 1;
-        while (end < lines_.size() && parse_line(lines_[end]).kind != LineKind::header) ++end;
-        return Range{i, end};
+        if (line.kind == LineKind::header) {
+            if (current) current->range.end = i;
+            auto [at, added] = built.try_emplace(folded(line.name), SectionIndex{Range{i, lines_.size()}, {}});
+            current = added ? &at->second : nullptr;
+        } else if (line.kind == LineKind::entry && current) {
+            current->keys.try_emplace(folded(line.name), i);
+        }
     }
-    return std::nullopt;
+    return built;
+}
+
+std::optional<ProfileDocument::Range> ProfileDocument::find_section(std::string_view section) const {
+    const Index& sections = index();
+    auto found = sections.find(folded(trimmed(section)));
+    if (found == sections.end()) return std::nullopt;
+    return found->second.range;
 }
 
 std::optional<size_t> ProfileDocument::find_key(const Range& range, std::string_view key) const {
-    key = trimmed(key);
-    for (size_t i = range.header + 1; i < range.end; ++i) {
-        ParsedLine line = parse_line(lines_[i]);
-        if (line.kind == LineKind::entry && equal_ignoring_case(line.name, key)) return i;
-    }
-    return std::nullopt;
+    const Index& sections = index();
+    auto section = sections.find(folded(parse_line(lines_[range.header]).name));
+    if (section == sections.end()) return std::nullopt;
+    auto found = section->second.keys.find(folded(trimmed(key)));
+    if (found == section->second.keys.end()) return std::nullopt;
+    return found->second;
 }
 
 std::optional<std::string_view> ProfileDocument::value(std::string_view section, std::string_view key) const {
@@ -140,12 +161,15 @@ bool ProfileDocument::set(std::string_view section, std::string_view key, std::s
     std::string entry = std::string(trimmed(key)) + "=" + std::string(trimmed(value));
     std::optional<Range> range = find_section(section);
     if (!range) {
+        changed();
         if (!lines_.empty() && !trimmed(lines_.back()).empty()) lines_.emplace_back();
         lines_.push_back("[" + std::string(trimmed(section)) + "]");
         lines_.push_back(std::move(entry));
         return true;
     }
-    if (std::optional<size_t> line = find_key(*range, key)) {
+    const std::optional<size_t> line = find_key(*range, key);
+    changed();
+    if (line) {
         // Keep the key as the file spells it.
         std::string_view existing = parse_line(lines_[*line]).name;
         lines_[*line] = std::string(existing) + "=" + std::string(trimmed(value));
@@ -166,6 +190,7 @@ bool ProfileDocument::remove_key(std::string_view section, std::string_view key)
     if (!range) return false;
     std::optional<size_t> line = find_key(*range, key);
     if (!line) return false;
+    changed();
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*line));
     return true;
 }
@@ -173,6 +198,7 @@ bool ProfileDocument::remove_key(std::string_view section, std::string_view key)
 bool ProfileDocument::remove_section(std::string_view section) {
     std::optional<Range> range = find_section(section);
     if (!range) return false;
+    changed();
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->header),
                  lines_.begin() + static_cast<std::ptrdiff_t>(range->end));
     return true;

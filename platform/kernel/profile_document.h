@@ -1,21 +1,26 @@
 // The text of an initialisation file held as lines: "[section]" headers, "key=value"
 // entries, comments (';') and anything else, kept as written so that rewriting the file
 // changes only what was asked. Sections and keys are found without regard to case and
-// without the blanks around them; the first of duplicates wins.
+// without the blanks around them; the first of duplicates wins. Lookups go through an
+// index of sections and keys built on first use and dropped by every change, so that
+// reading many keys costs one pass over the lines, not one per key.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/kernel.h"
 
 namespace platform::kernel {
 
 class ProfileDocument {
 public:
     // Files larger than this are refused rather than read.
-    static constexpr size_t largest_file = 4u << 20;
+    static constexpr size_t largest_file = PROFILE_LARGEST_FILE;
 
     // Splits text into lines (LF, CR LF or CR; the first ending found is kept for new lines).
     // False, leaving the document empty, when the text is larger than largest_file.
@@ -46,11 +51,20 @@ private:
         size_t header;  // index of the section's header line
         size_t end;     // one past its last line
     };
+    struct SectionIndex {
+        Range range;
+        std::unordered_map<std::string, size_t> keys;  // folded key -> its first entry line
+    };
+    using Index = std::unordered_map<std::string, SectionIndex>;  // folded name -> first section
+
     std::optional<Range> find_section(std::string_view section) const;
     std::optional<size_t> find_key(const Range& range, std::string_view key) const;
+    const Index& index() const;
+    void changed() { index_.reset(); }
 
     std::vector<std::string> lines_;
     std::string newline_ = "\r\n";
+    mutable std::optional<Index> index_;
 };
 
 }  // namespace platform::kernel

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "file_size_limit.h"
 #include "frequency_fixtures.h"
 #include "recording_reporter.h"
 
@@ -214,6 +215,24 @@ TEST(FrqFile, SaveAndLoadReportFailures)
         EXPECT_EQ(data->savefrq("/dev/full"), 0);  // every write fails: the disk is full
         EXPECT_EQ(reports.statuses.back(), "");
     }
+}
+
+TEST(FrqFile, AFailedSaveKeepsTheOldFileAndLeavesNoNewOne)
+{
+    const std::string folder = temp_path("full");
+    std::filesystem::create_directories(folder);
+    const std::string old_path = folder + "/old.frq";
+    std::ofstream(old_path, std::ios::binary) << "old";
+    auto data = makedata(64, 64);  // 32 778 bytes: past the limit below
+    {
+        lumira::test_support::file_size_limit limit(4096);
+        ASSERT_TRUE(limit.active());
+        EXPECT_EQ(data->savefrq(old_path.c_str()), 0);
+        EXPECT_EQ(data->savefrq((folder + "/new.frq").c_str()), 0);
+    }
+    EXPECT_EQ(read_all(old_path), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(FftData, FindmaxTakesTheLargestMagnitude)

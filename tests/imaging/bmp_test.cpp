@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "byte_source.h"
+#include "file_size_limit.h"
 #include "image_bytes.h"
 #include "lumira/blocks.h"
 #include "picture.h"
@@ -116,6 +117,24 @@ TEST(Savebmp, RefusesWhatItCannotWriteAndReportsFailedWrites)
         ASSERT_FALSE(recorder.statuses.empty());
         EXPECT_EQ(recorder.statuses.back(), "");
     }
+}
+
+TEST(Savebmp, AFailedSaveKeepsTheOldFileAndLeavesNoNewOne)
+{
+    imaging_test::temp_folder folder;
+    const bytes old_file = {'o', 'l', 'd'};
+    const std::string old_path = folder.write("old.bmp", old_file);
+    picture8 p;
+    ASSERT_EQ(p.create(100, 100, 8, 256), 1);  // 11 078 bytes: past the limit below
+    p.clear();
+    {
+        lumira::test_support::file_size_limit limit(4096);
+        ASSERT_TRUE(limit.active());
+        EXPECT_EQ(p.savebmp(old_path.c_str()), 0);
+        EXPECT_EQ(p.savebmp(folder.path("new.bmp").c_str()), 0);
+    }
+    EXPECT_EQ(imaging_test::read_file(old_path), old_file);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(old_path).parent_path()), {}), 1);
 }
 
 TEST(Loadbmp, OneBitFilesAreBlackAndWhiteWhateverTheirTable)

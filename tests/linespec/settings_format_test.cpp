@@ -1,14 +1,7 @@
-// The settings file's text and its numbers, and replacing the file whole.
+// The settings file's text and its numbers.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "equation_list.h"
-#include "file_replace.h"
 #include "sample_counts.h"
 #include "settings_format.h"
 
@@ -73,55 +66,6 @@ TEST(SettingsNumbers, SampleCountsOutsideTheEightFallBackTo128)
 {
     for (long ok : {8, 16, 32, 64, 128, 256, 512, 1024}) EXPECT_EQ(sample_count_from_settings(ok), ok);
     for (long bad : {0L, 7L, 100L, 1025L, 2048L, -8L, 65536L + 8}) EXPECT_EQ(sample_count_from_settings(bad), 128) << bad;
-}
-
-class FileReplace : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("linespec-replace-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    static std::string read(const std::filesystem::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::size_t files_in_folder() const
-    {
-        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
-    }
-
-    std::filesystem::path folder;
-};
-
-TEST_F(FileReplace, NewTextReplacesTheOldWhole)
-{
-    const auto path = folder / "linespec.ini";
-    std::ofstream(path) << "a much longer earlier content that must not survive at the end";
-    ASSERT_TRUE(replace_file_contents(path.string(), "short\r\n"));
-    EXPECT_EQ(read(path), "short\r\n");
-    EXPECT_EQ(files_in_folder(), 1u);
-}
-
-TEST_F(FileReplace, FailureLeavesTheEarlierFileAndNoLeftovers)
-{
-    // The target is a folder: the finished temporary file cannot take its name.
-    const auto blocked = folder / "linespec.ini";
-    std::filesystem::create_directories(blocked / "inside");
-    EXPECT_FALSE(replace_file_contents(blocked.string(), "text"));
-    EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
-    EXPECT_EQ(files_in_folder(), 1u);
-    // A folder that does not exist: nothing is made anywhere.
-    EXPECT_FALSE(replace_file_contents((folder / "missing" / "linespec.ini").string(), "text"));
-    EXPECT_EQ(files_in_folder(), 1u);
 }
 
 }  // namespace

@@ -1,9 +1,17 @@
 // The settings file across runs: written whole at the end, read back at the next
 // start; a hand-edited file; values too long for the buffers; a file that cannot
-// be replaced.
+// be replaced, or is the user's to keep.
 #include "program_fixture.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+
+#include "platform/kernel.h"
+#include "settings_file.h"
 
 namespace linespec_tests {
 namespace {
@@ -113,6 +121,62 @@ TEST_F(Settings, FileThatCannotBeReplacedIsLeftAsItWas)
     EXPECT_EQ(driver->exit_code(), 1);
     EXPECT_TRUE(std::filesystem::is_directory(settings_path() / "kept"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(windows_dir), {}), 1);
+}
+
+TEST_F(Settings, FileLargerThanCanBeReadIsLeftAsItWas)
+{
+    const std::string huge = "[linespec]\nsamples=256\n" + std::string(PROFILE_LARGEST_FILE, ';');
+    write_settings(huge);
+    start();
+    exit_program();
+    EXPECT_EQ(driver->exit_code(), 1);
+    EXPECT_EQ(std::filesystem::file_size(settings_path()), huge.size());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(windows_dir), {}), 1);
+}
+
+TEST(SettingsReplacement, OnlyAFileTheUserCouldHaveReadAndWrittenIsReplaced)
+{
+    // Root reads and writes anything: the cases are judged as an ordinary user.
+    std::string pattern = (std::filesystem::temp_directory_path() / "linespec-keep-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    struct Case {
+        const char* name;
+        unsigned mode;  // 0: nothing is made
+        std::size_t size;
+        bool replaceable;
+    } cases[] = {
+        {"missing.ini", 0, 0, true},
+        {"ordinary.ini", 0666, 10, true},
+        {"just-readable-size.ini", 0666, PROFILE_LARGEST_FILE, true},
+        {"write-protected.ini", 0444, 10, false},
+        {"unreadable.ini", 0222, 10, false},
+        {"too-large.ini", 0666, PROFILE_LARGEST_FILE + 1, false},
+    };
+    for (const Case& c : cases) {
+        if (c.mode == 0) continue;
+        const auto path = folder / c.name;
+        std::ofstream(path) << std::string(c.size, ';');
+        std::filesystem::permissions(path, static_cast<std::filesystem::perms>(c.mode));
+    }
+    std::filesystem::create_directory(folder / "folder.ini");
+
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        int wrong = 0;  // bit i: case i judged wrongly; bit 6: the folder
+        for (int i = 0; i < 6; ++i)
+            if (linespec::may_replace_settings((folder / cases[i].name).string()) != cases[i].replaceable)
+                wrong |= 1 << i;
+        if (linespec::may_replace_settings((folder / "folder.ini").string())) wrong |= 1 << 6;
+        _exit(wrong);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "bits of the cases judged wrongly (100: no ordinary user)";
 }
 
 }  // namespace

@@ -41,6 +41,39 @@ TEST_F(Windows, ClosingTheLastWindowGraysSaveAndCloseAndTakesTheCheckMark)
     for (int16_t zoom : {1, 2}) EXPECT_FALSE(menu_state(planespec::zoom_menu_command(zoom)) & MF_CHECKED);
 }
 
+TEST_F(Windows, APictureLargerThanTheWorkspaceStartsInAWindowThatFitsWithScrollBars)
+{
+    HWND image = build_image("x", 1200, 900);
+    ASSERT_NE(image, 0);
+    RECT workspace{}, window{};
+    LONG style = 0;
+    int16_t max_x = 0, max_y = 0, ignored = 0;  // LPINT: 16-bit
+    driver->call([&] {
+        GetClientRect(client(), &workspace);
+        GetWindowRect(image, &window);
+        MapWindowPoints(0, client(), reinterpret_cast<LPPOINT>(&window), 2);
+        style = GetWindowLong(image, GWL_STYLE);
+        GetScrollRange(image, SB_HORZ, &ignored, &max_x);
+        GetScrollRange(image, SB_VERT, &ignored, &max_y);
+    });
+    EXPECT_LE(window.right - window.left, workspace.right);
+    EXPECT_LE(window.bottom - window.top, workspace.bottom);
+    EXPECT_GE(window.left, 0);
+    EXPECT_GE(window.top, 0) << "the caption is inside the workspace";
+    EXPECT_TRUE((style & WS_HSCROLL) && (style & WS_VSCROLL));
+    const RECT shown = client_size(image);
+    // The horizontal range is measured before the vertical bar narrows the client.
+    EXPECT_GT(max_x, 1200 - shown.right - 32);
+    EXPECT_EQ(max_y, 900 - shown.bottom) << "the vertical bar reaches the last row";
+
+    // A picture that fits keeps a client area exactly its size.
+    HWND small = build_image("y", 64, 48);
+    ASSERT_NE(small, 0);
+    const RECT small_client = client_size(small);
+    EXPECT_EQ(small_client.right, 64);
+    EXPECT_EQ(small_client.bottom, 48);
+}
+
 TEST_F(Windows, AMinimisedWindowShowsItsPictureReducedToTheIcon)
 {
     HWND image = open_file(sample("rings-8bit.bmp"));

@@ -2,12 +2,16 @@
 // without regard to case, key and section lists, changes that keep the rest of the file,
 // and replacement that never leaves a half-written file.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <chrono>
+#include <thread>
 
 #include "platform/kernel.h"
 #include "temporary_folder.h"
@@ -218,6 +222,73 @@ TEST(PrivateProfile, OversizedFileIsNotReadNorOverwritten) {
     EXPECT_EQ(read_value("s", "k", "fallback"), "fallback");
     EXPECT_FALSE(WritePrivateProfileString("s", "k", "2", "test.ini"));
     EXPECT_EQ(std::filesystem::file_size(folder.file("test.ini")), huge.size());
+}
+
+// A file is parsed once and read again only when it has changed: every way a file can
+// change under a reader that keeps what it parsed must show the new text.
+TEST(PrivateProfile, EveryChangeOfTheFileIsSeenByTheNextRead) {
+    TemporaryWindowsFolder folder;
+    const std::string path = folder.file("test.ini");
+    auto set_times = [&](const timespec& modified) {
+        const timespec times[2] = {modified, modified};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    auto modified_time = [&] {
+        struct stat info {};
+        stat(path.c_str(), &info);
+        return info.st_mtim;
+    };
+
+    // File times tick coarsely: the waits make each change fall in a later tick than
+    // the reading before it, so the file's identity alone must show the change.
+    auto next_tick = [] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); };
+
+    folder.write("test.ini", "[s]\nk=one\n");
+    EXPECT_EQ(read_value("s", "k"), "one");
+    folder.write("test.ini", "[s]\nk=new\n");  // at once, likely within the same tick
+    EXPECT_EQ(read_value("s", "k"), "new");
+
+    // Rewritten in place with text of the same size, the modification time put back.
+    next_tick();
+    EXPECT_EQ(read_value("s", "k"), "new");
+    const timespec before = modified_time();
+    next_tick();
+    folder.write("test.ini", "[s]\nk=two\n");
+    set_times(before);
+    EXPECT_EQ(read_value("s", "k"), "two");
+
+    // Replaced by another file of the same size and time.
+    next_tick();
+    EXPECT_EQ(read_value("s", "k"), "two");
+    const timespec now = modified_time();
+    next_tick();
+    folder.write("other.ini", "[s]\nk=six\n");
+    ASSERT_EQ(rename(folder.file("other.ini").c_str(), path.c_str()), 0);
+    set_times(now);
+    EXPECT_EQ(read_value("s", "k"), "six");
+
+    // Written through the service, then removed.
+    EXPECT_TRUE(WritePrivateProfileString("s", "k", "ten", "test.ini"));
+    EXPECT_EQ(read_value("s", "k"), "ten");
+    EXPECT_EQ(GetPrivateProfileInt("s", "n", 7, "test.ini"), 7u);
+    std::filesystem::remove(path);
+    EXPECT_EQ(read_value("s", "k"), "<none>");
+}
+
+TEST(PrivateProfile, DuplicateSectionsAndKeysAnswerTheFirst) {
+    TemporaryWindowsFolder folder;
+    folder.write("test.ini",
+                 "[A]\nk=first\nK=second\n[b]\nk=other\n[a]\nk=later section\nonly=in later\n");
+    EXPECT_EQ(read_value("a", "k"), "first");
+    EXPECT_EQ(read_value(" A ", " K "), "first");
+    EXPECT_EQ(read_value("b", "K"), "other");
+    EXPECT_EQ(read_value("A", "only"), "<none>") << "a later section of the same name is not read";
+    // Setting a key changes the first one and the next read sees it.
+    EXPECT_TRUE(WritePrivateProfileString("a", "k", "changed", "test.ini"));
+    EXPECT_EQ(read_value("A", "K"), "changed");
+    EXPECT_TRUE(WritePrivateProfileString("a", "new", "added", "test.ini"));
+    EXPECT_EQ(read_value("a", "new"), "added");
+    EXPECT_EQ(read_value("b", "k"), "other");
 }
 
 }  // namespace

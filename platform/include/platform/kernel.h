@@ -93,8 +93,10 @@ int GetPrivateProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault
 UINT GetPrivateProfileInt(LPCSTR lpAppName, LPCSTR lpKeyName, int nDefault, LPCSTR lpFileName);
 // Sets a key (a null value deletes it; a null key deletes the section). The file is
 // rewritten whole and replaced only once the new one is complete. FALSE on failure.
+// A file larger than PROFILE_LARGEST_FILE bytes reads as empty and is never rewritten.
 BOOL WritePrivateProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString,
                                LPCSTR lpFileName);
+#define PROFILE_LARGEST_FILE (4u << 20)
 
 // The same on "win.ini" in the Windows directory.
 int GetProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault,
