@@ -25,6 +25,7 @@ struct InputEvent {
         character,     // a character the host's text input made (dead keys, compose)
         host_resized,  // x, y: the new screen size
         host_close,    // the user closed the host window
+        host_end,      // the host is going away (a signal, a lost display): end the program
         call,          // run `call` on the program's thread (test driver)
     };
     Kind kind = Kind::mouse_move;

@@ -1,9 +1,13 @@
 // The headless backend (see headless.h).
 #include "backend/headless.h"
 
+#include <poll.h>
+
 #include <chrono>
 #include <cstdint>
 #include <thread>
+
+#include "backend/end_signals.h"
 
 namespace platform::backend {
 
@@ -29,9 +33,17 @@ std::vector<InputEvent> HeadlessBackend::wait(int timeout_ms)
     std::unique_lock<std::mutex> lock(mutex_);
     std::vector<InputEvent> out;
     if (!driven_) {
-        if (events_.empty() && timeout_ms != 0) {
-            auto limit = timeout_ms < 0 ? std::chrono::milliseconds(100) : std::chrono::milliseconds(timeout_ms);
-            cv_.wait_for(lock, limit, [&] { return !events_.empty() || stopped_; });
+        // Free-running the only outside input is an end signal: its pipe is waited on.
+        if (events_.empty() && timeout_ms != 0 && !stopped_) {
+            lock.unlock();
+            pollfd signal{end_signal_fd(), POLLIN, 0};
+            poll(&signal, 1, timeout_ms < 0 ? 100 : timeout_ms);
+            lock.lock();
+        }
+        if (take_end_signal()) {
+            InputEvent end;
+            end.kind = InputEvent::Kind::host_end;
+            events_.push_back(std::move(end));
         }
     } else if (events_.empty() && timeout_ms != 0 && !stopped_) {
         parked_ = true;
@@ -142,6 +154,10 @@ CursorImage HeadlessBackend::cursor()
     return cursor_;
 }
 
-std::unique_ptr<Backend> make_headless() { return std::make_unique<HeadlessBackend>(false); }
+std::unique_ptr<Backend> make_headless()
+{
+    watch_end_signals();
+    return std::make_unique<HeadlessBackend>(false);
+}
 
 }  // namespace platform::backend

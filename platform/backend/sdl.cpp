@@ -1,18 +1,27 @@
 // The SDL backend: a resizable host window showing the screen surface at an
 // integer scale, the program's cursors as SDL cursors, the main window's title.
-// The only file of the platform that includes SDL.
+// With sdl_x11.cpp the only files of the platform that include SDL.
+//
+// A lost display (a broken X connection, a failed wait) and the end signals
+// become host_end: the program ends its own way. After a loss SDL is not called
+// again; it would wait on the dead connection for ever.
 #include <SDL.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 
 #include "backend/backend.h"
+#include "backend/end_signals.h"
 #include "backend/frame_copy.h"
 #include "backend/host_placement.h"
 #include "backend/text_input.h"
+#include "backend/sdl_x11.h"
 #include "gdi/surface.h"
 #include "platform/user.h"
 
@@ -97,6 +106,9 @@ class SdlBackend : public Backend {
 public:
     bool start(ScreenSettings& s, std::string& error)
     {
+        // SDL's own handlers know SIGINT and SIGTERM only, and only as a window close.
+        watch_end_signals();
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             error = SDL_GetError();
             return false;
@@ -112,6 +124,7 @@ public:
             error = SDL_GetError();
             return false;
         }
+        display_fd_ = watch_x11_connection(window_);
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (!renderer_) {
             error = SDL_GetError();
@@ -147,6 +160,7 @@ public:
 
     ~SdlBackend() override
     {
+        if (display_lost()) return;  // nothing of it can be freed without the display
         for (auto& [key, c] : cursors_) SDL_FreeCursor(c);
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -156,6 +170,7 @@ public:
 
     void present() override
     {
+        if (display_lost()) return;
         const gdi::Surface& s = gdi::screen();
         if (s.width <= 0 || s.height <= 0) return;
         if (!texture_ || tex_w_ != s.width || tex_h_ != s.height) {
@@ -181,11 +196,24 @@ public:
     std::vector<InputEvent> wait(int timeout_ms) override
     {
         std::vector<InputEvent> out;
-        SDL_Event e;
-        bool got = timeout_ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout_ms);
-        while (got) {
-            translate(e, out);
-            got = SDL_PollEvent(&e);
+        const uint32_t began = SDL_GetTicks();
+        while (!display_lost()) {
+            SDL_Event e;
+            while (!display_lost() && SDL_PollEvent(&e)) translate(e, out);
+            if (!out.empty() || display_lost()) break;
+            const int left =
+                timeout_ms < 0 ? -1 : std::max(0, timeout_ms - static_cast<int>(SDL_GetTicks() - began));
+            if (left == 0 || !wait_for_display(left)) break;
+        }
+        const bool signalled = take_end_signal();
+        if (display_lost() && !loss_reported_) {
+            loss_reported_ = true;
+            std::fprintf(stderr, "the connection to the display was lost: the program ends\n");
+        }
+        if (signalled || display_lost()) {
+            InputEvent end;
+            end.kind = InputEvent::Kind::host_end;
+            out.push_back(end);
         }
         return out;
     }
@@ -194,6 +222,7 @@ public:
 
     void set_cursor(const CursorImage* c) override
     {
+        if (display_lost()) return;
         if (!c) {
             SDL_ShowCursor(SDL_DISABLE);
             return;
@@ -209,10 +238,14 @@ public:
         SDL_SetCursor(it->second);
     }
 
-    void set_title(const std::string& title) override { SDL_SetWindowTitle(window_, title.c_str()); }
+    void set_title(const std::string& title) override
+    {
+        if (!display_lost()) SDL_SetWindowTitle(window_, title.c_str());
+    }
 
     void resize_host(int width, int height) override
     {
+        if (display_lost()) return;
         SDL_SetWindowSize(window_, width * scale_, height * scale_);
         if (DisplayArea area = usable_area(); area.width > 0) {
             const HostPosition at = place_host_window(area, width * scale_, height * scale_);
@@ -229,6 +262,32 @@ public:
     }
 
 private:
+    bool display_lost() const { return wait_failed_ || x11_connection_lost(); }
+
+    // Waits up to `ms` (-1: no limit) for the display to have input. False when the
+    // wait ends without it: an end signal came, or the wait failed (the display is
+    // then lost: a wait that keeps failing is not retried).
+    bool wait_for_display(int ms)
+    {
+        if (display_fd_ < 0) {
+            // Other video drivers: SDL's own wait, in slices, so that a signal is seen soon.
+            if (SDL_WaitEventTimeout(nullptr, ms < 0 ? 100 : std::min(ms, 100))) return true;
+            pollfd signal{end_signal_fd(), POLLIN, 0};
+            return poll(&signal, 1, 0) <= 0;
+        }
+        pollfd fds[2] = {{display_fd_, POLLIN, 0}, {end_signal_fd(), POLLIN, 0}};
+        if (poll(fds, 2, ms) < 0) {
+            if (errno == EINTR) return true;
+            wait_failed_ = true;
+            return false;
+        }
+        if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
+            wait_failed_ = true;
+            return false;
+        }
+        return !(fds[1].revents & POLLIN);
+    }
+
     SDL_Cursor* make_cursor(const CursorImage& c)
     {
         int w = c.width * scale_, h = c.height * scale_;
@@ -328,6 +387,9 @@ private:
     std::map<uintptr_t, SDL_Cursor*> cursors_;
     std::vector<InputEvent> pending_;
     SDL_Keycode last_key_symbol_ = 0;
+    int display_fd_ = -1;  // the X connection; -1 on other video drivers
+    bool wait_failed_ = false;
+    bool loss_reported_ = false;
 };
 
 }  // namespace

@@ -249,6 +249,11 @@ void Driver::resize_host(int width, int height)
     inject_and_settle(static_cast<int>(Kind::host_resized), width, height, 0, 0);
 }
 
+void Driver::end_host()
+{
+    inject_and_settle(static_cast<int>(Kind::host_end), 0, 0, 0, 0);
+}
+
 void Driver::ensure_click_gap()
 {
     if (!had_button_down_) return;

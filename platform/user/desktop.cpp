@@ -1,5 +1,5 @@
 // The desktop window (the host window's whole area), its size following the
-// screen, the host window's own events (resized, closed), and the clean slate a
+// screen, the host window's own events (resized, closed, going away), and the clean slate a
 // test driver asks for between programs.
 #include <algorithm>
 
@@ -11,6 +11,7 @@
 #include "user/classes.h"
 #include "user/core.h"
 #include "user/desktop.h"
+#include "user/program_end.h"
 #include "user/queue.h"
 #include "user/window.h"
 
@@ -105,6 +106,7 @@ void handle_host_event(const backend::InputEvent& e)
         else PostQuitMessage(0);
         break;
     }
+    case K::host_end: request_program_end(); break;
     default: break;
     }
 }

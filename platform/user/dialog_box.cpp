@@ -3,12 +3,15 @@
 // handled, and the dialog's result is returned after the owner is enabled again
 // and the dialog destroyed. The focus then goes back to the window that had it
 // when the dialog started (a dialog owner gets it back through its saved focus).
+#include <optional>
+
 #include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
 #include "platform/user.h"
 #include "user/dialog_create.h"
 #include "user/dialog_state.h"
+#include "user/program_end.h"
 
 using namespace platform;
 using namespace platform::dialog;
@@ -33,6 +36,8 @@ int DialogBoxIndirectParam(HINSTANCE instance, const DialogResource* dialog, HWN
     }
     int result = 0;
     MSG msg;
+    std::optional<user::AnswerLoop> waiting;
+    if (owner) waiting.emplace();
     for (;;) {
         DialogState* s = state_of(hwnd);
         if (!s || !IsWindow(hwnd)) break;
@@ -42,7 +47,7 @@ int DialogBoxIndirectParam(HINSTANCE instance, const DialogResource* dialog, HWN
         }
         if (!GetMessage(&msg, 0, 0, 0)) {
             // A quit request ends the dialog and goes on to the program's own loop.
-            PostQuitMessage(static_cast<int>(msg.wParam));
+            user::hand_on_quit(msg);
             break;
         }
         if (!IsDialogMessage(hwnd, &msg)) {

@@ -15,6 +15,7 @@
 #include "user/menu_bar.h"
 #include "user/menu_model.h"
 #include "user/nonclient_state.h"
+#include "user/program_end.h"
 #include "user/window.h"
 
 namespace platform::menu {
@@ -140,11 +141,12 @@ public:
         current = this;
         button_down_ = button_down;
         SetCapture(owner_);
+        user::AnswerLoop waiting;
         MSG msg;
         while (!done_) {
             if (GetCapture() != owner_ && !levels_.empty()) SetCapture(owner_);
             if (!GetMessage(&msg, 0, 0, 0)) {
-                PostQuitMessage(static_cast<int>(msg.wParam));
+                user::hand_on_quit(msg);
                 break;
             }
             if (!IsWindow(owner_)) {

@@ -7,6 +7,7 @@
 #include "platform/user.h"
 #include "user/frame.h"
 #include "user/nonclient_state.h"
+#include "user/program_end.h"
 #include "user/window.h"
 
 namespace platform::nc {
@@ -70,11 +71,12 @@ void move_or_size(HWND hwnd, UINT command, POINT start_point)
     int dx = 0, dy = 0;
 
     SetCapture(hwnd);
+    user::AnswerLoop waiting;
     MSG msg;
     bool cancelled = false;
     for (;;) {
         if (!GetMessage(&msg, 0, 0, 0)) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
+            user::hand_on_quit(msg);
             break;
         }
         if (!user::find_window(hwnd)) return;
@@ -130,10 +132,11 @@ void track_caption_button(HWND hwnd, int hit)
     paint_caption(hwnd);
     SetCapture(hwnd);
     bool inside = true;
+    user::AnswerLoop waiting;
     MSG msg;
     for (;;) {
         if (!GetMessage(&msg, 0, 0, 0)) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
+            user::hand_on_quit(msg);
             inside = false;
             break;
         }

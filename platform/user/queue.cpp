@@ -12,6 +12,7 @@
 
 #include "platform/user.h"
 #include "user/core.h"
+#include "user/program_end.h"
 #include "user/window.h"
 
 using namespace platform;
@@ -54,7 +55,7 @@ void take_backend_events(int timeout_ms)
     std::vector<backend::InputEvent> events = b->wait(timeout_ms);
     for (auto& e : events) {
         using K = backend::InputEvent::Kind;
-        if (e.kind == K::host_resized || e.kind == K::host_close || e.kind == K::call) handle_host_event(e);
+        if (e.kind == K::host_resized || e.kind == K::host_close || e.kind == K::host_end || e.kind == K::call) handle_host_event(e);
         else queue().raw_input.push_back(std::move(e));
     }
 }
@@ -102,6 +103,7 @@ bool next_message(MSG& out, HWND filter, UINT low, UINT high, bool remove, bool 
     ensure_desktop();
     for (;;) {
         take_backend_events(0);
+        if (end_interrupts(out)) return true;
 
         for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
             if (!for_window(it->hwnd, filter) || !in_range(it->message, low, high)) continue;
@@ -160,6 +162,11 @@ bool next_message(MSG& out, HWND filter, UINT low, UINT high, bool remove, bool 
             return true;
         }
 
+        if (program_ending()) {
+            out = MSG{0, WM_QUIT, 0, 0, 0, {}};
+            return true;
+        }
+
         backend::Backend* b = backend::current();
         if (!block || !b) {
             // A program polling in a loop still gets its screen shown now and then.
@@ -214,6 +221,7 @@ void forget_window_messages(HWND hwnd)
 void reset_queue_for_tests()
 {
     queue() = Queue{};
+    reset_program_end_for_tests();
 }
 
 }  // namespace platform::user

@@ -8,6 +8,7 @@
 #include "platform/scrollbars.h"
 #include "platform/user.h"
 #include "user/frame.h"
+#include "user/program_end.h"
 #include "user/scrollbar_geometry.h"
 #include "user/scrollbar_track.h"
 #include "user/window.h"
@@ -116,12 +117,13 @@ void track(HWND hwnd, int bar, POINT screen_point)
     }
 
     bool over = true;
+    user::AnswerLoop waiting;
     MSG msg;
     for (;;) {
         if (!user::find_window(hwnd)) return;
         if (GetCapture() != hwnd) break;
         if (!GetMessage(&msg, 0, 0, 0)) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
+            user::hand_on_quit(msg);
             break;
         }
         if (!user::find_window(hwnd)) return;

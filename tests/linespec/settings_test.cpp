@@ -55,6 +55,19 @@ TEST_F(Settings, EscapeEndsTheProgramAndSavesToo)
     EXPECT_NE(settings_text().find("\r\nini=-pi\r\n"), std::string::npos);
 }
 
+TEST_F(Settings, AnEndFromOutsideWithTheAboutBoxOpenSavesAsExitDoes)
+{
+    start();
+    type_into(ID_START, "-pi");
+    press_button(ID_DRAW);
+    press_button(ID_ABOUT);
+    ASSERT_NE(driver->find("", "About"), 0);
+    driver->end_host();  // a signal, or the display gone
+    ASSERT_TRUE(driver->finished());
+    EXPECT_EQ(driver->exit_code(), 1);
+    EXPECT_NE(settings_text().find("\r\nini=-pi\r\n"), std::string::npos);
+}
+
 TEST_F(Settings, ClearedListLeavesNoNumberedEquations)
 {
     write_settings("[linespec]\r\nnumeq=11\r\n[equations]\r\n0=x\r\n1=x*x\r\n");

@@ -322,5 +322,15 @@ TEST_F(Commands, WithoutAWindowTheWindowCommandsDoNothingAndExitAsksNothing)
     EXPECT_EQ(driver->exit_code(), 0);
 }
 
+TEST_F(Commands, AnEndFromOutsideDuringAQuestionEndsAsExitDoes)
+{
+    ASSERT_NE(build_image("x", 8, 8), 0);
+    ASSERT_NE(build_dialog_with({{planespec::ID_SIZE_X, "7"}}), 0);
+    ASSERT_NE(dialog("Invalid Parameter"), 0) << "a message box over a modal dialog";
+    driver->end_host();  // a signal, or the display gone
+    EXPECT_TRUE(driver->finished());
+    EXPECT_EQ(driver->exit_code(), 0);
+}
+
 }  // namespace
 }  // namespace planespec_tests

@@ -84,6 +84,9 @@ public:
 
     // The user resizes the host window: the screen takes the new size.
     void resize_host(int width, int height);
+    // The host goes away (a signal, a lost display): the program is made to end
+    // as its main window's Close would end it; waits until it is idle or has ended.
+    void end_host();
 
     // ---- time ----
     // Lets `ms` of virtual time pass; every timer due on the way fires in order.

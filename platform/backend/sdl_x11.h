@@ -1,0 +1,19 @@
+// The X connection under SDL's X11 video driver. Xlib's answer to a broken
+// connection is to print a line and exit() from deep inside whichever library
+// call noticed it; the static destructors that exit() runs then wait on the dead
+// connection for ever. Here a broken connection only marks the display lost: the
+// backend stops using it and the program ends its own way.
+#pragma once
+
+struct SDL_Window;
+
+namespace platform::backend {
+
+// Takes over Xlib's fatal-error handling for the window's display and answers the
+// connection's file descriptor (to wait on for input); -1 when the window is not
+// on X11.
+int watch_x11_connection(SDL_Window* window);
+// True once Xlib found the connection broken.
+bool x11_connection_lost();
+
+}  // namespace platform::backend
