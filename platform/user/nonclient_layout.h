@@ -44,6 +44,9 @@ struct Look {
 
 Look look_of(DWORD style, DWORD ex_style, int menu_height);
 
+// The thickness of the frame bands of a look, across (fx) and down (fy).
+void frame_thickness(const Look& look, const Metrics& m, int& fx, int& fy);
+
 struct Layout {
     int width = 0, height = 0;
     int frame_x = 0, frame_y = 0;      // thickness of the frame bands

@@ -183,17 +183,26 @@ void BringWindowToTop(HWND hwnd)
     SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-namespace {
-
-gdi::Rect maximised_rect(const Window& w)
+gdi::Rect platform::user::maximised_rect(const Window& w)
 {
     const Window* p = find_window(w.parent);
     gdi::Rect pc = p ? p->client_rect : gdi::Rect{};
-    RECT r{0, 0, static_cast<int16_t>(pc.right - pc.left), static_cast<int16_t>(pc.bottom - pc.top)};
-    nonclient::adjust_window_rect(r, w.style & ~(WS_MINIMIZE | WS_MAXIMIZE), !w.is_child() && w.menu != 0,
-                                  w.ex_style);
+    const int width = pc.right - pc.left, height = pc.bottom - pc.top;
+    const DWORD style = w.style & ~(WS_MINIMIZE | WS_MAXIMIZE);
+    if (!w.is_child()) {
+        // The desktop is the host window: the whole screen a top-level window
+        // may use. Only the sizing frame goes past its edges; the caption with
+        // its restore button and the menu bar stay on it.
+        int fx = 0, fy = 0;
+        nonclient::frame_thickness(style, w.ex_style, fx, fy);
+        return gdi::Rect{-fx, -fy, width + fx, height + fy};
+    }
+    RECT r{0, 0, static_cast<int16_t>(width), static_cast<int16_t>(height)};
+    nonclient::adjust_window_rect(r, style, false, w.ex_style);
     return from_RECT(r);
 }
+
+namespace {
 
 gdi::Rect minimised_rect(const Window& w)
 {
