@@ -47,7 +47,6 @@ Metrics system_metrics()
     m.cyhscroll = GetSystemMetrics(SM_CYHSCROLL);
     m.cxicon = GetSystemMetrics(SM_CXICON);
     m.cyicon = GetSystemMetrics(SM_CYICON);
-    m.icon_cell_width = std::max(GetSystemMetrics(SM_CXICONSPACING) - 4, m.cxicon);
     return m;
 }
 

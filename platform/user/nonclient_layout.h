@@ -25,8 +25,6 @@ struct Metrics {
     int cxsize = 18;  // caption button width
     int cxvscroll = 17, cyhscroll = 17;
     int cxicon = 32, cyicon = 32;
-    int icon_cell_width = 76;  // an iconic window: the icon with its title below
-    int icon_title_height = 16;
 };
 
 // The current metrics of the system (GetSystemMetrics).

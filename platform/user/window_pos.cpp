@@ -6,6 +6,7 @@
 
 #include "platform/user.h"
 #include "user/core.h"
+#include "user/icon_title.h"
 #include "user/nonclient.h"
 #include "user/window.h"
 
@@ -208,25 +209,26 @@ gdi::Rect minimised_rect(const Window& w)
 {
     const Window* p = find_window(w.parent);
     gdi::Rect pc = p ? p->client_rect : gdi::Rect{};
-    int size = GetSystemMetrics(SM_CXICON);
-    int spacing = GetSystemMetrics(SM_CXICONSPACING);
-    // The next free place along the bottom of the parent.
+    const int width = nc::icon_window_width();
+    const int spacing = std::max(GetSystemMetrics(SM_CXICONSPACING), width);
+    const int indent = (spacing - width) / 2;
+    // The next free place along the bottom of the parent, room left for a
+    // title of three lines.
     int slot = 0;
     if (p) {
         for (;; ++slot) {
             bool taken = false;
             for (HWND s : p->children) {
                 const Window* sw = find_window(s);
-                if (sw && sw != &w && (sw->style & WS_MINIMIZE) &&
-                    sw->window_rect.left == slot * spacing + (spacing - size) / 2)
+                if (sw && sw != &w && (sw->style & WS_MINIMIZE) && sw->window_rect.left == slot * spacing + indent)
                     taken = true;
             }
             if (!taken) break;
         }
     }
-    int left = slot * spacing + (spacing - size) / 2;
-    int top = (pc.bottom - pc.top) - size - (spacing - size) / 2;
-    return gdi::Rect{left, top, left + size, top + size};
+    const int left = slot * spacing + indent;
+    const int top = (pc.bottom - pc.top) - nc::tallest_icon_window() - 3;
+    return gdi::Rect{left, top, left + width, top + nc::icon_window_height(w.handle)};
 }
 
 }  // namespace
