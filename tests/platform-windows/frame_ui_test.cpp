@@ -148,6 +148,15 @@ TEST(FrameUi, CaptionButtonsAndActiveColours)
     f.driver.click(min.x, min.y);
     f.call([&] { iconic = IsIconic(w); });
     EXPECT_TRUE(iconic);
+    // The icon lies along the bottom of the desktop with its title ("Plain",
+    // one line) in a strip under the 32 x 32 picture.
+    const RECT icon = f.driver.window_rect(w), picture = f.driver.client_rect(w);
+    EXPECT_EQ(picture.right - picture.left, 32);
+    EXPECT_EQ(picture.bottom - picture.top, 32);
+    EXPECT_EQ(width(icon), GetSystemMetrics(SM_CXICONSPACING));
+    EXPECT_GT(icon.bottom, picture.bottom + 8);
+    EXPECT_LT(icon.bottom, picture.bottom + 24);
+    EXPECT_LE(icon.bottom, f.driver.client_rect(GetDesktopWindow()).bottom);
 }
 
 TEST(FrameUi, ClassicColoursOnAPaletteDisplay)
