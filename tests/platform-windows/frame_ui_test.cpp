@@ -157,6 +157,12 @@ TEST(FrameUi, CaptionButtonsAndActiveColours)
     EXPECT_GT(icon.bottom, picture.bottom + 8);
     EXPECT_LT(icon.bottom, picture.bottom + 24);
     EXPECT_LE(icon.bottom, f.driver.client_rect(GetDesktopWindow()).bottom);
+    // A longer title set while it is an icon takes more lines, down from the same top.
+    f.call([&] { SetWindowText(w, "A plain window with a title of many words"); });
+    const RECT taller = f.driver.window_rect(w);
+    EXPECT_EQ(taller.top, icon.top);
+    EXPECT_GT(taller.bottom, icon.bottom + 16);
+    EXPECT_LE(taller.bottom, f.driver.client_rect(GetDesktopWindow()).bottom);
 }
 
 TEST(FrameUi, ClassicColoursOnAPaletteDisplay)
