@@ -28,6 +28,8 @@ bool needs_paint(const Window& w);
 // Applies a new window rectangle (parent coordinates), recomputing the client
 // rectangle and sending WM_SIZE / WM_MOVE as they change.
 void place_window(Window& w, const gdi::Rect& rect, bool send_size_messages);
+// Where a window goes when maximised, in its parent's coordinates.
+gdi::Rect maximised_rect(const Window& w);
 
 // ---- activation and focus (focus.cpp) ----
 // A window is about to disappear (hidden or destroyed): give up capture, focus

@@ -8,6 +8,7 @@
 #include "backend/backend.h"
 #include "user/classes.h"
 #include "user/core.h"
+#include "user/icon_title.h"
 #include "user/nonclient.h"
 #include "user/window.h"
 
@@ -75,6 +76,13 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             w->ncpaint_pending = true;
             if (w->parent == desktop_handle() && w->owner == 0)
                 if (auto* b = backend::current(); b && hwnd == GetActiveWindow()) b->set_title(w->text);
+            // An icon's title strip grows or shrinks with the lines of its new title.
+            if (w->style & WS_MINIMIZE) {
+                const int height = nc::icon_window_height(hwnd);
+                const gdi::Rect r = w->window_rect;
+                if (r.bottom - r.top != height)
+                    SetWindowPos(hwnd, 0, 0, 0, r.right - r.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
         }
         return TRUE;
     }

@@ -68,11 +68,16 @@ void set_desktop_size(int width, int height)
     Window& d = desktop();
     d.window_rect = d.client_rect = gdi::Rect{0, 0, width, height};
     invalidate_whole(d);
-    for (HWND h : desktop_filling_windows()) MoveWindow(h, 0, 0, width, height, TRUE);
+    for (HWND h : desktop_filling_windows()) {
+        Window* w = find_window(h);
+        if (!w) continue;
+        // Maximised or an icon, it fills the new size once restored.
+        if (w->style & (WS_MAXIMIZE | WS_MINIMIZE)) w->restore_rect = gdi::Rect{0, 0, width, height};
+        else MoveWindow(h, 0, 0, width, height, TRUE);
+    }
     for (HWND h : all_windows())
         if (Window* w = find_window(h); w && !w->is_child() && (w->style & WS_MAXIMIZE)) {
-            RECT r{0, 0, static_cast<int16_t>(width), static_cast<int16_t>(height)};
-            AdjustWindowRectEx(&r, w->style, w->menu != 0, w->ex_style);
+            const gdi::Rect r = maximised_rect(*w);
             MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
         }
     refresh_live_dcs();

@@ -12,11 +12,11 @@
 #include "platform/menus.h"
 #include "platform/scrollbars.h"
 #include "platform/user.h"
+#include "user/icon_title.h"
 #include "user/mdi_arrange.h"
 #include "user/mdi_client.h"
 #include "user/menu_model.h"
 #include "user/nonclient.h"
-#include "user/nonclient_layout.h"
 #include "user/window.h"
 
 namespace platform::mdi {
@@ -67,20 +67,19 @@ std::vector<HWND> stacked(const Client& c)
     return out;
 }
 
+// A cell holds the tallest icon window, whose title takes three lines.
 IconCell icon_cell()
 {
-    const nc::Metrics m = nc::system_metrics();
-    return IconCell{std::max(GetSystemMetrics(SM_CXICONSPACING), m.icon_cell_width),
-                    m.cyicon + m.icon_title_height + 6};
+    return IconCell{nc::icon_window_width(), nc::tallest_icon_window() + 6};
 }
 
-// The icon window inside its cell: the icon with its title strip below.
-gdi::Rect icon_rect_in(const gdi::Rect& cell)
+// The icon window of `child` inside its cell: the icon with its title strip below.
+gdi::Rect icon_rect_in(const gdi::Rect& cell, HWND child)
 {
-    const nc::Metrics m = nc::system_metrics();
-    const int x = cell.left + ((cell.right - cell.left) - m.icon_cell_width) / 2;
+    const int width = nc::icon_window_width();
+    const int x = cell.left + ((cell.right - cell.left) - width) / 2;
     const int y = cell.top + 3;
-    return gdi::Rect{x, y, x + m.icon_cell_width, y + m.cyicon + m.icon_title_height};
+    return gdi::Rect{x, y, x + width, y + nc::icon_window_height(child)};
 }
 
 int icon_count(const Client& c)
@@ -199,7 +198,7 @@ gdi::Rect free_icon_place(const Client& c, HWND child)
 {
     const IconCell cell = icon_cell();
     for (int slot = 0;; ++slot) {
-        const gdi::Rect place = icon_rect_in(icon_slot(slot, client_width(c), client_height(c), cell));
+        const gdi::Rect place = icon_rect_in(icon_slot(slot, client_width(c), client_height(c), cell), child);
         bool taken = false;
         for (HWND h : c.children) {
             if (h == child || !IsIconic(h)) continue;
@@ -483,7 +482,7 @@ void arrange_icons(Client& c)
     int slot = 0;
     for (HWND h : c.children) {
         if (!IsIconic(h) || !IsWindowVisible(h)) continue;
-        move(h, icon_rect_in(icon_slot(slot++, client_width(c), client_height(c), cell)), quiet);
+        move(h, icon_rect_in(icon_slot(slot++, client_width(c), client_height(c), cell), h), quiet);
     }
 }
 
@@ -496,6 +495,13 @@ void client_resized(Client& c)
 void child_text_changed(Client& c, HWND child)
 {
     rebuild_window_menu(c);
+    // An icon's title strip grows or shrinks with the lines its new title takes.
+    if (IsIconic(child))
+        if (const user::Window* w = window(child)) {
+            const gdi::Rect r = w->window_rect;
+            const int height = nc::icon_window_height(child);
+            if (r.bottom - r.top != height) move(child, gdi::Rect{r.left, r.top, r.right, r.top + height}, quiet);
+        }
     if (c.maximized == child) show_joined_title(c);
 }
 

@@ -44,6 +44,11 @@ void adjust_window_rect(RECT& rect, DWORD style, bool has_menu, DWORD ex_style)
     rect = RECT{static_cast<int16_t>(l), static_cast<int16_t>(t), static_cast<int16_t>(r), static_cast<int16_t>(b)};
 }
 
+void frame_thickness(DWORD style, DWORD ex_style, int& fx, int& fy)
+{
+    nc::frame_thickness(nc::look_of(style, ex_style, 0), nc::system_metrics(), fx, fy);
+}
+
 namespace {
 
 HWND top_level_handle(HWND hwnd)

@@ -21,6 +21,9 @@ RECT client_rect_for(HWND hwnd, const RECT& window_rect);
 // window with this style, extended style and (for top-level windows) menu bar.
 void adjust_window_rect(RECT& rect, DWORD style, bool has_menu, DWORD ex_style);
 
+// The thickness of the frame bands of a window with this style, across and down.
+void frame_thickness(DWORD style, DWORD ex_style, int& fx, int& fy);
+
 // DefWindowProc offers every message here first. Answers true and sets `result`
 // when it handled the message: WM_NCCALCSIZE, WM_NCHITTEST, WM_NCPAINT,
 // WM_NCACTIVATE, the WM_NC* mouse messages, WM_SYSCOMMAND, WM_SYSKEYDOWN /

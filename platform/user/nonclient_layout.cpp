@@ -14,6 +14,13 @@ Rect make(int l, int t, int r, int b)
     return Rect{l, t, std::max(l, r), std::max(t, b)};
 }
 
+int caption_height(const Look& look, const Metrics& m)
+{
+    return look.caption ? m.cycaption - m.cyborder : 0;
+}
+
+}  // namespace
+
 void frame_thickness(const Look& look, const Metrics& m, int& fx, int& fy)
 {
     switch (look.frame) {
@@ -24,13 +31,6 @@ void frame_thickness(const Look& look, const Metrics& m, int& fx, int& fy)
     }
     fx = fy = 0;
 }
-
-int caption_height(const Look& look, const Metrics& m)
-{
-    return look.caption ? m.cycaption - m.cyborder : 0;
-}
-
-}  // namespace
 
 Metrics system_metrics()
 {
@@ -47,7 +47,6 @@ Metrics system_metrics()
     m.cyhscroll = GetSystemMetrics(SM_CYHSCROLL);
     m.cxicon = GetSystemMetrics(SM_CXICON);
     m.cyicon = GetSystemMetrics(SM_CYICON);
-    m.icon_cell_width = std::max(GetSystemMetrics(SM_CXICONSPACING) - 4, m.cxicon);
     return m;
 }
 

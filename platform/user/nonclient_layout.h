@@ -25,8 +25,6 @@ struct Metrics {
     int cxsize = 18;  // caption button width
     int cxvscroll = 17, cyhscroll = 17;
     int cxicon = 32, cyicon = 32;
-    int icon_cell_width = 76;  // an iconic window: the icon with its title below
-    int icon_title_height = 16;
 };
 
 // The current metrics of the system (GetSystemMetrics).
@@ -43,6 +41,9 @@ struct Look {
 };
 
 Look look_of(DWORD style, DWORD ex_style, int menu_height);
+
+// The thickness of the frame bands of a look, across (fx) and down (fy).
+void frame_thickness(const Look& look, const Metrics& m, int& fx, int& fy);
 
 struct Layout {
     int width = 0, height = 0;

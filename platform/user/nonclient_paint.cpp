@@ -10,6 +10,7 @@
 #include "platform/user.h"
 #include "user/frame.h"
 #include "user/frame_draw.h"
+#include "user/icon_title.h"
 #include "user/menu_bar.h"
 #include "user/nonclient_state.h"
 #include "user/scrollbar_track.h"
@@ -138,20 +139,28 @@ void paint_icon_title(HDC dc, HWND hwnd, const Geometry& g, bool active)
     fill(dc, gdi::Rect{0, 0, icon.left, icon.bottom}, background);
     fill(dc, gdi::Rect{icon.right, 0, g.layout.width, icon.bottom}, background);
     fill(dc, r, background);
-    char text[256];
-    const int n = GetWindowText(hwnd, text, sizeof text);
-    if (n <= 0) return;
+    const IconTitle title = icon_title_of(hwnd, r.right - r.left);
+    if (title.lines.empty()) return;
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
     HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-    const int tw = std::min(draw::text_width(dc, text, n), r.right - r.left - 2);
-    const int th = draw::font_height(dc);
-    const int x = r.left + ((r.right - r.left) - tw) / 2;
-    const gdi::Rect back{x - 1, r.top + 1, x + tw + 1, std::min(r.bottom, r.top + 2 + th)};
+    // Each line centred; an active title sits in one box around all of them.
+    const int room = icon_title_room(r.right - r.left);
+    int widest = 0;
+    for (const std::string& line : title.lines)
+        widest = std::max(widest, std::min(draw::text_width(dc, line.data(), static_cast<int>(line.size())), room));
+    const int lines = static_cast<int>(title.lines.size());
+    const int box_left = r.left + ((r.right - r.left) - widest) / 2;
+    const gdi::Rect back{box_left - 1, r.top + 1, box_left + widest + 1, std::min(r.bottom, r.top + 2 + lines * title.line_height)};
     if (active) fill(dc, back, COLOR_ACTIVECAPTION);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, active ? GetSysColor(COLOR_CAPTIONTEXT) : RGB(255, 255, 255));
-    TextOut(dc, x, r.top + 1, text, n);
+    for (int i = 0; i < lines; ++i) {
+        const std::string& line = title.lines[static_cast<size_t>(i)];
+        const int n = static_cast<int>(line.size());
+        const int tw = std::min(draw::text_width(dc, line.data(), n), room);
+        TextOut(dc, r.left + ((r.right - r.left) - tw) / 2, r.top + 1 + i * title.line_height, line.data(), n);
+    }
     SelectObject(dc, old);
     RestoreDC(dc, saved);
 }

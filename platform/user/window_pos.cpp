@@ -6,6 +6,7 @@
 
 #include "platform/user.h"
 #include "user/core.h"
+#include "user/icon_title.h"
 #include "user/nonclient.h"
 #include "user/window.h"
 
@@ -183,41 +184,51 @@ void BringWindowToTop(HWND hwnd)
     SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-namespace {
-
-gdi::Rect maximised_rect(const Window& w)
+gdi::Rect platform::user::maximised_rect(const Window& w)
 {
     const Window* p = find_window(w.parent);
     gdi::Rect pc = p ? p->client_rect : gdi::Rect{};
-    RECT r{0, 0, static_cast<int16_t>(pc.right - pc.left), static_cast<int16_t>(pc.bottom - pc.top)};
-    nonclient::adjust_window_rect(r, w.style & ~(WS_MINIMIZE | WS_MAXIMIZE), !w.is_child() && w.menu != 0,
-                                  w.ex_style);
+    const int width = pc.right - pc.left, height = pc.bottom - pc.top;
+    const DWORD style = w.style & ~(WS_MINIMIZE | WS_MAXIMIZE);
+    if (!w.is_child()) {
+        // The desktop is the host window: the whole screen a top-level window
+        // may use. Only the sizing frame goes past its edges; the caption with
+        // its restore button and the menu bar stay on it.
+        int fx = 0, fy = 0;
+        nonclient::frame_thickness(style, w.ex_style, fx, fy);
+        return gdi::Rect{-fx, -fy, width + fx, height + fy};
+    }
+    RECT r{0, 0, static_cast<int16_t>(width), static_cast<int16_t>(height)};
+    nonclient::adjust_window_rect(r, style, false, w.ex_style);
     return from_RECT(r);
 }
+
+namespace {
 
 gdi::Rect minimised_rect(const Window& w)
 {
     const Window* p = find_window(w.parent);
     gdi::Rect pc = p ? p->client_rect : gdi::Rect{};
-    int size = GetSystemMetrics(SM_CXICON);
-    int spacing = GetSystemMetrics(SM_CXICONSPACING);
-    // The next free place along the bottom of the parent.
+    const int width = nc::icon_window_width();
+    const int spacing = std::max(GetSystemMetrics(SM_CXICONSPACING), width);
+    const int indent = (spacing - width) / 2;
+    // The next free place along the bottom of the parent, room left for a
+    // title of three lines.
     int slot = 0;
     if (p) {
         for (;; ++slot) {
             bool taken = false;
             for (HWND s : p->children) {
                 const Window* sw = find_window(s);
-                if (sw && sw != &w && (sw->style & WS_MINIMIZE) &&
-                    sw->window_rect.left == slot * spacing + (spacing - size) / 2)
+                if (sw && sw != &w && (sw->style & WS_MINIMIZE) && sw->window_rect.left == slot * spacing + indent)
                     taken = true;
             }
             if (!taken) break;
         }
     }
-    int left = slot * spacing + (spacing - size) / 2;
-    int top = (pc.bottom - pc.top) - size - (spacing - size) / 2;
-    return gdi::Rect{left, top, left + size, top + size};
+    const int left = slot * spacing + indent;
+    const int top = (pc.bottom - pc.top) - nc::tallest_icon_window() - 3;
+    return gdi::Rect{left, top, left + width, top + nc::icon_window_height(w.handle)};
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The bookkeeping of image windows (active window, menu states, closing), the
-// minimised thumbnail, the About box, and the status bar's text and progress
-// strip as the program shows them.
+// minimised thumbnail and its wrapped title, the About box, and the status
+// bar's text and progress strip as the program shows them.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "planespec.h"
 #include "program_fixture.h"
@@ -92,6 +94,101 @@ TEST_F(Windows, AMinimisedWindowShowsItsPictureReducedToTheIcon)
         for (int x = 0; x < 256 / step && x < icon.right; ++x)
             wrong += at(image, x, y) != shown_grey(grey->getindex(static_cast<int16_t>(x * step), static_cast<int16_t>(y * step)));
     EXPECT_EQ(wrong, 0) << "every " << step << "th pixel";
+}
+
+TEST_F(Windows, IconTitlesWrapOntoCentredLinesUnderTheIcon)
+{
+    const std::filesystem::path long_name = work / "a picture whose name goes on and on and on.bmp";
+    std::filesystem::copy_file(sample("rings-8bit.bmp"), long_name);
+    HWND rings = open_file(sample("rings-8bit.bmp"));
+    ASSERT_NE(rings, 0);
+    ctrl('T');
+    HWND spectrum = image_window("FFT of rings-8bit.bmp");
+    ASSERT_NE(spectrum, 0);
+    HWND untitled = build_image("x", 16, 16);
+    ASSERT_NE(untitled, 0);
+    HWND long_title = open_file(long_name);
+    ASSERT_NE(long_title, 0);
+    for (HWND w : {rings, spectrum, untitled, long_title})
+        driver->call([w] { SendMessage(w, WM_SYSCOMMAND, SC_MINIMIZE, 0); });
+    activate(untitled);
+
+    // Widths and line height in the icon title font.
+    int line_height = 0;
+    auto in_title_font = [&](const std::function<void(HDC)>& measure) {
+        driver->call([&] {
+            HDC dc = GetDC(0);
+            HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+            measure(dc);
+            SelectObject(dc, old);
+            ReleaseDC(0, dc);
+        });
+    };
+    in_title_font([&](HDC dc) {
+        TEXTMETRIC tm{};
+        GetTextMetrics(dc, &tm);
+        line_height = tm.tmHeight;
+    });
+    ASSERT_GT(line_height, 0);
+    auto width_of = [&](const std::string& line) {
+        SIZE s{};
+        in_title_font([&](HDC dc) { GetTextExtentPoint(dc, line.c_str(), static_cast<int>(line.size()), &s); });
+        return static_cast<int>(s.cx);
+    };
+    const RECT workspace_area = driver->client_rect(client());
+    const uint32_t workspace = driver->pixel(workspace_area.right - 2, workspace_area.top + 2);
+    // Under the icon, line slot by line slot: the columns of the title's pixels
+    // (white, or the caption text of the active one) in that slot; an empty
+    // slot ends the title.
+    auto lines_under = [&](HWND icon) {
+        const RECT whole = driver->window_rect(icon);
+        const RECT picture = driver->client_rect(icon);
+        std::vector<std::pair<int, int>> lines;
+        for (int top = picture.bottom + 1; top + line_height <= whole.bottom; top += line_height) {
+            int left = whole.right, right = whole.left - 1;
+            for (int y = top; y < top + line_height; ++y)
+                for (int x = whole.left; x < whole.right; ++x)
+                    if (const uint32_t p = driver->pixel(x, y); p != workspace && p != 0x000080u) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            if (right < left) break;
+            lines.emplace_back(left, right);
+        }
+        return lines;
+    };
+
+    struct Case {
+        HWND icon;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {rings, {"rings-", "8bit.bmp"}},
+        {spectrum, {"FFT of rings-", "8bit.bmp"}},
+        {untitled, {"Untitled 1"}},
+        {long_title, {"a picture", "whose name", "goes on an..."}},
+    };
+    for (const Case& c : cases) {
+        const std::string title = driver->text(c.icon);
+        const RECT whole = driver->window_rect(c.icon);
+        const int centre = (whole.left + whole.right - 1) / 2;
+        const auto shown = lines_under(c.icon);
+        ASSERT_EQ(shown.size(), c.lines.size()) << title;
+        EXPECT_EQ(whole.bottom - driver->client_rect(c.icon).bottom,
+                  static_cast<int>(c.lines.size()) * line_height + 3)
+            << title << ": the strip holds its lines";
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            const auto [left, right] = shown[i];
+            EXPECT_NEAR(right - left + 1, width_of(c.lines[i]), 3) << title << ", line " << i;
+            EXPECT_NEAR((left + right) / 2, centre, 2) << title << ", line " << i << " centred";
+            EXPECT_GT(left, whole.left) << title << ": nothing cut at the icon's edge";
+            EXPECT_LT(right, whole.right - 1) << title;
+        }
+    }
+
+    // A title changed while minimised: the strip follows its new lines.
+    driver->call([rings] { SetWindowText(rings, "x"); });
+    EXPECT_EQ(lines_under(rings).size(), 1u);
+    EXPECT_EQ(driver->window_rect(rings).bottom - driver->client_rect(rings).bottom, line_height + 3);
 }
 
 TEST_F(Windows, AboutShowsItsTitleInTheChosenFontAndOkCloses)

@@ -124,6 +124,21 @@ TEST(Windows, DefaultSizedMainWindowFillsTheDesktopAndFollowsIt)
     EXPECT_EQ(r.bottom, 350);
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 500);
     EXPECT_EQ(messages_of(main), std::vector<UINT>{WM_SIZE});
+
+    // As an icon it stays an icon while the host changes size, and fills the
+    // new size once restored.
+    f.driver.call([main] { ShowWindow(main, SW_MINIMIZE); });
+    const RECT icon = f.driver.window_rect(main);
+    f.driver.resize_host(450, 320);
+    r = f.driver.window_rect(main);
+    EXPECT_EQ(r.right - r.left, icon.right - icon.left);
+    EXPECT_EQ(r.bottom - r.top, icon.bottom - icon.top);
+    f.driver.call([main] { ShowWindow(main, SW_RESTORE); });
+    r = f.driver.window_rect(main);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.right, 450);
+    EXPECT_EQ(r.bottom, 320);
 }
 
 TEST(Windows, EnableWindowSendsEnableAndDisabledWindowsLoseTheFocus)

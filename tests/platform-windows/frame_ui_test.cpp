@@ -148,6 +148,21 @@ TEST(FrameUi, CaptionButtonsAndActiveColours)
     f.driver.click(min.x, min.y);
     f.call([&] { iconic = IsIconic(w); });
     EXPECT_TRUE(iconic);
+    // The icon lies along the bottom of the desktop with its title ("Plain",
+    // one line) in a strip under the 32 x 32 picture.
+    const RECT icon = f.driver.window_rect(w), picture = f.driver.client_rect(w);
+    EXPECT_EQ(picture.right - picture.left, 32);
+    EXPECT_EQ(picture.bottom - picture.top, 32);
+    EXPECT_EQ(width(icon), GetSystemMetrics(SM_CXICONSPACING));
+    EXPECT_GT(icon.bottom, picture.bottom + 8);
+    EXPECT_LT(icon.bottom, picture.bottom + 24);
+    EXPECT_LE(icon.bottom, f.driver.client_rect(GetDesktopWindow()).bottom);
+    // A longer title set while it is an icon takes more lines, down from the same top.
+    f.call([&] { SetWindowText(w, "A plain window with a title of many words"); });
+    const RECT taller = f.driver.window_rect(w);
+    EXPECT_EQ(taller.top, icon.top);
+    EXPECT_GT(taller.bottom, icon.bottom + 16);
+    EXPECT_LE(taller.bottom, f.driver.client_rect(GetDesktopWindow()).bottom);
 }
 
 TEST(FrameUi, ClassicColoursOnAPaletteDisplay)
