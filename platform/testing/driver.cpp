@@ -360,6 +360,8 @@ bool Driver::save_screenshot(const std::string& path) { return backend::save_scr
 
 std::string Driver::host_title() { return shared_->backend->title(); }
 
+uint32_t Driver::shown_pixel(int x, int y) { return shared_->backend->shown_pixel(x, y); }
+
 void Driver::call(const std::function<void()>& fn)
 {
     if (shared_->finished || !shared_->program.joinable()) {

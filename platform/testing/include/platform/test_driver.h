@@ -108,6 +108,9 @@ public:
     // Screen pixel as 0x00RRGGBB.
     uint32_t pixel(int x, int y);
     uint32_t client_pixel(HWND hwnd, int x, int y);
+    // What the host window showed at (x, y) when the screen was last presented.
+    // Safe from any thread at any time, also while the program is busy.
+    uint32_t shown_pixel(int x, int y);
     bool save_screenshot(const std::string& path);
     std::string host_title();
 
