@@ -101,8 +101,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProc(hwnd, WM_ERASEBKGND, wParam, lParam);
 
     case WM_SETCURSOR: {
-        // A parent may choose the cursor for its children.
+        // A parent may choose the cursor for its children. Asked on a child's
+        // behalf, a parent only passes the question up: its own class cursor is
+        // not the child's, which the child sets itself when no one answers.
         if (w->is_child() && SendMessage(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+        if (static_cast<HWND>(wParam) != hwnd) return FALSE;
         int16_t hit = static_cast<int16_t>(LOWORD(lParam));
         if (hit == HTERROR) {
             SetCursor(LoadCursor(0, IDC_ARROW));

@@ -61,6 +61,38 @@ TEST_F(Windows, AMinimisedWindowShowsItsPictureReducedToTheIcon)
     EXPECT_EQ(wrong, 0) << "every " << step << "th pixel";
 }
 
+// Over an image window's picture the pointer takes the window class's own cursor;
+// the frame, the window's caption and the status bar keep the arrow.
+TEST_F(Windows, ThePointerOverAnImageIsTheProgramsCursor)
+{
+    HWND image = build_image("x", 64, 64);
+    ASSERT_NE(image, 0);
+    HCURSOR program_cursor = 0, arrow = 0;
+    driver->call([&] {
+        program_cursor = LoadCursor(driver->instance(), planespec::PROGRAM_CURSOR);
+        arrow = LoadCursor(0, IDC_ARROW);
+    });
+    ASSERT_NE(program_cursor, 0);
+    const RECT picture = driver->client_rect(image), whole = driver->window_rect(image);
+    const RECT workspace = driver->client_rect(client()), bar = driver->client_rect(statusbar());
+    const struct {
+        const char* where;
+        POINT at;
+        HCURSOR expected;
+    } cases[] = {
+        {"the picture", {static_cast<int16_t>(picture.left + 10), static_cast<int16_t>(picture.top + 10)}, program_cursor},
+        {"the window's caption", {static_cast<int16_t>(whole.left + 40), static_cast<int16_t>(whole.top + 10)}, arrow},
+        {"the workspace", {static_cast<int16_t>(workspace.right - 10), static_cast<int16_t>(workspace.bottom - 10)}, arrow},
+        {"the status bar", {static_cast<int16_t>(bar.left + 40), static_cast<int16_t>(bar.top + 10)}, arrow},
+        {"the picture again", {static_cast<int16_t>(picture.left + 20), static_cast<int16_t>(picture.top + 20)}, program_cursor},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        driver->move_to(c.at.x, c.at.y);
+        EXPECT_EQ(driver->cursor(), c.expected);
+    }
+}
+
 TEST_F(Windows, AboutShowsItsTitleInTheChosenFontAndOkCloses)
 {
     command(planespec::CMD_ABOUT);

@@ -86,6 +86,37 @@ TEST(Mouse, ClassCursorIsSetOverTheClientArea)
     EXPECT_EQ(f.driver.cursor(), LoadCursor(0, IDC_ARROW));
 }
 
+// A child's own class cursor wins over its parents' unless a parent answers
+// WM_SETCURSOR itself.
+TEST(Mouse, ChildKeepsItsClassCursorUnlessAParentChooses)
+{
+    Fixture f;
+    HWND parent = f.make([] { return popup("TestWindow", 50, 50, 200, 150); });
+    HWND child = f.make([&] {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = DefWindowProc;
+        wc.hCursor = LoadCursor(0, IDC_IBEAM);
+        wc.lpszClassName = "BeamChild";
+        RegisterClass(&wc);
+        HWND middle = CreateWindow("TestWindow", "", WS_CHILD | WS_VISIBLE, 10, 10, 150, 100, parent, 0, 0, nullptr);
+        return CreateWindow("BeamChild", "", WS_CHILD | WS_VISIBLE, 10, 10, 80, 50, middle, 0, 0, nullptr);
+    });
+    ASSERT_NE(child, 0);
+    f.driver.move_to(80, 80);
+    EXPECT_EQ(f.driver.cursor(), LoadCursor(0, IDC_IBEAM));
+    f.driver.move_to(60, 190);  // the parent itself
+    EXPECT_EQ(f.driver.cursor(), LoadCursor(0, IDC_CROSS));
+
+    hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT& answer) {
+        if (h != parent || m != WM_SETCURSOR) return false;
+        SetCursor(LoadCursor(0, IDC_WAIT));
+        answer = TRUE;
+        return true;
+    };
+    f.driver.move_to(81, 80);
+    EXPECT_EQ(f.driver.cursor(), LoadCursor(0, IDC_WAIT));
+}
+
 TEST(Focus, KillFocusThenSetFocusWithTheOtherWindow)
 {
     Fixture f;
