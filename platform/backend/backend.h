@@ -20,6 +20,7 @@ struct InputEvent {
         mouse_move,
         button_down,
         button_up,
+        wheel,         // x, y: the pointer; wheel: notches turned
         key_down,
         key_up,
         host_resized,  // x, y: the new screen size
@@ -30,6 +31,7 @@ struct InputEvent {
     int x = 0, y = 0;  // screen pixels
     int button = 0;    // 0 left, 1 right, 2 middle
     int vk = 0;        // virtual key of key events
+    int wheel = 0;     // wheel events: notches, positive away from the user
     std::function<void()> call;
 };
 

@@ -193,6 +193,18 @@ void Driver::button_up(int x, int y, int button)
     inject_and_settle(static_cast<int>(Kind::button_up), x, y, button, 0);
 }
 
+void Driver::wheel(int x, int y, int notches)
+{
+    move_to(x, y);
+    backend::InputEvent e;
+    e.kind = Kind::wheel;
+    e.x = x;
+    e.y = y;
+    e.wheel = notches;
+    shared_->backend->inject(std::move(e));
+    wait_idle();
+}
+
 void Driver::resize_host(int width, int height)
 {
     inject_and_settle(static_cast<int>(Kind::host_resized), width, height, 0, 0);

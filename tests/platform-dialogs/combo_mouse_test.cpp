@@ -1,6 +1,6 @@
 // The open drop-down list of a combo box scrolled with the mouse as a list box
 // is: its scroll bar's arrows, page areas and thumb move the entries and keep the
-// list open with the selection it had.
+// list open with the selection it had; the wheel moves both by three entries.
 #include "dialog_fixture.h"
 
 #include <string>
@@ -83,6 +83,29 @@ TEST_F(OpenList, ThumbDragScrollsAndAClickThenChoosesAnEntry)
     driver.click(lr.left + 5, lr.top + item_height / 2);  // the first entry shown
     EXPECT_FALSE(still_open());
     EXPECT_EQ(send(combo_list, CB_GETCURSEL, 0, 0), bottom_top);
+}
+
+TEST_F(OpenList, WheelScrollsTheOpenListAndAListBoxThreeEntriesANotch)
+{
+    open_long_list();
+    const RECT lr = driver.client_rect(popup);
+    driver.wheel(lr.left + 10, lr.top + 10, -1);
+    EXPECT_EQ(top(), 3);
+    driver.wheel(lr.left + 10, lr.top + 10, -2);
+    EXPECT_EQ(top(), 9);
+    driver.wheel(lr.left + 10, lr.top + 10, 1);
+    EXPECT_EQ(top(), 6);
+    EXPECT_TRUE(still_open());
+    EXPECT_EQ(record().count(combo_list, CBN_SELCHANGE), 0);
+    driver.press(VK_ESCAPE);
+    EXPECT_FALSE(still_open());
+
+    // The list box of the dialog: seven entries, about four shown.
+    const POINT p = centre_of(item(list));
+    driver.wheel(p.x, p.y, -1);
+    EXPECT_EQ(send(list, LB_GETTOPINDEX, 0, 0), 3);
+    driver.wheel(p.x, p.y, 5);
+    EXPECT_EQ(send(list, LB_GETTOPINDEX, 0, 0), 0);
 }
 
 }  // namespace dialog_tests

@@ -74,6 +74,8 @@ public:
     void double_click(int x, int y, int button = 0);
     // Press at `from`, move in `steps` steps, release at `to`.
     void drag(POINT from, POINT to, int button = 0, int steps = 4);
+    // Turns the mouse wheel at a point by `notches` (positive away from the user).
+    void wheel(int x, int y, int notches);
     // A client point of a window on the screen.
     POINT screen_point(HWND hwnd, int client_x, int client_y);
 
