@@ -8,9 +8,9 @@
 //
 // What is drawn reaches the host at once: a released DC presents a changed
 // screen (the program may compute next and draw nothing for seconds), except
-// inside a paint the queue handed out while more windows wait to paint; those
-// are shown together when the queue hands out anything but a paint, or after
-// 30 ms at the latest.
+// inside a paint the queue handed out while more windows wait to paint. Those
+// paints are shown together as soon as the queue hands out anything but a paint
+// or blocks, and a long run of them is shown every 30 ms on the way.
 #include "user/queue.h"
 
 #include <algorithm>
