@@ -150,6 +150,29 @@ TEST_F(Windows, StatusBarSpansTheFrameAndInvertsOnlyTheProgressDifference)
     EXPECT_EQ(status_text(), "[Arial] Hello");
 }
 
+// While a transform computes, every status text and progress step is on the
+// host's screen as soon as it is reported, not only when the program next waits.
+TEST_F(Windows, StatusTextAndProgressReachTheHostWhileATransformRuns)
+{
+    HWND image = build_image("x*y", 128, 128);
+    ASSERT_NE(image, 0);
+    install_spy();
+    const RECT bar = driver->client_rect(statusbar());
+    int reports = 0, behind = 0;
+    std::string first_behind;
+    spy.after_report = [&] {
+        ++reports;
+        int differing = 0;
+        for (int y = bar.top; y < bar.bottom; y += 2)
+            for (int x = bar.left; x < bar.right; x += 2) differing += driver->shown_pixel(x, y) != driver->pixel(x, y);
+        if (differing > 0 && behind++ == 0) first_behind = spy.texts.back();
+    };
+    ctrl('T');
+    spy.after_report = nullptr;
+    EXPECT_GT(reports, 20);
+    EXPECT_EQ(behind, 0) << "first behind after \"" << first_behind << "\"";
+}
+
 TEST_F(Windows, StatusBarDrawsItsBevelAndOnlyWhatTheFontPrefixLeaves)
 {
     HWND bar = statusbar();
