@@ -20,6 +20,7 @@ struct InputEvent {
         mouse_move,
         button_down,
         button_up,
+        wheel,         // x, y: the pointer; wheel: notches turned
         key_down,
         key_up,
         character,     // a character the host's text input made (dead keys, compose)
@@ -33,6 +34,7 @@ struct InputEvent {
     int button = 0;    // 0 left, 1 right, 2 middle
     int vk = 0;        // virtual key of key events
     int character = 0; // Windows-1252 byte of a character event
+    int wheel = 0;     // wheel events: notches, positive away from the user
     std::function<void()> call;
 };
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "backend/end_signals.h"
+#include "gdi/surface.h"
 
 namespace platform::backend {
 
@@ -62,6 +63,26 @@ std::vector<InputEvent> HeadlessBackend::wait(int timeout_ms)
     }
     cv_.notify_all();
     return out;
+}
+
+void HeadlessBackend::present()
+{
+    if (!driven_) return;
+    const gdi::Surface& s = gdi::screen();
+    std::vector<uint32_t> copy(static_cast<size_t>(s.width) * static_cast<size_t>(s.height));
+    for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x) copy[static_cast<size_t>(y) * s.width + x] = s.rgb_at(x, y);
+    std::lock_guard<std::mutex> lock(mutex_);
+    shown_ = std::move(copy);
+    shown_width_ = s.width;
+    shown_height_ = s.height;
+}
+
+uint32_t HeadlessBackend::shown_pixel(int x, int y)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (x < 0 || y < 0 || x >= shown_width_ || y >= shown_height_) return 0;
+    return shown_[static_cast<size_t>(y) * shown_width_ + x];
 }
 
 void HeadlessBackend::set_cursor(const CursorImage* cursor)

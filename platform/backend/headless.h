@@ -19,7 +19,8 @@ class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(bool driven);
 
-    void present() override {}
+    // Driven, keeps a copy of what the host would show, for the driver to read.
+    void present() override;
     std::vector<InputEvent> wait(int timeout_ms) override;
     uint32_t ticks() override;
     void set_cursor(const CursorImage* cursor) override;
@@ -42,6 +43,9 @@ public:
     std::string title();
     bool has_cursor();
     CursorImage cursor();
+    // The colour (0x00RRGGBB) the host showed at (x, y) at the last present; 0
+    // outside it or before the first.
+    uint32_t shown_pixel(int x, int y);
 
 private:
     bool driven_;
@@ -55,6 +59,8 @@ private:
     bool has_deadline_ = false;
     uint64_t start_real_ms_ = 0;
     std::string title_;
+    int shown_width_ = 0, shown_height_ = 0;
+    std::vector<uint32_t> shown_;  // rows of 0x00RRGGBB
     bool has_cursor_ = false;
     CursorImage cursor_;
 };

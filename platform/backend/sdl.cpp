@@ -332,6 +332,18 @@ private:
             SDL_CaptureMouse(SDL_GetMouseState(nullptr, nullptr) != 0 ? SDL_TRUE : SDL_FALSE);
             out.push_back(ev);
             break;
+        case SDL_MOUSEWHEEL: {
+            const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            if (notches == 0) break;
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            ev.kind = InputEvent::Kind::wheel;
+            ev.x = mx / scale_;
+            ev.y = my / scale_;
+            ev.wheel = notches;
+            out.push_back(ev);
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const bool down = e.type == SDL_KEYDOWN;

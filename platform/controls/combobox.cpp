@@ -621,6 +621,24 @@ LRESULT combo_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProc(h, message, wParam, lParam);
 }
 
+bool on_scroll_bar(HWND list, POINT client_point)
+{
+    POINT s = client_point;
+    ClientToScreen(list, &s);
+    return SendMessage(list, WM_NCHITTEST, 0, MAKELPARAM(s.x, s.y)) == HTVSCROLL;
+}
+
+// A press on the open list's scroll bar: the bar tracks the mouse as a list box's
+// does (arrows, page areas, thumb), then the list takes the capture back, open.
+void scroll_open_list(HWND combo, HWND list, POINT client_point)
+{
+    if (Combo* c = combo_of(combo)) c->dragging = c->pressed_in_list = false;
+    POINT s = client_point;
+    ClientToScreen(list, &s);
+    SendMessage(list, WM_SYSCOMMAND, SC_VSCROLL, MAKELPARAM(s.x, s.y));
+    if (Combo* again = combo_of(combo); again && again->dropped && IsWindow(list)) SetCapture(list);
+}
+
 }  // namespace
 
 void combo_list_mouse(HWND combo, HWND list, UINT message, WPARAM, LPARAM lParam)
@@ -642,6 +660,10 @@ void combo_list_mouse(HWND combo, HWND list, UINT message, WPARAM, LPARAM lParam
         break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+        if (!inside && on_scroll_bar(list, p)) {
+            scroll_open_list(combo, list, p);
+            return;
+        }
         if (!inside) {
             close_list(combo, *c, -1, c->selection_when_opened);
             return;

@@ -377,6 +377,9 @@ LRESULT common_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam, bool dro
     case WM_KEYDOWN: on_key(h, *l, wParam); return 0;
     case WM_CHAR: on_char(h, *l, static_cast<char>(wParam)); return 0;
     case WM_VSCROLL: on_scroll(h, *l, wParam, lParam); return 0;
+    case WM_MOUSEWHEEL:  // three entries a notch, also in an open drop-down list
+        set_top(h, *l, l->items.top() - 3 * static_cast<int16_t>(wParam) / WHEEL_DELTA);
+        return 0;
     case WM_MOUSEACTIVATE:
         if (drop_list) return MA_NOACTIVATE;
         break;

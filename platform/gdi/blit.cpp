@@ -315,6 +315,7 @@ namespace platform::gdi {
 
 void scroll_screen(const Rect& area, int dx, int dy, const Region& clip)
 {
+    mark_screen_changed();
     Canvas c;
     Surface& s = screen();
     c.width = s.width;

@@ -39,8 +39,10 @@ bool state_holds_bitmap(const DcObject& dc, HBITMAP b)
     return false;
 }
 
+// Whoever takes the screen canvas may draw on it.
 Canvas screen_canvas()
 {
+    mark_screen_changed();
     Surface& s = screen();
     Canvas c;
     c.width = s.width;

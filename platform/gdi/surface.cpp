@@ -19,6 +19,7 @@ namespace {
 
 Surface the_screen;
 uint32_t palette_version = 1;
+bool changed_since_shown = true;
 
 struct NearestCache {
     uint32_t version = 0;
@@ -54,8 +55,13 @@ Surface& screen()
     return the_screen;
 }
 
+void mark_screen_changed() { changed_since_shown = true; }
+bool screen_changed() { return changed_since_shown; }
+void clear_screen_changed() { changed_since_shown = false; }
+
 void init_screen(int width, int height, int depth)
 {
+    changed_since_shown = true;
     Surface& s = the_screen;
     Surface old = std::move(s);
     s = Surface{};
@@ -93,6 +99,7 @@ uint32_t device_palette_version()
 
 void device_palette_changed()
 {
+    changed_since_shown = true;
     ++palette_version;
 }
 

@@ -33,4 +33,11 @@ struct Surface {
 Surface& screen();
 void init_screen(int width, int height, int depth);
 
+// Whether the screen may have changed since the host last showed it: set by
+// every drawing that lands on the screen (and by palette changes), cleared by
+// the platform when it presents the screen.
+void mark_screen_changed();
+bool screen_changed();
+void clear_screen_changed();
+
 }  // namespace platform::gdi

@@ -244,6 +244,18 @@ void Driver::button_up(int x, int y, int button)
     inject_and_settle(static_cast<int>(Kind::button_up), x, y, button, 0);
 }
 
+void Driver::wheel(int x, int y, int notches)
+{
+    move_to(x, y);
+    backend::InputEvent e;
+    e.kind = Kind::wheel;
+    e.x = x;
+    e.y = y;
+    e.wheel = notches;
+    shared_->backend->inject(std::move(e));
+    wait_idle();
+}
+
 void Driver::resize_host(int width, int height)
 {
     inject_and_settle(static_cast<int>(Kind::host_resized), width, height, 0, 0);
@@ -415,6 +427,8 @@ uint32_t Driver::client_pixel(HWND hwnd, int x, int y)
 bool Driver::save_screenshot(const std::string& path) { return backend::save_screen_png(path.c_str()); }
 
 std::string Driver::host_title() { return shared_->backend->title(); }
+
+uint32_t Driver::shown_pixel(int x, int y) { return shared_->backend->shown_pixel(x, y); }
 
 void Driver::call(const std::function<void()>& fn)
 {

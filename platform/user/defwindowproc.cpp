@@ -1,9 +1,11 @@
 // DefWindowProc: what a window does with a message it leaves alone. The
 // non-client part (frames, hit tests, system commands and keys) is offered to
 // the non-client interface first.
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/gdi.h"
+#include "platform/scrollbars.h"
 #include "platform/user.h"
 #include "backend/backend.h"
 #include "user/classes.h"
@@ -45,6 +47,29 @@ LRESULT ctl_colour(WPARAM dc, LPARAM lParam)
     SetBkColor(hdc, GetSysColor(COLOR_BTNFACE));
     SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
     return GetSysColorBrush(COLOR_BTNFACE);
+}
+
+// The wheel on a window with the matching scroll bar shown (and something to
+// scroll) moves it three lines a notch; Shift turns it to the horizontal bar. A
+// window without that bar hands the turn to its parent.
+LRESULT default_wheel(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    const Window* w = find_window(hwnd);
+    if (!w) return 0;
+    const bool horizontal = GetKeyState(VK_SHIFT) < 0;
+    const int bar = horizontal ? SB_HORZ : SB_VERT;
+    int16_t low = 0, high = 0;
+    if (w->style & (horizontal ? WS_HSCROLL : WS_VSCROLL)) GetScrollRange(hwnd, bar, &low, &high);
+    if (high > low) {
+        const int turn = static_cast<int16_t>(wParam);
+        const WPARAM code = turn > 0 ? SB_LINEUP : SB_LINEDOWN;
+        const int lines = 3 * std::abs(turn) / WHEEL_DELTA;
+        for (int i = 0; i < lines && find_window(hwnd); ++i)
+            SendMessage(hwnd, horizontal ? WM_HSCROLL : WM_VSCROLL, code, 0);
+        return 0;
+    }
+    if (w->is_child()) return SendMessage(w->parent, WM_MOUSEWHEEL, wParam, lParam);
+    return 0;
 }
 
 }  // namespace
@@ -109,8 +134,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProc(hwnd, WM_ERASEBKGND, wParam, lParam);
 
     case WM_SETCURSOR: {
-        // A parent may choose the cursor for its children.
+        // A parent may choose the cursor for its children. Asked on a child's
+        // behalf, a parent only passes the question up: its own class cursor is
+        // not the child's, which the child sets itself when no one answers.
         if (w->is_child() && SendMessage(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+        if (static_cast<HWND>(wParam) != hwnd) return FALSE;
         int16_t hit = static_cast<int16_t>(LOWORD(lParam));
         if (hit == HTERROR) {
             SetCursor(LoadCursor(0, IDC_ARROW));
@@ -157,6 +185,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
     case WM_GETMINMAXINFO:
         return 0;
+
+    case WM_MOUSEWHEEL:
+        return default_wheel(hwnd, wParam, lParam);
 
     case WM_QUERYDRAGICON:
         return w->window_class ? w->window_class->icon : 0;

@@ -4,6 +4,8 @@
 // CS_DBLCLKS classes in the client area. Keys: WM_KEY* to the focus, WM_SYSKEY*
 // with Alt, for F10 and when nothing has the focus; the host's text input as
 // WM_CHAR. The key state array answers GetKeyState.
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/user.h"
@@ -169,6 +171,27 @@ bool mouse_message(const backend::InputEvent& e, MSG& out)
     return true;
 }
 
+// The wheel goes to the capture, or else to the window under the pointer unless
+// it is disabled; no hit test, cursor or activation comes with it.
+bool wheel_message(const backend::InputEvent& e, MSG& out)
+{
+    InputState& s = input();
+    s.cursor = POINT{static_cast<int16_t>(e.x), static_cast<int16_t>(e.y)};
+    const int turn = std::clamp(e.wheel, -(INT16_MAX / WHEEL_DELTA), INT16_MAX / WHEEL_DELTA) * WHEEL_DELTA;
+    if (turn == 0) return false;
+    HWND target = GetCapture();
+    if (!target) {
+        Window* w = window_at(desktop(), e.x, e.y);
+        if (!w || w->handle == desktop_handle() || disabled_above(w)) return false;
+        target = w->handle;
+    }
+    out.hwnd = target;
+    out.message = WM_MOUSEWHEEL;
+    out.wParam = static_cast<WPARAM>(static_cast<int16_t>(turn));
+    out.lParam = MAKELPARAM(e.x, e.y);
+    return true;
+}
+
 bool key_message(const backend::InputEvent& e, MSG& out)
 {
     InputState& s = input();
@@ -232,6 +255,7 @@ bool input_to_message(const backend::InputEvent& e, MSG& out)
     case K::mouse_move:
     case K::button_down:
     case K::button_up: return mouse_message(e, out);
+    case K::wheel: return wheel_message(e, out);
     case K::key_down:
     case K::key_up: return key_message(e, out);
     case K::character: return character_message(e, out);

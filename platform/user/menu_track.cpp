@@ -66,11 +66,18 @@ gdi::Rect offset(gdi::Rect r, int dx, int dy)
 
 class Tracker {
 public:
-    explicit Tracker(HWND owner) : owner_(owner) { ensure_popup_class(); }
+    // The tracker is current from the start, so that pop-ups opened before the loop
+    // runs (by the press on a title, or a mnemonic) paint their items.
+    explicit Tracker(HWND owner) : owner_(owner), outer_(current)
+    {
+        ensure_popup_class();
+        current = this;
+    }
 
     ~Tracker()
     {
         while (!levels_.empty()) close_top();
+        if (current == this) current = outer_;
     }
 
     Tracker(const Tracker&) = delete;
@@ -137,8 +144,6 @@ public:
 
     void run(bool button_down)
     {
-        Tracker* outer = current;
-        current = this;
         button_down_ = button_down;
         SetCapture(owner_);
         user::AnswerLoop waiting;
@@ -170,7 +175,7 @@ public:
         while (!levels_.empty()) close_top();
         if (GetCapture() == owner_) ReleaseCapture();
         if (IsWindow(owner_)) SendMessage(owner_, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
-        current = outer;
+        current = outer_;  // the chosen command may track a menu of its own
         if (chosen_ && IsWindow(owner_)) send_choice();
     }
 
@@ -474,6 +479,7 @@ private:
     }
 
     HWND owner_;
+    Tracker* outer_;
     std::vector<Level> levels_;
     bool button_down_ = false;
     bool entered_popup_ = false;

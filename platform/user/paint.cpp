@@ -360,6 +360,6 @@ int ReleaseDC(HWND, HDC dc)
     if (it == dcs.end()) return 0;
     dcs.erase(it);
     int released = gdi::release_display_dc(dc) ? 1 : 0;
-    present_if_due();
+    present_drawing();
     return released;
 }

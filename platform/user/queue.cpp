@@ -3,13 +3,20 @@
 //
 // Order of what a program takes: posted messages, then input, then WM_PAINT for a
 // window with something to paint (parents before children), then due timers,
-// then WM_QUIT. Only when none is there does the queue present the screen and
-// wait on the backend, at most until the next timer is due.
+// then WM_QUIT. When none is there the queue presents the screen and waits on
+// the backend, at most until the next timer is due.
+//
+// What is drawn reaches the host at once: a released DC presents a changed
+// screen (the program may compute next and draw nothing for seconds), except
+// inside a paint the queue handed out while more windows wait to paint. Those
+// paints are shown together as soon as the queue hands out anything but a paint
+// or blocks, and a long run of them is shown every 30 ms on the way.
 #include "user/queue.h"
 
 #include <algorithm>
 #include <deque>
 
+#include "gdi/surface.h"
 #include "platform/user.h"
 #include "user/core.h"
 #include "user/program_end.h"
@@ -29,6 +36,7 @@ struct Queue {
     LONG last_time = 0;
     DWORD last_pos = 0;
     uint32_t last_present = 0;
+    int queued_paints = 0;  // WM_PAINT messages of the queue being dispatched
 };
 
 Queue& queue()
@@ -46,6 +54,19 @@ bool in_range(UINT message, UINT low, UINT high)
 bool for_window(HWND target, HWND filter)
 {
     return filter == 0 || target == filter;
+}
+
+void present_screen(backend::Backend& b)
+{
+    gdi::clear_screen_changed();
+    b.present();
+    queue().last_present = now_ms();
+}
+
+// Before the queue hands out anything but a paint: what the paints drew is shown.
+void present_if_changed()
+{
+    if (backend::Backend* b = backend::current(); b && gdi::screen_changed()) present_screen(*b);
 }
 
 void take_backend_events(int timeout_ms)
@@ -109,6 +130,7 @@ bool next_message(MSG& out, HWND filter, UINT low, UINT high, bool remove, bool 
             if (!for_window(it->hwnd, filter) || !in_range(it->message, low, high)) continue;
             out = *it;
             if (remove) q.posted.erase(it);
+            present_if_changed();
             return true;
         }
 
@@ -132,6 +154,7 @@ bool next_message(MSG& out, HWND filter, UINT low, UINT high, bool remove, bool 
                 if (!for_window(it->hwnd, filter) || !in_range(it->message, low, high)) continue;
                 out = *it;
                 if (remove) q.ready_input.erase(it);
+                present_if_changed();
                 return true;
             }
         }
@@ -147,9 +170,11 @@ bool next_message(MSG& out, HWND filter, UINT low, UINT high, bool remove, bool 
 
         if (in_range(WM_TIMER, low, high) && take_due_timer(filter, out, remove)) {
             stamp(out);
+            present_if_changed();
             return true;
         }
 
+        present_if_changed();
         if (backend::Backend* ending = backend::current(); ending && ending->quitting()) {
             out = MSG{0, WM_QUIT, 0, 0, 0, {}};
             return true;
@@ -168,16 +193,8 @@ bool next_message(MSG& out, HWND filter, UINT low, UINT high, bool remove, bool 
         }
 
         backend::Backend* b = backend::current();
-        if (!block || !b) {
-            // A program polling in a loop still gets its screen shown now and then.
-            if (b && now_ms() - q.last_present >= 15) {
-                b->present();
-                q.last_present = now_ms();
-            }
-            return false;
-        }
-        b->present();
-        q.last_present = now_ms();
+        if (!block || !b) return false;
+        present_screen(*b);
         show_cursor_on_backend();
         take_backend_events(ms_to_next_timer());
     }
@@ -199,13 +216,14 @@ uint32_t now_ms()
     return b ? b->ticks() : 0;
 }
 
-void present_if_due()
+void present_drawing()
 {
     backend::Backend* b = backend::current();
+    if (!b || !gdi::screen_changed()) return;
     Queue& q = queue();
-    if (!b || now_ms() - q.last_present < 30) return;
-    b->present();
-    q.last_present = now_ms();
+    const bool more_paints_follow = q.queued_paints > 0 && find_window_to_paint(desktop(), 0) != 0;
+    if (more_paints_follow && now_ms() - q.last_present < 30) return;
+    present_screen(*b);
 }
 
 void forget_window_messages(HWND hwnd)
@@ -281,7 +299,11 @@ LRESULT DispatchMessage(const MSG* msg)
         return 0;
     }
     if (!msg->hwnd) return 0;
-    return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    if (msg->message != WM_PAINT) return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    ++queue().queued_paints;
+    const LRESULT r = SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    --queue().queued_paints;
+    return r;
 }
 
 LONG GetMessageTime(void) { return queue().last_time; }

@@ -12,9 +12,9 @@ namespace platform::user {
 
 // Milliseconds of the platform clock (the backend's; virtual under the test driver).
 uint32_t now_ms();
-// Shows the screen when it was last shown a while ago: a program drawing inside
-// one long message (a status bar's progress) is seen while it works.
-void present_if_due();
+// A DC that drew on the screen was released: the host shows it now (see queue.cpp),
+// so that a program drawing inside one long message is seen while it works.
+void present_drawing();
 
 // ---- input.cpp ----
 // Turns one raw input event into the message it becomes (mouse messages after

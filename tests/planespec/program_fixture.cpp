@@ -27,6 +27,7 @@ void status_spy::status(const char* text)
 {
     texts.emplace_back(text ? text : "");
     if (next) next->status(text);
+    if (after_report) after_report();
 }
 
 void status_spy::progress(int percent)
@@ -34,6 +35,7 @@ void status_spy::progress(int percent)
     ++progress_reports;
     last_progress = percent;
     if (next) next->progress(percent);
+    if (after_report) after_report();
 }
 
 void status_spy::message(const char* text, const char* caption, lumira::message_icon icon, bool owned)

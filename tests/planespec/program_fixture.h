@@ -32,6 +32,9 @@ public:
     void busy() override;
 
     lumira::reporter* next = nullptr;
+    // Called on the program's thread after each status text and progress report
+    // has been passed on (and drawn), while the operation still runs.
+    std::function<void()> after_report;
     std::vector<std::string> texts;
     int progress_reports = 0;
     int last_progress = -1;

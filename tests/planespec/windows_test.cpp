@@ -191,6 +191,38 @@ TEST_F(Windows, IconTitlesWrapOntoCentredLinesUnderTheIcon)
     EXPECT_EQ(driver->window_rect(rings).bottom - driver->client_rect(rings).bottom, line_height + 3);
 }
 
+// Over an image window's picture the pointer takes the window class's own cursor;
+// the frame, the window's caption and the status bar keep the arrow.
+TEST_F(Windows, ThePointerOverAnImageIsTheProgramsCursor)
+{
+    HWND image = build_image("x", 64, 64);
+    ASSERT_NE(image, 0);
+    HCURSOR program_cursor = 0, arrow = 0;
+    driver->call([&] {
+        program_cursor = LoadCursor(driver->instance(), planespec::PROGRAM_CURSOR);
+        arrow = LoadCursor(0, IDC_ARROW);
+    });
+    ASSERT_NE(program_cursor, 0);
+    const RECT picture = driver->client_rect(image), whole = driver->window_rect(image);
+    const RECT workspace = driver->client_rect(client()), bar = driver->client_rect(statusbar());
+    const struct {
+        const char* where;
+        POINT at;
+        HCURSOR expected;
+    } cases[] = {
+        {"the picture", {static_cast<int16_t>(picture.left + 10), static_cast<int16_t>(picture.top + 10)}, program_cursor},
+        {"the window's caption", {static_cast<int16_t>(whole.left + 40), static_cast<int16_t>(whole.top + 10)}, arrow},
+        {"the workspace", {static_cast<int16_t>(workspace.right - 10), static_cast<int16_t>(workspace.bottom - 10)}, arrow},
+        {"the status bar", {static_cast<int16_t>(bar.left + 40), static_cast<int16_t>(bar.top + 10)}, arrow},
+        {"the picture again", {static_cast<int16_t>(picture.left + 20), static_cast<int16_t>(picture.top + 20)}, program_cursor},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        driver->move_to(c.at.x, c.at.y);
+        EXPECT_EQ(driver->cursor(), c.expected);
+    }
+}
+
 TEST_F(Windows, AboutShowsItsTitleInTheChosenFontAndOkCloses)
 {
     command(planespec::CMD_ABOUT);
@@ -246,6 +278,29 @@ TEST_F(Windows, StatusBarSpansTheFrameAndInvertsOnlyTheProgressDifference)
     // The text is drawn after the "]" in the prefix's font; a plain text as it is.
     driver->call([bar] { SetWindowText(bar, "[Arial] Hello"); });
     EXPECT_EQ(status_text(), "[Arial] Hello");
+}
+
+// While a transform computes, every status text and progress step is on the
+// host's screen as soon as it is reported, not only when the program next waits.
+TEST_F(Windows, StatusTextAndProgressReachTheHostWhileATransformRuns)
+{
+    HWND image = build_image("x*y", 128, 128);
+    ASSERT_NE(image, 0);
+    install_spy();
+    const RECT bar = driver->client_rect(statusbar());
+    int reports = 0, behind = 0;
+    std::string first_behind;
+    spy.after_report = [&] {
+        ++reports;
+        int differing = 0;
+        for (int y = bar.top; y < bar.bottom; y += 2)
+            for (int x = bar.left; x < bar.right; x += 2) differing += driver->shown_pixel(x, y) != driver->pixel(x, y);
+        if (differing > 0 && behind++ == 0) first_behind = spy.texts.back();
+    };
+    ctrl('T');
+    spy.after_report = nullptr;
+    EXPECT_GT(reports, 20);
+    EXPECT_EQ(behind, 0) << "first behind after \"" << first_behind << "\"";
 }
 
 TEST_F(Windows, StatusBarDrawsItsBevelAndOnlyWhatTheFontPrefixLeaves)

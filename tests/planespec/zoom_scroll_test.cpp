@@ -94,6 +94,28 @@ TEST_P(ZoomedWindow, ScrollingMovesByFourAndSixteenImagePixels)
     EXPECT_EQ(wrong_pixels(1, 0, 0, 2), 0);
 }
 
+// The wheel over a zoomed picture scrolls it three lines (12 image pixels) a
+// notch; with Shift, across.
+TEST_P(ZoomedWindow, TheWheelScrollsAZoomedPicture)
+{
+    command(planespec::zoom_menu_command(4));
+    const RECT c = driver->client_rect(window);
+    const int x = (c.left + c.right) / 2, y = (c.top + c.bottom) / 2;
+    driver->wheel(x, y, -1);
+    EXPECT_EQ(scroll_of(window).y, 12);
+    driver->wheel(x, y, -2);
+    EXPECT_EQ(scroll_of(window).y, 36);
+    driver->wheel(x, y, 1);
+    EXPECT_EQ(scroll_of(window).y, 24);
+    EXPECT_EQ(wrong_pixels(4, 0, 24), 0);
+    driver->key_down(VK_SHIFT);
+    driver->wheel(x, y, -1);
+    driver->key_up(VK_SHIFT);
+    EXPECT_EQ(scroll_of(window).x, 12);
+    EXPECT_EQ(scroll_of(window).y, 24);
+    EXPECT_EQ(wrong_pixels(4, 12, 24), 0);
+}
+
 TEST_P(ZoomedWindow, TheZoomItAlreadyHasRepaintsNothing)
 {
     HWND target = window;

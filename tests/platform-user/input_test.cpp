@@ -86,6 +86,37 @@ TEST(Mouse, ClassCursorIsSetOverTheClientArea)
     EXPECT_EQ(f.driver.cursor(), LoadCursor(0, IDC_ARROW));
 }
 
+// A child's own class cursor wins over its parents' unless a parent answers
+// WM_SETCURSOR itself.
+TEST(Mouse, ChildKeepsItsClassCursorUnlessAParentChooses)
+{
+    Fixture f;
+    HWND parent = f.make([] { return popup("TestWindow", 50, 50, 200, 150); });
+    HWND child = f.make([&] {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = DefWindowProc;
+        wc.hCursor = LoadCursor(0, IDC_IBEAM);
+        wc.lpszClassName = "BeamChild";
+        RegisterClass(&wc);
+        HWND middle = CreateWindow("TestWindow", "", WS_CHILD | WS_VISIBLE, 10, 10, 150, 100, parent, 0, 0, nullptr);
+        return CreateWindow("BeamChild", "", WS_CHILD | WS_VISIBLE, 10, 10, 80, 50, middle, 0, 0, nullptr);
+    });
+    ASSERT_NE(child, 0);
+    f.driver.move_to(80, 80);
+    EXPECT_EQ(f.driver.cursor(), LoadCursor(0, IDC_IBEAM));
+    f.driver.move_to(60, 190);  // the parent itself
+    EXPECT_EQ(f.driver.cursor(), LoadCursor(0, IDC_CROSS));
+
+    hook = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT& answer) {
+        if (h != parent || m != WM_SETCURSOR) return false;
+        SetCursor(LoadCursor(0, IDC_WAIT));
+        answer = TRUE;
+        return true;
+    };
+    f.driver.move_to(81, 80);
+    EXPECT_EQ(f.driver.cursor(), LoadCursor(0, IDC_WAIT));
+}
+
 TEST(Focus, KillFocusThenSetFocusWithTheOtherWindow)
 {
     Fixture f;
@@ -249,4 +280,56 @@ TEST(Cursors, ModuleCursorsAreFoundByNameIgnoringCaseAndShown)
     d.move_to(30, 30);
     EXPECT_EQ(d.cursor(), plus);
     d.call([&] { DestroyWindow(w); PostQuitMessage(0); });
+}
+
+// The wheel goes to the window under the pointer: a window with a shown scroll
+// bar gets three SB_LINEUP / SB_LINEDOWN a notch (Shift: on the horizontal bar),
+// a child without bars hands the turn to its parent, a disabled window gets none.
+TEST(Mouse, WheelScrollsTheWindowUnderThePointerByLines)
+{
+    Fixture f;
+    HWND parent = f.make([] {
+        HWND w = CreateWindow("TestWindow", "", WS_POPUP | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, 50, 50, 300, 200, 0, 0,
+                              0, nullptr);
+        SetScrollRange(w, SB_VERT, 0, 100, FALSE);
+        SetScrollRange(w, SB_HORZ, 0, 100, FALSE);
+        return w;
+    });
+    HWND child = f.make([&] { return CreateWindow("TestWindow", "", WS_CHILD | WS_VISIBLE, 10, 10, 80, 60, parent, 0, 0, nullptr); });
+    HWND other = f.make([] { return popup("TestWindow", 400, 50, 100, 100); });  // no bars
+    logged_messages = {WM_VSCROLL, WM_HSCROLL, WM_MOUSEWHEEL};
+    auto scrolls = [&](HWND w) {
+        std::vector<std::pair<UINT, WPARAM>> out;
+        for (const Logged& l : log)
+            if (l.hwnd == w && l.message != WM_MOUSEWHEEL) out.emplace_back(l.message, l.wParam);
+        log.clear();
+        return out;
+    };
+    using Steps = std::vector<std::pair<UINT, WPARAM>>;
+    const Steps three_down(3, {WM_VSCROLL, SB_LINEDOWN}), three_up(3, {WM_VSCROLL, SB_LINEUP});
+
+    f.driver.wheel(200, 150, -1);  // towards the user: down
+    EXPECT_EQ(scrolls(parent), three_down);
+    f.driver.wheel(200, 150, 2);
+    EXPECT_EQ(scrolls(parent), Steps(6, {WM_VSCROLL, SB_LINEUP}));
+    f.driver.wheel(70, 80, 1);  // over the child
+    EXPECT_EQ(scrolls(parent), three_up);
+    f.driver.key_down(VK_SHIFT);
+    f.driver.wheel(200, 150, -1);
+    f.driver.key_up(VK_SHIFT);
+    EXPECT_EQ(scrolls(parent), Steps(3, {WM_HSCROLL, SB_LINEDOWN}));
+    f.driver.wheel(450, 100, -1);
+    EXPECT_TRUE(scrolls(other).empty());
+
+    // A hidden bar, or one with nothing to scroll, takes no turn.
+    f.driver.call([&] { SetScrollRange(parent, SB_VERT, 0, 0, TRUE); });
+    f.driver.wheel(200, 150, -1);
+    EXPECT_TRUE(scrolls(parent).empty());
+    f.driver.call([&] {
+        SetScrollRange(parent, SB_VERT, 0, 100, FALSE);
+        EnableWindow(parent, FALSE);
+    });
+    f.driver.wheel(200, 150, -1);
+    EXPECT_TRUE(scrolls(parent).empty());
+    (void)child;
 }

@@ -378,3 +378,62 @@ TEST(MdiUi, SetMenuMovesTheDocumentList)
     f.driver.press('1');
     EXPECT_EQ(f.active(), f.driver.find("TestDocument", "Alpha"));
 }
+
+// Every button of a document's caption by mouse: the system box opens the
+// document's system menu, minimise makes an icon, maximise fills the client, and
+// the restore button then on the frame's bar gives the document its place back.
+TEST(MdiUi, CaptionButtonsWorkByMouse)
+{
+    MdiFixture f;
+    f.open_document("Other");
+    const HWND doc = f.open_document("Buttons", 260, 160);
+    // The caption row's points of each hit code, found the way the mouse finds them.
+    auto caption_point = [&](HWND w, LRESULT wanted) {
+        const RECT r = f.driver.window_rect(w);
+        const int y = r.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+        for (int x = r.left; x < r.right; ++x) {
+            LRESULT hit = 0;
+            f.call([&] { hit = SendMessage(w, WM_NCHITTEST, 0, MAKELPARAM(x, y)); });
+            if (hit == wanted) return POINT{static_cast<int16_t>(x + 3), static_cast<int16_t>(y)};
+        }
+        ADD_FAILURE() << "no point with hit code " << wanted;
+        return POINT{};
+    };
+    auto popup = [&] {
+        for (HWND h : f.driver.top_level_windows())
+            if (f.driver.class_name(h) == "LumiraMenuPopup") return h;
+        return HWND{0};
+    };
+    const RECT normal = f.driver.window_rect(doc);
+
+    logged.push_back(WM_SYSCOMMAND);
+    const POINT box = caption_point(doc, HTSYSMENU);
+    f.driver.click(box.x, box.y);
+    const HWND menu = popup();
+    ASSERT_NE(menu, 0);
+    EXPECT_GE(f.driver.window_rect(menu).top, box.y);
+    f.driver.press(VK_ESCAPE);
+    EXPECT_EQ(popup(), 0);
+
+    const POINT min = caption_point(doc, HTMINBUTTON);
+    f.driver.click(min.x, min.y);
+    EXPECT_TRUE(f.iconic(doc));
+    f.call([&] { SendMessage(client, WM_MDIRESTORE, doc, 0); });
+    EXPECT_FALSE(f.iconic(doc));
+
+    const POINT max = caption_point(doc, HTMAXBUTTON);
+    f.driver.click(max.x, max.y);
+    BOOL zoomed = FALSE;
+    f.call([&] { zoomed = IsZoomed(doc); });
+    EXPECT_TRUE(zoomed);
+    EXPECT_EQ(f.active(), doc);
+    // The maximised document's restore button is the bar's last item.
+    const RECT fr = f.driver.window_rect(frame);
+    const int bar_y = fr.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) - 1 +
+                      GetSystemMetrics(SM_CYMENU) / 2;
+    f.driver.click(fr.right - GetSystemMetrics(SM_CXFRAME) - 8, bar_y);
+    f.call([&] { zoomed = IsZoomed(doc); });
+    EXPECT_FALSE(zoomed);
+    EXPECT_EQ(f.driver.window_rect(doc).left, normal.left);
+    EXPECT_EQ(f.driver.window_rect(doc).bottom, normal.bottom);
+}

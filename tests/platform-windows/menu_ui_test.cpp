@@ -78,6 +78,74 @@ TEST(MenuUi, ClickOnTheBarOpensThePopupAndAClickChoosesTheItem)
     EXPECT_EQ(f.driver.capture(), 0);
 }
 
+// Pixels of a pop-up's inside (less its border) in the menu colour, and in the
+// menu text colour: a pop-up that shows its items has both.
+struct PopupInk {
+    int face = 0, text = 0;
+};
+PopupInk ink_of(platform::testing::Driver& driver, HWND popup)
+{
+    COLORREF face = 0, text = 0;
+    driver.call([&] {
+        face = GetSysColor(COLOR_MENU);
+        text = GetSysColor(COLOR_MENUTEXT);
+    });
+    auto rgb = [](COLORREF c) -> uint32_t { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); };
+    const RECT r = driver.window_rect(popup);
+    PopupInk ink;
+    for (int y = r.top + 2; y < r.bottom - 2; ++y)
+        for (int x = r.left + 2; x < r.right - 2; ++x) {
+            const uint32_t p = driver.pixel(x, y);
+            if (p == rgb(face)) ++ink.face;
+            if (p == rgb(text)) ++ink.text;
+        }
+    return ink;
+}
+
+// However a pop-up opens, it shows its items at once, before the pointer moves
+// onto it; a second click on the open title closes it.
+TEST(MenuUi, PopupOpenedByMouseOrKeyShowsItsItemsAtOnce)
+{
+    MenuFixture f;
+    const POINT file = f.bar_item(0);
+    const POINT sysbox = f.window_point(frame, GetSystemMetrics(SM_CXFRAME) + 4, GetSystemMetrics(SM_CYFRAME) + 4);
+    struct Way {
+        const char* name;
+        std::function<void()> open;
+        bool held;  // the button is still down
+    } ways[] = {
+        {"press on a title", [&] { f.driver.button_down(file.x, file.y); }, true},
+        {"click on a title", [&] { f.driver.click(file.x, file.y); }, false},
+        {"click on the system box", [&] { f.driver.click(sysbox.x, sysbox.y); }, false},
+        {"Alt+F", [&] { f.driver.press('F', {VK_MENU}); }, false},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.open();
+        const HWND popup = f.open_popup_window();
+        ASSERT_NE(popup, 0);
+        const RECT r = f.driver.window_rect(popup);
+        const int inside = (r.right - r.left - 4) * (r.bottom - r.top - 4);
+        const PopupInk ink = ink_of(f.driver, popup);
+        EXPECT_GT(ink.face, inside / 2);
+        EXPECT_GT(ink.text, 20);
+        if (way.held) {
+            f.driver.button_up(file.x, file.y);
+            EXPECT_EQ(f.open_popup_window(), popup);
+        }
+        f.driver.press(VK_ESCAPE);
+        f.driver.press(VK_ESCAPE);
+        EXPECT_EQ(f.open_popup_window(), 0);
+    }
+
+    f.driver.click(file.x, file.y);
+    ASSERT_NE(f.open_popup_window(), 0);
+    f.driver.click(file.x, file.y);
+    EXPECT_EQ(f.open_popup_window(), 0);
+    EXPECT_EQ(f.driver.capture(), 0);
+    EXPECT_TRUE(f.commands().empty());
+}
+
 TEST(MenuUi, AltAndMnemonicsOpenAndChoose)
 {
     MenuFixture f;

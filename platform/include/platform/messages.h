@@ -126,6 +126,13 @@
 #define WM_MBUTTONUP 0x0208
 #define WM_MBUTTONDBLCLK 0x0209
 #define WM_MOUSELAST 0x0209
+// The wheel, for the window under the pointer (or the capture). wParam: the turn
+// as a signed 16-bit count of WHEEL_DELTA units, positive away from the user;
+// lParam: screen point. Keys held: GetKeyState. DefWindowProc scrolls a window
+// with a shown scroll bar (three SB_LINEUP / SB_LINEDOWN a notch; Shift: the
+// horizontal bar) and hands the rest to the parent.
+#define WM_MOUSEWHEEL 0x020A
+#define WHEEL_DELTA 120
 
 #define WM_PARENTNOTIFY 0x0210     // wParam: WM_CREATE / WM_DESTROY / button message
 #define WM_ENTERMENULOOP 0x0211

@@ -79,6 +79,8 @@ public:
     void double_click(int x, int y, int button = 0);
     // Press at `from`, move in `steps` steps, release at `to`.
     void drag(POINT from, POINT to, int button = 0, int steps = 4);
+    // Turns the mouse wheel at a point by `notches` (positive away from the user).
+    void wheel(int x, int y, int notches);
     // A client point of a window on the screen.
     POINT screen_point(HWND hwnd, int client_x, int client_y);
 
@@ -116,6 +118,9 @@ public:
     // Screen pixel as 0x00RRGGBB.
     uint32_t pixel(int x, int y);
     uint32_t client_pixel(HWND hwnd, int x, int y);
+    // What the host window showed at (x, y) when the screen was last presented.
+    // Safe from any thread at any time, also while the program is busy.
+    uint32_t shown_pixel(int x, int y);
     bool save_screenshot(const std::string& path);
     std::string host_title();
 

@@ -1,0 +1,145 @@
+#!/bin/sh
+# planespec's mouse in a real X display: starts the executable on the SDL backend
+# under Xvfb, opens a sample, tiles and zooms its window to 1:2, then works it with
+# real mouse events (xdotool) and reads back what the X server shows (the root
+# window and the pointer's shape, through tests/support/x_display.py):
+#   - a click on the File title shows the drop-down at once, a second click closes it;
+#   - over the picture the pointer is the program's 32 x 32 cursor (hot spot 15, 16),
+#     over the status bar the arrow;
+#   - one notch of the wheel over the picture scrolls it by 3 lines of 4 image
+#     pixels, 24 screen pixels at 1:2;
+#   - File by mouse, then its Exit item's mnemonic, ends the program.
+# The screenshots stay in the work folder for a person to look at.
+#
+# usage: real_window_mouse_test.sh <planespec executable> <sample BMP> <work folder>
+# Exit code 77 (skipped) when Xvfb, xdotool or python3 is missing.
+set -u
+program=$1
+sample=$2
+work=$3
+
+for tool in Xvfb xdotool python3; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
+        exit 77
+    fi
+done
+
+rm -rf "$work"
+mkdir -p "$work"
+support="$(cd "$(dirname "$0")/../support" && pwd)"
+
+cat >"$work/act.sh" <<'ACT'
+#!/bin/sh
+# Runs inside the virtual display: start the program, act on its window.
+program=$1
+sample=$2
+work=$3
+support=$4
+look() { python3 "$support/x_display.py" "$@"; }
+LUMIRA_BACKEND=sdl LUMIRA_SCREEN=640x480 LUMIRA_SCALE=1 LUMIRA_EXIT_AFTER_MS=30000 "$program" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --name "Lumira - 2D Fast Fourier Transform" | head -n 1)
+if [ -z "$window" ]; then
+    echo "FAILED: the planespec window did not appear"
+    kill "$pid" 2>/dev/null
+    exit 1
+fi
+# Without a window manager the window may sit anywhere: screen points are then
+# the program's own.
+xdotool windowmove --sync "$window" 0 0
+sleep 0.7
+xdotool windowfocus --sync "$window" 2>/dev/null
+xdotool key --window "$window" ctrl+o
+sleep 0.7
+xdotool key --window "$window" End shift+Home BackSpace
+xdotool type --window "$window" --delay 20 "$sample"
+xdotool key --window "$window" Return
+sleep 1.0
+xdotool key --window "$window" alt+w t    # Tile: the window fills the workspace
+sleep 0.5
+xdotool key --window "$window" alt+2      # zoom 1:2: the picture is taller than the window
+sleep 0.7
+look screen "$work/zoomed.png"
+xdotool mousemove 18 31 click 1           # the File title
+sleep 0.5
+look screen "$work/menu-open.png"
+xdotool click 1                           # the same title again
+sleep 0.5
+look screen "$work/menu-closed.png"
+xdotool mousemove 320 250
+sleep 0.5
+look cursor "$work/cursor-picture.png" >"$work/cursor-picture.txt"
+xdotool mousemove 320 465
+sleep 0.5
+look cursor "$work/cursor-status-bar.png" >"$work/cursor-status-bar.txt"
+xdotool mousemove 300 250
+sleep 0.3
+xdotool click 5                           # one notch of the wheel, towards the user
+sleep 0.5
+look screen "$work/wheeled.png"
+xdotool mousemove 18 31 click 1
+sleep 0.5
+xdotool key --window "$window" x          # Exit
+wait "$pid"
+ACT
+chmod +x "$work/act.sh"
+
+"$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 "$work/act.sh" "$program" "$sample" "$work" "$support"
+status=$?
+if [ "$status" -ne 0 ]; then
+    echo "FAILED: planespec ended with $status, not 0 (File, Exit by the mouse and its mnemonic)"
+    exit 1
+fi
+for shot in zoomed menu-open menu-closed wheeled cursor-picture cursor-status-bar; do
+    [ -s "$work/$shot.png" ] || { echo "FAILED: no $shot.png"; exit 1; }
+done
+
+PYTHONPATH="$support" python3 - "$work" <<'PY'
+import sys
+from png_pixels import png_pixels
+
+work = sys.argv[1]
+def shot(name):
+    return png_pixels(f"{work}/{name}.png")[2]
+zoomed, opened, closed, wheeled = shot("zoomed"), shot("menu-open"), shot("menu-closed"), shot("wheeled")
+
+def share(pred, box):
+    x0, y0, x1, y1 = box
+    hits = sum(1 for y in range(y0, y1) for x in range(x0, x1) if pred(x, y))
+    return hits / ((x1 - x0) * (y1 - y0))
+
+# The drop-down hangs below the title, over the picture: mostly the menu's white
+# with its black item texts, where the picture's rings were before.
+below_title = (8, 46, 170, 140)
+white = share(lambda x, y: opened[y][x] == (255, 255, 255), below_title)
+ink = share(lambda x, y: opened[y][x] == (0, 0, 0), below_title)
+changed = share(lambda x, y: opened[y][x] != zoomed[y][x], below_title)
+print(f"open menu: {white:.0%} white, {ink:.1%} black, {changed:.0%} changed")
+if white < 0.6 or ink < 0.01 or changed < 0.3:
+    sys.exit("FAILED: a click on the File title does not show its drop-down")
+back = share(lambda x, y: closed[y][x] == zoomed[y][x], below_title)
+if back < 0.99:
+    sys.exit(f"FAILED: a second click on the title leaves the drop-down ({back:.0%} restored)")
+
+def cursor(name):
+    w, h, hx, hy = map(int, open(f"{work}/{name}.txt").read().split())
+    return w, h, hx, hy
+picture_cursor, bar_cursor = cursor("cursor-picture"), cursor("cursor-status-bar")
+print(f"pointer over the picture {picture_cursor}, over the status bar {bar_cursor}")
+if picture_cursor != (32, 32, 15, 16):
+    sys.exit("FAILED: over the picture the pointer is not the program's cursor")
+if bar_cursor == picture_cursor:
+    sys.exit("FAILED: over the status bar the pointer is still the program's cursor")
+colours = {p[:3] for row in png_pixels(f"{work}/cursor-picture.png")[2] for p in row}
+if (255, 255, 255) not in colours or (0, 0, 0) not in colours:
+    sys.exit("FAILED: the program's cursor is not drawn white with a black outline")
+
+# One notch: the picture moved up by 24 screen pixels.
+area = (20, 80, 500, 400)
+moved = share(lambda x, y: wheeled[y][x] == closed[y + 24][x], area)
+differs = share(lambda x, y: wheeled[y][x] != closed[y][x], area)
+print(f"after one wheel notch: {moved:.1%} of the picture is the old one 24 pixels up, {differs:.0%} changed")
+if differs < 0.1 or moved < 0.95:
+    sys.exit("FAILED: the wheel does not scroll the zoomed picture by three lines")
+PY
