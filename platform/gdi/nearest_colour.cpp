@@ -36,14 +36,19 @@ inline void channel_span(int v, int lo, long& least, long& most)
 }  // namespace
 
 NearestColourTable::NearestColourTable(const uint32_t* table, int count)
+    : table_(table, table + std::clamp(count, 0, 256))
 {
-    count = std::clamp(count, 0, 256);
-    for (int i = 0; i < count; ++i) {
-        uint32_t c = table[i] & 0xFFFFFFu;
+}
+
+void NearestColourTable::prepare()
+{
+    for (size_t i = 0; i < table_.size(); ++i) {
+        uint32_t c = table_[i] & 0xFFFFFFu;
         if (std::find(colours_.begin(), colours_.end(), c) != colours_.end()) continue;
         colours_.push_back(c);
         index_.push_back(uint8_t(i));
     }
+    cells_.assign(size_t(1) << (3 * kCellBits), 0);
 }
 
 void NearestColourTable::build_cell(uint32_t cell)
@@ -51,7 +56,7 @@ void NearestColourTable::build_cell(uint32_t cell)
     int r0 = int((cell >> 10) & 31u) * kCellSide, g0 = int((cell >> 5) & 31u) * kCellSide,
         b0 = int(cell & 31u) * kCellSide;
     size_t n = colours_.size();
-    std::vector<long> least(n);
+    long least[256];
     long bound = LONG_MAX;
     for (size_t k = 0; k < n; ++k) {
         uint32_t c = colours_[k];
@@ -74,9 +79,9 @@ void NearestColourTable::build_cell(uint32_t cell)
 
 int NearestColourTable::find(uint32_t rgb)
 {
-    if (colours_.empty()) return 0;
+    if (table_.empty()) return 0;
+    if (cells_.empty()) prepare();
     rgb &= 0xFFFFFFu;
-    if (cells_.empty()) cells_.assign(size_t(1) << (3 * kCellBits), 0);
     uint32_t cell = cell_of(rgb);
     if (cells_[cell] == 0) build_cell(cell);
     const uint16_t* list = lists_.data() + (cells_[cell] - 1);

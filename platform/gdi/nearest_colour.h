@@ -17,14 +17,17 @@ namespace platform::gdi {
 
 class NearestColourTable {
 public:
-    // `table` holds `count` (at most 256) colours as 0xRRGGBB; it is copied.
+    // `table` holds `count` (at most 256) colours as 0xRRGGBB; it is copied. Nothing
+    // more is prepared until the first colour is looked up.
     NearestColourTable(const uint32_t* table, int count);
 
     int find(uint32_t rgb);
 
 private:
+    void prepare();
     void build_cell(uint32_t cell);
 
+    std::vector<uint32_t> table_;
     std::vector<uint32_t> colours_;  // distinct colours of the table, first occurrences
     std::vector<uint8_t> index_;     // their table indices
     // Per cell: 0 until built, else 1 + the offset in lists_ of its entry count,
