@@ -27,6 +27,7 @@ test-asan: deps
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
+	@scripts/check-fuzz-runner
 	@scripts/run-fuzzers $(FUZZ_SECONDS)
 
 bench: build

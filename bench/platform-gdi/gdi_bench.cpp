@@ -1,4 +1,4 @@
-// Pixels per second of SetDIBitsToDevice and BitBlt over a 1024 x 1024 area,
+// Pixels per second of SetDIBitsToDevice, BitBlt and GetDIBits over a 1024 x 1024 area,
 // on the 24-bit and the 8-bit display, beside memcpy of the bytes written.
 // After the run each transfer's time is printed as a ratio to its memcpy.
 #include <benchmark/benchmark.h>
@@ -92,6 +92,29 @@ void BM_BitBlt_ScreenToMemory_24bit(benchmark::State& s) { bit_blt(s, 24, false,
 void BM_BitBlt_MemoryToScreen_8bit(benchmark::State& s) { bit_blt(s, 8, true, SRCCOPY); }
 void BM_BitBlt_Invert_24bit(benchmark::State& s) { bit_blt(s, 24, true, SRCINVERT); }
 
+// A true-colour bitmap of random colours read back as an 8-bit DIB: every pixel
+// takes the nearest entry of the display's 256 colours.
+void BM_GetDIBits_TrueColourTo_8bit(benchmark::State& state)
+{
+    Screen screen(24);
+    HBITMAP bm = CreateCompatibleBitmap(screen.dc, kSide, kSide);
+    const size_t row_bytes = size_t(kSide) * 3;
+    std::vector<uint8_t> pixels(row_bytes * kSide);
+    uint32_t x = 12345;
+    for (auto& p : pixels) p = uint8_t((x = x * 1103515245u + 12345u) >> 16);
+    SetBitmapBits(bm, LONG(pixels.size()), pixels.data());
+    std::vector<uint8_t> info(sizeof(BITMAPINFOHEADER) + 256 * 4);
+    std::vector<uint8_t> bits(size_t(kSide) * kSide);
+    for (auto _ : state) {
+        *reinterpret_cast<BITMAPINFOHEADER*>(info.data()) =
+            BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), kSide, kSide, 1, 8, BI_RGB, 0, 0, 0, 0, 0};
+        GetDIBits(screen.dc, bm, 0, kSide, bits.data(), reinterpret_cast<BITMAPINFO*>(info.data()), DIB_RGB_COLORS);
+        benchmark::ClobberMemory();
+    }
+    DeleteObject(bm);
+    finish(state, 1);
+}
+
 BENCHMARK(BM_Memcpy_4bytes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Memcpy_1byte)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetDIBitsToDevice_24bitDib_24bitScreen)->Unit(benchmark::kMicrosecond);
@@ -101,6 +124,7 @@ BENCHMARK(BM_BitBlt_MemoryToScreen_24bit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BitBlt_ScreenToMemory_24bit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BitBlt_MemoryToScreen_8bit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BitBlt_Invert_24bit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetDIBits_TrueColourTo_8bit)->Unit(benchmark::kMicrosecond);
 
 // Console output plus, at the end, each transfer's time over memcpy's.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -16,7 +16,10 @@
 
 namespace {
 
-constexpr size_t kMaxBits = size_t(1) << 22;
+// Bitmaps are made at the header's full size and read back whole: beyond this many
+// pixels an input only repeats the same rows for longer. Either extent alone can
+// still reach its 16-bit limit.
+constexpr size_t kMaxPixels = size_t(1) << 16;
 
 int16_t read16(const uint8_t* p)
 {
@@ -64,9 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     long height = h.biHeight < 0 ? -long(h.biHeight) : long(h.biHeight);
     size_t stride = stride_of(h);
     if (stride == 0 || height > 32767) return 0;
+    if (size_t(h.biWidth) * size_t(height) > kMaxPixels) return 0;
     lines = std::min<UINT>(lines, UINT(height));
     size_t whole = stride * size_t(height);
-    if (whole > kMaxBits) return 0;
     std::vector<uint8_t> bits(whole, 0x5A);
     if (whole > 0 && rest_size > 0) std::memcpy(bits.data(), rest, std::min(rest_size, whole));
 

@@ -13,21 +13,36 @@
 
 namespace fc = platform::commdlg;
 
+namespace {
+
+// The matcher backtracks, so its work grows with the product of the two lengths; it
+// is given names and patterns as long as a file name can be, no longer, so that each
+// input stays cheap.
+constexpr size_t kLongestName = 255;
+
+std::string_view as_name(std::string_view text)
+{
+    return text.substr(0, kLongestName);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
     size_t split = input.find('\n');
     std::string first(input.substr(0, split));
     std::string second(split == std::string_view::npos ? std::string_view() : input.substr(split + 1));
+    std::string_view name = as_name(first);
 
     // The filter text as a caller hands it over: ends with two NULs.
     std::string filter = std::string(input) + std::string(2, '\0');
     for (const fc::FileFilter& entry : fc::parse_filters(filter.c_str())) {
-        for (const std::string& pattern : entry.patterns) (void)fc::matches_pattern(first, pattern);
+        for (const std::string& pattern : entry.patterns) (void)fc::matches_pattern(name, as_name(pattern));
     }
 
-    (void)fc::matches_pattern(first, second);
-    if (!fc::matches_pattern(first, "*")) std::abort();
-    if (first.find_first_of("*?") == std::string::npos && !fc::matches_pattern(first, first)) std::abort();
+    (void)fc::matches_pattern(name, as_name(second));
+    if (!fc::matches_pattern(name, "*")) std::abort();
+    if (name.find_first_of("*?") == std::string::npos && !fc::matches_pattern(name, name)) std::abort();
 
     std::string absolute = "/" + first;
     std::string normal = fc::normal_path(absolute);

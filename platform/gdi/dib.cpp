@@ -9,6 +9,7 @@
 
 #include "blit.h"
 #include "colour.h"
+#include "nearest_colour.h"
 #include "surface.h"
 
 namespace platform::gdi {
@@ -238,20 +239,6 @@ namespace {
 const uint32_t kVgaColours[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
                                   0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
-int nearest_in(const uint32_t* table, int n, uint32_t rgb)
-{
-    int best = 0;
-    long best_d = -1;
-    for (int i = 0; i < n; ++i) {
-        long dr = long((rgb >> 16) & 0xFF) - long((table[i] >> 16) & 0xFF);
-        long dg = long((rgb >> 8) & 0xFF) - long((table[i] >> 8) & 0xFF);
-        long db = long(rgb & 0xFF) - long(table[i] & 0xFF);
-        long d = dr * dr + dg * dg + db * db;
-        if (best_d < 0 || d < best_d) best_d = d, best = i;
-    }
-    return best;
-}
-
 }  // namespace
 
 int GetDIBits(HDC, HBITMAP hbm, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage)
@@ -291,6 +278,16 @@ int GetDIBits(HDC, HBITMAP hbm, UINT start, UINT lines, void* bits, BITMAPINFO* 
     if (!bits) return bm->height;
 
     Canvas c = bm->canvas();
+    NearestColourTable nearest(table, colours);
+    // A bitmap of indices has at most 256 pixel values: each is searched once.
+    int by_value[256];
+    std::fill(std::begin(by_value), std::end(by_value), -1);
+    auto index_of = [&](uint32_t v) {
+        if (c.format == PixelFormat::rgb32) return nearest.find(v);
+        int& known = by_value[v & 0xFF];
+        if (known < 0) known = nearest.find(pixel_to_rgb(c.format, v));
+        return known;
+    };
     auto* out = static_cast<uint8_t*>(bits);
     int done = 0;
     for (UINT k = 0; k < lines; ++k) {
@@ -312,7 +309,7 @@ int GetDIBits(HDC, HBITMAP hbm, UINT start, UINT lines, void* bits, BITMAPINFO* 
             else if (bpp == 1 && c.format == PixelFormat::mono)
                 index = int(v);
             else
-                index = nearest_in(table, colours, pixel_to_rgb(c.format, v));
+                index = index_of(v);
             if (bpp == 8)
                 row[x] = uint8_t(index);
             else if (bpp == 4)

@@ -47,6 +47,18 @@ TEST_F(BevelTest, PrefixWithoutItsSecondCommaShowsTheFaceNameInTheControlsFont)
     EXPECT_EQ(pixels_of(label), reference_text(label, 0, "[Arial", TA_LEFT | TA_TOP, 0, (s.cy - h - 1) / 2));
 }
 
+TEST_F(BevelTest, CaptionOfOnlyAFontPrefixShowsAnEmptyLabel)
+{
+    open(100);
+    for (int id : {title_label, short_prefix}) {
+        HWND label = item(id);
+        const std::vector<uint32_t> empty = reference_text(label, 0, "", TA_LEFT | TA_TOP, 0, 0);
+        ASSERT_NE(pixels_of(label), empty) << "label " << id << " shows its first caption";
+        driver.call([&] { SetWindowText(label, "[Arial,12,100]"); });
+        EXPECT_EQ(pixels_of(label), empty) << "label " << id;
+    }
+}
+
 TEST_F(BevelTest, StatusLinesKeepTheirTextTenPixelsInsideASunkenBox)
 {
     open(100);

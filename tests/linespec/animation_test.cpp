@@ -1,7 +1,10 @@
 // The animation as a user sees it: N/2 + 2 ticks of 25 ms from the press of Animate
-// to the end, the last frame lying on the signal, a second press or a repaint of a
-// panel stopping it at the next tick, and a new run starting from the first pair.
+// to the end, the last frame lying on the signal, a second press, any other button, the
+// view box or a repaint of a panel stopping it at the next tick, and a new run starting
+// from the first pair.
 #include "program_fixture.h"
+
+#include <functional>
 
 #include "plot_geometry.h"
 #include "program_state.h"
@@ -82,6 +85,51 @@ TEST_F(Animation, RepaintedPanelStopsIt)
     driver->advance(ANIMATION_PERIOD_MS);
     EXPECT_FALSE(running());
     EXPECT_EQ(text_of(ID_STATUS_LINE), "");
+}
+
+// The stop is asked for by the command itself: while the question or the About box is
+// still open, before any panel is repainted, the next tick already ends the run.
+TEST_F(Animation, AnyButtonAndTheViewBoxStopIt)
+{
+    start();
+    struct Case {
+        const char* name;
+        std::function<void()> act;     // leaves a box it opens on the screen
+        std::function<void()> finish;  // closes it
+    };
+    const Case cases[] = {
+        {"Draw", [&] { press_button(ID_DRAW); }, [] {}},
+        {"Clear List",
+         [&] {
+             press_button(ID_CLEAR_LIST);
+             ASSERT_NE(message_box("Clear List"), 0);
+         },
+         [&] { answer(message_box("Clear List"), "&No"); }},
+        {"About",
+         [&] {
+             press_button(ID_ABOUT);
+             ASSERT_NE(driver->find("", "About"), 0);
+         },
+         [&] {
+             driver->press(VK_RETURN);
+             ASSERT_EQ(driver->find("", "About"), 0);
+         }},
+        {"view box", [&] { choose_entry(ID_VIEW, 1); }, [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        press_button(ID_ANIMATE);
+        driver->advance(4 * ANIMATION_PERIOD_MS);
+        ASSERT_TRUE(running());
+        c.act();
+        driver->advance(ANIMATION_PERIOD_MS);
+        EXPECT_FALSE(running());
+        EXPECT_EQ(text_of(ID_STATUS_LINE), "");
+        c.finish();
+        driver->advance(2 * ANIMATION_PERIOD_MS);
+        EXPECT_EQ(text_of(ID_ANIMATE), "&Animate");
+        EXPECT_EQ(text_of(ID_STATUS_LINE), "");
+    }
 }
 
 TEST_F(Animation, EightSamplesTakeFourPairs)

@@ -17,11 +17,23 @@ protected:
     void SetUp() override
     {
         start();
-        HWND source = build_image("(x*7+y*3)%256", 128, 128);
+        open_spectrum(128, 128);
+    }
+
+    // Builds an image of this size and transforms it; its spectrum window is the one
+    // the selection runs in.
+    void open_spectrum(int width, int height)
+    {
+        HWND source = build_image("(x*7+y*3)%256", width, height);
         ASSERT_NE(source, 0);
         ctrl('T');
         spectrum = image_window("FFT of " + driver->text(source));
         ASSERT_NE(spectrum, 0);
+        spectrum_width = width;
+        spectrum_height = height;
+        const RECT c = client_size(spectrum);
+        ASSERT_GE(c.right, width);
+        ASSERT_GE(c.bottom, height);
         original = snapshot();
     }
 
@@ -29,32 +41,35 @@ protected:
     {
         const RECT c = driver->client_rect(spectrum);
         std::vector<uint32_t> pixels;
-        for (int y = 0; y < 128; ++y)
-            for (int x = 0; x < 128; ++x) pixels.push_back(driver->pixel(c.left + x, c.top + y));
+        for (int y = 0; y < spectrum_height; ++y)
+            for (int x = 0; x < spectrum_width; ++x) pixels.push_back(driver->pixel(c.left + x, c.top + y));
         return pixels;
     }
 
-    // Pixels that differ from the original other than by inversion inside `band`
-    // (a rectangle of client pixels, right and bottom excluded), or that are not
-    // inverted inside it.
-    int wrong_band_pixels(const RECT& band)
+    // Pixels that differ from the original other than by inversion inside the bands
+    // (rectangles of client pixels, right and bottom excluded), or that are not
+    // inverted inside them.
+    int wrong_band_pixels(const std::vector<RECT>& bands)
     {
         const std::vector<uint32_t> now = snapshot();
         int wrong = 0;
-        for (int y = 0; y < 128; ++y) {
-            for (int x = 0; x < 128; ++x) {
-                const bool inside = x >= band.left && x < band.right && y >= band.top && y < band.bottom;
-                const uint32_t before = original[static_cast<std::size_t>(y * 128 + x)];
-                const uint32_t want = inside ? (~before & 0xFFFFFFu) : before;
-                wrong += now[static_cast<std::size_t>(y * 128 + x)] != want;
+        for (int y = 0; y < spectrum_height; ++y) {
+            for (int x = 0; x < spectrum_width; ++x) {
+                bool inside = false;
+                for (const RECT& band : bands)
+                    inside = inside || (x >= band.left && x < band.right && y >= band.top && y < band.bottom);
+                const std::size_t i = static_cast<std::size_t>(y * spectrum_width + x);
+                const uint32_t want = inside ? (~original[i] & 0xFFFFFFu) : original[i];
+                wrong += now[i] != want;
             }
         }
         return wrong;
     }
+    int wrong_band_pixels(const RECT& band) { return wrong_band_pixels(std::vector<RECT>{band}); }
 
     bool inverted_at(int x, int y)
     {
-        return at(spectrum, x, y) == (~original[static_cast<std::size_t>(y * 128 + x)] & 0xFFFFFFu);
+        return at(spectrum, x, y) == (~original[static_cast<std::size_t>(y * spectrum_width + x)] & 0xFFFFFFu);
     }
 
     void press_at(int x, int y, int button = 0)
@@ -74,6 +89,8 @@ protected:
     }
 
     HWND spectrum = 0;
+    int spectrum_width = 0;
+    int spectrum_height = 0;
     std::vector<uint32_t> original;
 };
 
@@ -240,6 +257,60 @@ TEST_F(Selection, FanIsAPairOfOppositeWedgesThroughTheCentre)
     press_button(box, IDCANCEL);
     EXPECT_FALSE(inverted_at(90, 40)) << "cancel erases the wedges";
     EXPECT_FALSE(inverted_at(40, 90));
+}
+
+// The figures of a 256 x 256 spectrum, whose centre is (127, 127), and of a
+// 256 x 128 one, whose centre is (127, 63).
+class SelectionOnLargerSpectra : public Selection {
+protected:
+    void SetUp() override { start(); }
+};
+
+TEST_F(SelectionOnLargerSpectra, LeftRectangleIsCentredOnTheSpectrumWhereverPressed)
+{
+    open_spectrum(256, 256);
+    ctrl('R');
+    press_at(30, 200);
+    move_to(150, 100);
+    EXPECT_EQ(wrong_band_pixels(RECT{104, 100, 150, 154}), 0) << "no twin either";
+    release_at(150, 100);
+
+    HWND box = dialog("Retangular Filter");
+    ASSERT_NE(box, 0);
+    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_X)), "127");
+    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_Y)), "127");
+    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SX)), "23");
+    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SY)), "27");
+    press_button(box, IDCANCEL);
+    EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0);
+}
+
+TEST_F(SelectionOnLargerSpectra, RightRectangleTwinIsMirroredThroughThePicturesCentre)
+{
+    struct Case {
+        int width, height;
+        int16_t twin_x, twin_y;
+    };
+    for (const Case& c : {Case{256, 256, 215, 195}, Case{256, 128, 215, 67}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        open_spectrum(c.width, c.height);
+        ctrl('R');
+        press_at(40, 60, 1);
+        move_to(45, 64);  // half width 5, half height 4
+        const RECT band{35, 56, 45, 64};
+        const RECT twin{int16_t(c.twin_x - 5), int16_t(c.twin_y - 4), int16_t(c.twin_x + 5), int16_t(c.twin_y + 4)};
+        EXPECT_EQ(wrong_band_pixels({band, twin}), 0);
+        release_at(45, 64, 1);
+
+        HWND box = dialog("Retangular Filter");
+        ASSERT_NE(box, 0);
+        EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_X)), "40");
+        EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_Y)), "60");
+        EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SX)), "5");
+        EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SY)), "4");
+        press_button(box, IDCANCEL);
+        EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0);
+    }
 }
 
 class ScrolledSelection : public PlanespecTest {};
