@@ -62,18 +62,47 @@ Y=$(echo "$geometry" | sed -n 's/.*Absolute upper-left Y: *//p')
 WIDTH=$(echo "$geometry" | sed -n 's/.*Width: *//p')
 HEIGHT=$(echo "$geometry" | sed -n 's/.*Height: *//p')
 echo "$X $Y $WIDTH $HEIGHT" >"$work/host"
-shot() { import -window root "PNG24:$work/$1.png"; }
-click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; sleep 0.8; }
+# Without time stamps, two shots of an unchanged display are the same file.
+shot() { import -window root -define png:exclude-chunk=date,time "PNG24:$work/$1.png"; }
+# Keeps as $2 the first shot that differs from shot $1 and holds still, so a
+# slow machine is waited for (up to about 15 s) instead of caught half-way.
+settled_shot() {
+    i=0
+    while [ $i -lt 50 ]; do
+        shot "$2"
+        if ! cmp -s "$work/$1.png" "$work/$2.png"; then
+            sleep 0.3
+            mv "$work/$2.png" "$work/$2.before.png"
+            shot "$2"
+            if cmp -s "$work/$2.before.png" "$work/$2.png"; then
+                rm -f "$work/$2.before.png"
+                return
+            fi
+        fi
+        sleep 0.2
+        i=$((i + 1))
+    done
+}
+click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; }
 
 shot normal
+i=0
+while [ $i -lt 50 ]; do     # the spectrum's window drawn and nothing moving
+    sleep 0.3
+    mv "$work/normal.png" "$work/normal.before.png"
+    shot normal
+    cmp -s "$work/normal.before.png" "$work/normal.png" && break
+    i=$((i + 1))
+done
+rm -f "$work/normal.before.png"
 click $((X + WIDTH - 4 - 9)) $((Y + 4 + 10))     # maximise
-shot maximised
+settled_shot normal maximised
 click $((X + 12)) $((Y + 20 + 9))                # File, on the menu bar
-shot menu
+settled_shot maximised menu
 xdotool key Escape Escape
 sleep 0.5
 click $((X + WIDTH - 9)) $((Y + 10))             # restore, where maximise put it
-shot restored
+settled_shot maximised restored
 xdotool key alt+f x                              # File, Exit
 wait "$pid"
 status=$?

@@ -58,6 +58,7 @@ TEST_F(OpenList, ArrowsAndPageAreasScrollTheOpenList)
     driver.click(mid_x(), bar.bottom - arrow - 2);  // the page area above the down arrow
     EXPECT_TRUE(still_open());
     EXPECT_GT(top(), 2);
+    driver.click(mid_x(), bar.bottom - arrow - 2);  // again, so the thumb leaves the top
     const int paged = top();
     driver.click(mid_x(), bar.top + arrow + 1);  // the page area below the up arrow
     EXPECT_LT(top(), paged);
