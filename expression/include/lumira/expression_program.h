@@ -1,0 +1,67 @@
+// Equations compiled once and run many times.
+//
+// `compile_expression` turns a text into an immutable program; an
+// `expression_runner` runs one program with a frame of its own. Running gives
+// exactly what `interpret_expression` gives for the same text: the same value
+// bits, the same errors in the same order, the same letter variables and random
+// draws. A program may be shared by several runners on several threads; a runner
+// belongs to one thread.
+#pragma once
+
+#include "lumira/expression.h"
+
+#include <memory>
+#include <vector>
+
+namespace lumira {
+
+class expression_program;
+
+// Every text compiles; an empty first token gives a program whose runs return 0.
+std::shared_ptr<const expression_program> compile_expression(const char* text);
+
+// A program split for a double loop: the part that depends neither on the inputs
+// that change in the inner loop nor on anything a run changes, run once per outer
+// step, and the rest, run at every inner step.
+struct staged_code;
+
+class expression_runner {
+public:
+    explicit expression_runner(std::shared_ptr<const expression_program> program);
+    expression_runner(const expression_runner&);
+    expression_runner& operator=(const expression_runner&);
+    expression_runner(expression_runner&&) noexcept;
+    expression_runner& operator=(expression_runner&&) noexcept;
+    ~expression_runner();
+
+    // As evaluate_expression with the compiled text.
+    std::int16_t evaluate(expression_state& state, double& result);
+
+    bool draws_random() const;
+    bool assigns_letter() const;
+    bool may_report_error() const;
+    // Runs that neither draw nor assign change nothing in the state, so their order
+    // does not matter: such a program may run on several threads at once, each
+    // with its own runner.
+    bool changes_state() const { return draws_random() || assigns_letter(); }
+
+    // For programs that do not change the state, when no error listener would be
+    // told anything: reads the letter variables of `state`, takes the host inputs
+    // from `inputs`, reports nothing. Returns the result of evaluate_expression
+    // with `result` as the caller's previous value (unchanged for an empty text).
+    double evaluate_unchanging(const expression_state& state, const host_inputs& inputs, double result);
+
+    // The same, split for a double loop whose inner loop changes only X and UX:
+    // `begin_outer` runs the part that does not depend on them (with all six
+    // inputs), `evaluate_inner` the rest. Same values as evaluate_unchanging.
+    void begin_outer(const expression_state& state, const host_inputs& inputs);
+    double evaluate_inner(double x, double ux, double result);
+
+private:
+    std::shared_ptr<const expression_program> program_;
+    std::vector<double> frame_;  // inputs, constants (loaded once), registers
+    std::unique_ptr<staged_code> staged_;
+    std::array<double, 26> letters_{};  // the state's letters, copied by begin_outer
+};
+
+}  // namespace lumira

@@ -1,0 +1,208 @@
+// Running compiled programs. Each operation computes exactly what the interpreter
+// computes for it (functions.cpp holds the rules both share).
+#include "lumira/expression_program.h"
+#include "functions.h"
+#include "program_code.h"
+#include "staging.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumira {
+
+double apply_pure(opcode op, double a, double b)
+{
+    switch (op) {
+    case opcode::add: return a + b;
+    case opcode::subtract: return a - b;
+    case opcode::multiply: return a * b;
+    case opcode::divide: return lumira::divide(a, b);
+    case opcode::remainder: return remainder_of(a, b);
+    case opcode::power: return std::pow(a, b);
+    case opcode::logical_or: return lumira::logical_or(a, b);
+    case opcode::logical_and: return lumira::logical_and(a, b);
+    case opcode::less: return a < b ? 1.0 : 0.0;
+    case opcode::less_equal: return a <= b ? 1.0 : 0.0;
+    case opcode::greater: return a > b ? 1.0 : 0.0;
+    case opcode::greater_equal: return a >= b ? 1.0 : 0.0;
+    case opcode::equal: return a == b ? 1.0 : 0.0;
+    case opcode::not_equal: return a != b ? 1.0 : 0.0;
+    case opcode::negate: return -a;
+    case opcode::fn_not: return a == 0.0 ? 1.0 : 0.0;
+    case opcode::fn_cos: return std::cos(a);
+    case opcode::fn_sin: return std::sin(a);
+    case opcode::fn_tan: return std::tan(a);
+    case opcode::fn_atan: return std::atan(a);
+    case opcode::fn_exp: return std::exp(a);
+    case opcode::fn_abs: return std::fabs(a);
+    case opcode::fn_sqr: return a * a;
+    default: return 0.0;  // not pure: never folded
+    }
+}
+
+namespace {
+
+// A checked function: its value, or 0.0 and the domain error.
+void run_checked(const instruction& in, double* f, const run_context& context)
+{
+    const double v = f[in.a];
+    bool ok = false;
+    expression_error error = EXPR_SYNTAX_ERROR;
+    double value = 0.0;
+    switch (in.op) {
+    case opcode::fn_acos: ok = v >= -1.0 && v <= 1.0; if (ok) value = std::acos(v); error = EXPR_INVALID_ACOS; break;
+    case opcode::fn_asin: ok = v >= -1.0 && v <= 1.0; if (ok) value = std::asin(v); error = EXPR_INVALID_ASIN; break;
+    case opcode::fn_ln: ok = v > 0.0; if (ok) value = std::log(v); error = EXPR_INVALID_LN; break;
+    case opcode::fn_log: ok = v > 0.0; if (ok) value = std::log10(v); error = EXPR_INVALID_LN; break;
+    default: ok = v >= 0.0; if (ok) value = std::sqrt(v); error = EXPR_NEGATIVE_SQRT; break;
+    }
+    f[in.dst] = value;
+    if (!ok && in.reports && context.listener) context.listener->expression_error_reported(error);
+}
+
+}  // namespace
+
+void execute(const instruction* p, const instruction* end, double* f, const run_context& context)
+{
+    for (; p != end; ++p) {
+        const instruction& in = *p;
+        switch (in.op) {
+        case opcode::move: f[in.dst] = f[in.a]; break;
+        case opcode::load_letter: f[in.dst] = (*context.letters)[in.a]; break;
+        case opcode::store_letter: (*context.letters)[in.b] = f[in.a]; break;
+        case opcode::report:
+            if (context.listener) context.listener->expression_error_reported(static_cast<expression_error>(in.a));
+            break;
+        case opcode::add: f[in.dst] = f[in.a] + f[in.b]; break;
+        case opcode::subtract: f[in.dst] = f[in.a] - f[in.b]; break;
+        case opcode::multiply: f[in.dst] = f[in.a] * f[in.b]; break;
+        case opcode::divide: f[in.dst] = lumira::divide(f[in.a], f[in.b]); break;
+        case opcode::remainder: f[in.dst] = remainder_of(f[in.a], f[in.b]); break;
+        case opcode::power: f[in.dst] = std::pow(f[in.a], f[in.b]); break;
+        case opcode::logical_or: f[in.dst] = lumira::logical_or(f[in.a], f[in.b]); break;
+        case opcode::logical_and: f[in.dst] = lumira::logical_and(f[in.a], f[in.b]); break;
+        case opcode::less: f[in.dst] = f[in.a] < f[in.b] ? 1.0 : 0.0; break;
+        case opcode::less_equal: f[in.dst] = f[in.a] <= f[in.b] ? 1.0 : 0.0; break;
+        case opcode::greater: f[in.dst] = f[in.a] > f[in.b] ? 1.0 : 0.0; break;
+        case opcode::greater_equal: f[in.dst] = f[in.a] >= f[in.b] ? 1.0 : 0.0; break;
+        case opcode::equal: f[in.dst] = f[in.a] == f[in.b] ? 1.0 : 0.0; break;
+        case opcode::not_equal: f[in.dst] = f[in.a] != f[in.b] ? 1.0 : 0.0; break;
+        case opcode::negate: f[in.dst] = -f[in.a]; break;
+        case opcode::select: f[in.dst] = f[in.a] != 0.0 ? f[in.b] : f[in.c]; break;
+        case opcode::fn_not: f[in.dst] = f[in.a] == 0.0 ? 1.0 : 0.0; break;
+        case opcode::fn_cos: f[in.dst] = std::cos(f[in.a]); break;
+        case opcode::fn_sin: f[in.dst] = std::sin(f[in.a]); break;
+        case opcode::fn_tan: f[in.dst] = std::tan(f[in.a]); break;
+        case opcode::fn_atan: f[in.dst] = std::atan(f[in.a]); break;
+        case opcode::fn_exp: f[in.dst] = std::exp(f[in.a]); break;
+        case opcode::fn_abs: f[in.dst] = std::fabs(f[in.a]); break;
+        case opcode::fn_sqr: f[in.dst] = f[in.a] * f[in.a]; break;
+        case opcode::fn_acos:
+        case opcode::fn_asin:
+        case opcode::fn_ln:
+        case opcode::fn_log:
+        case opcode::fn_sqrt: run_checked(in, f, context); break;
+        case opcode::fn_rnd: f[in.dst] = f[in.a] * draw_random(*context.seed) / 32767; break;
+        }
+    }
+}
+
+namespace {
+
+void load_inputs(double* f, const host_inputs& in)
+{
+    f[input_X] = in.X;
+    f[input_Y] = in.Y;
+    f[input_SX] = in.SX;
+    f[input_SY] = in.SY;
+    f[input_UX] = in.UX;
+    f[input_UY] = in.UY;
+}
+
+}  // namespace
+
+expression_runner::expression_runner(std::shared_ptr<const expression_program> program)
+    : program_(std::move(program)), frame_(program_->frame_size(), 0.0)
+{
+    std::copy(program_->constants.begin(), program_->constants.end(), frame_.begin() + input_slots);
+}
+
+expression_runner::expression_runner(const expression_runner& other)
+    : program_(other.program_), frame_(other.frame_), letters_(other.letters_)
+{
+    if (other.staged_) staged_ = std::make_unique<staged_code>(*other.staged_);
+}
+
+expression_runner& expression_runner::operator=(const expression_runner& other)
+{
+    if (this != &other) *this = expression_runner(other);
+    return *this;
+}
+
+expression_runner::expression_runner(expression_runner&&) noexcept = default;
+expression_runner& expression_runner::operator=(expression_runner&&) noexcept = default;
+expression_runner::~expression_runner() = default;
+
+bool expression_runner::draws_random() const { return program_->draws_random; }
+bool expression_runner::assigns_letter() const { return program_->assigns_letter; }
+bool expression_runner::may_report_error() const { return program_->may_report; }
+
+std::int16_t expression_runner::evaluate(expression_state& state, double& result)
+{
+    const expression_program& p = *program_;
+    if (p.empty) return 0;
+    double* f = frame_.data();
+    load_inputs(f, state.inputs);
+    const std::uint32_t r = p.result_register();
+    f[r] = result;
+    const run_context context{&state.letter_variables_, &state.random_seed_, state.error_listener_};
+    execute(p.code.data(), p.code.data() + p.code.size(), f, context);
+    result = f[r];
+    return 1;
+}
+
+double expression_runner::evaluate_unchanging(const expression_state& state, const host_inputs& inputs, double result)
+{
+    const expression_program& p = *program_;
+    if (p.empty) return result;
+    double* f = frame_.data();
+    load_inputs(f, inputs);
+    const std::uint32_t r = p.result_register();
+    f[r] = result;
+    letters_ = state.letter_variables_;
+    std::uint32_t unused_seed = 0;
+    const run_context context{&letters_, &unused_seed, nullptr};
+    execute(p.code.data(), p.code.data() + p.code.size(), f, context);
+    return f[r];
+}
+
+void expression_runner::begin_outer(const expression_state& state, const host_inputs& inputs)
+{
+    if (!staged_) {
+        staged_ = std::make_unique<staged_code>(stage_for_inner_loop(*program_));
+        frame_.resize(staged_->frame_size, 0.0);
+    }
+    double* f = frame_.data();
+    load_inputs(f, inputs);
+    letters_ = state.letter_variables_;
+    std::uint32_t unused_seed = 0;
+    const run_context context{&letters_, &unused_seed, nullptr};
+    execute(staged_->outer.data(), staged_->outer.data() + staged_->outer.size(), f, context);
+}
+
+double expression_runner::evaluate_inner(double x, double ux, double result)
+{
+    const expression_program& p = *program_;
+    if (p.empty) return result;
+    double* f = frame_.data();
+    f[input_X] = x;
+    f[input_UX] = ux;
+    const std::uint32_t r = p.result_register();
+    f[r] = result;
+    std::uint32_t unused_seed = 0;
+    const run_context context{&letters_, &unused_seed, nullptr};
+    execute(staged_->inner.data(), staged_->inner.data() + staged_->inner.size(), f, context);
+    return f[r];
+}
+
+}  // namespace lumira
