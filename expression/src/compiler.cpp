@@ -43,9 +43,10 @@ public:
             next_token(scan_);
             full_expression(result, scope::with_conditional);
         }
-        if (result.value != result.reg) emit(opcode::move, result.reg, result.value);
+        out_.value_index = result.value;
         out_.registers = register_peak_;
         relocate_registers();
+        note_inputs_read();
     }
 
 private:
@@ -117,6 +118,20 @@ private:
             place(in.b);
             place(in.c);
         }
+        place(out_.value_index);
+    }
+
+    void note_inputs_read()
+    {
+        auto note = [this](std::uint32_t index) {
+            if (index < input_slots) out_.inputs_read |= static_cast<std::uint8_t>(1u << index);
+        };
+        for (const instruction& in : out_.code) {
+            if (reads_frame_a(in.op)) note(in.a);
+            if (reads_frame_b(in.op)) note(in.b);
+            if (in.op == opcode::select) note(in.c);
+        }
+        note(out_.value_index);
     }
 
     // dst = op(a, b) for an operator or function without side effects, folded when

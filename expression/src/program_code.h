@@ -49,13 +49,23 @@ public:
     bool draws_random = false;
     bool assigns_letter = false;
     bool may_report = false;
+    std::uint8_t inputs_read = 0;  // bit i: the code or the value reads host input i
     std::vector<instruction> code;
     std::vector<double> constants;  // frame[input_slots + i]
     std::uint32_t registers = 1;
+    std::uint32_t value_index = 0;  // where the value is after the code has run
 
     std::uint32_t result_register() const { return input_slots + static_cast<std::uint32_t>(constants.size()); }
     std::size_t frame_size() const { return result_register() + registers; }
 };
+
+// Whether operand a, b of an instruction is a frame index (rather than an error
+// code or a letter).
+inline bool reads_frame_a(opcode op) { return op != opcode::report && op != opcode::load_letter; }
+inline bool reads_frame_b(opcode op)
+{
+    return (op >= opcode::add && op <= opcode::not_equal) || op == opcode::select;
+}
 
 // What a run may touch besides its frame.
 struct run_context {
@@ -63,9 +73,6 @@ struct run_context {
     std::uint32_t* seed;
     expression_error_listener* listener;  // null: errors go nowhere
 };
-
-// Runs [begin, end) over `frame`.
-void execute(const instruction* begin, const instruction* end, double* frame, const run_context& context);
 
 // The value of a pure operator or function (no generator, no domain error), as a
 // run computes it; the compiler folds constants with it.

@@ -62,7 +62,8 @@ void run_checked(const instruction& in, double* f, const run_context& context)
 
 }  // namespace
 
-void execute(const instruction* p, const instruction* end, double* f, const run_context& context)
+[[gnu::always_inline]] inline void run_code(const instruction* p, const instruction* end, double* f,
+                                            const run_context& context)
 {
     for (; p != end; ++p) {
         const instruction& in = *p;
@@ -103,32 +104,53 @@ void execute(const instruction* p, const instruction* end, double* f, const run_
         case opcode::fn_log:
         case opcode::fn_sqrt: run_checked(in, f, context); break;
         case opcode::fn_rnd: f[in.dst] = f[in.a] * draw_random(*context.seed) / 32767; break;
+        default: __builtin_unreachable();  // the compiler emits no other code
         }
     }
 }
 
 namespace {
 
-void load_inputs(double* f, const host_inputs& in)
+// Only the inputs the program reads: most read one or two.
+[[gnu::always_inline]] inline void load_inputs(double* f, const host_inputs& in, unsigned read)
 {
-    f[input_X] = in.X;
-    f[input_Y] = in.Y;
-    f[input_SX] = in.SX;
-    f[input_SY] = in.SY;
-    f[input_UX] = in.UX;
-    f[input_UY] = in.UY;
+    if (read & (1u << input_X)) f[input_X] = in.X;
+    if (read & (1u << input_Y)) f[input_Y] = in.Y;
+    if (read & (1u << input_SX)) f[input_SX] = in.SX;
+    if (read & (1u << input_SY)) f[input_SY] = in.SY;
+    if (read & (1u << input_UX)) f[input_UX] = in.UX;
+    if (read & (1u << input_UY)) f[input_UY] = in.UY;
 }
+
+constexpr unsigned all_inputs = (1u << input_slots) - 1;
+
+constexpr double host_inputs::* input_members[input_slots] = {
+    &host_inputs::X, &host_inputs::Y, &host_inputs::SX, &host_inputs::SY, &host_inputs::UX, &host_inputs::UY,
+};
 
 }  // namespace
 
 expression_runner::expression_runner(std::shared_ptr<const expression_program> program)
-    : program_(std::move(program)), frame_(program_->frame_size(), 0.0)
+    : program_(std::move(program)),
+      code_{program_->code.data(), program_->code.data() + program_->code.size()},
+      result_register_(program_->result_register()),
+      value_index_(program_->value_index),
+      inputs_read_(program_->inputs_read),
+      empty_(program_->empty),
+      frame_(program_->frame_size(), 0.0)
 {
     std::copy(program_->constants.begin(), program_->constants.end(), frame_.begin() + input_slots);
 }
 
 expression_runner::expression_runner(const expression_runner& other)
-    : program_(other.program_), frame_(other.frame_), letters_(other.letters_)
+    : program_(other.program_),
+      code_(other.code_),
+      result_register_(other.result_register_),
+      value_index_(other.value_index_),
+      inputs_read_(other.inputs_read_),
+      empty_(other.empty_),
+      frame_(other.frame_),
+      letters_(other.letters_)
 {
     if (other.staged_) staged_ = std::make_unique<staged_code>(*other.staged_);
 }
@@ -143,37 +165,46 @@ expression_runner::expression_runner(expression_runner&&) noexcept = default;
 expression_runner& expression_runner::operator=(expression_runner&&) noexcept = default;
 expression_runner::~expression_runner() = default;
 
+void expression_runner::run_all(expression_state& state, double* f) const
+{
+    const run_context context{&state.letter_variables_, &state.random_seed_, state.error_listener_};
+    run_code(static_cast<const instruction*>(code_.begin), static_cast<const instruction*>(code_.end), f, context);
+}
+
 bool expression_runner::draws_random() const { return program_->draws_random; }
 bool expression_runner::assigns_letter() const { return program_->assigns_letter; }
 bool expression_runner::may_report_error() const { return program_->may_report; }
 
 std::int16_t expression_runner::evaluate(expression_state& state, double& result)
 {
-    const expression_program& p = *program_;
-    if (p.empty) return 0;
+    if (empty_) return 0;
+    // A text that is one name or number has no code: its value is read in place.
+    if (code_.begin == code_.end) {
+        if (value_index_ < input_slots)
+            result = state.inputs.*input_members[value_index_];
+        else if (value_index_ != result_register_)
+            result = frame_[value_index_];
+        return 1;
+    }
     double* f = frame_.data();
-    load_inputs(f, state.inputs);
-    const std::uint32_t r = p.result_register();
-    f[r] = result;
-    const run_context context{&state.letter_variables_, &state.random_seed_, state.error_listener_};
-    execute(p.code.data(), p.code.data() + p.code.size(), f, context);
-    result = f[r];
+    load_inputs(f, state.inputs, inputs_read_);
+    f[result_register_] = result;
+    run_all(state, f);
+    result = f[value_index_];
     return 1;
 }
 
 double expression_runner::evaluate_unchanging(const expression_state& state, const host_inputs& inputs, double result)
 {
-    const expression_program& p = *program_;
-    if (p.empty) return result;
+    if (empty_) return result;
     double* f = frame_.data();
-    load_inputs(f, inputs);
-    const std::uint32_t r = p.result_register();
-    f[r] = result;
+    load_inputs(f, inputs, inputs_read_);
+    f[result_register_] = result;
     letters_ = state.letter_variables_;
     std::uint32_t unused_seed = 0;
     const run_context context{&letters_, &unused_seed, nullptr};
-    execute(p.code.data(), p.code.data() + p.code.size(), f, context);
-    return f[r];
+    run_code(static_cast<const instruction*>(code_.begin), static_cast<const instruction*>(code_.end), f, context);
+    return f[value_index_];
 }
 
 void expression_runner::begin_outer(const expression_state& state, const host_inputs& inputs)
@@ -183,26 +214,24 @@ void expression_runner::begin_outer(const expression_state& state, const host_in
         frame_.resize(staged_->frame_size, 0.0);
     }
     double* f = frame_.data();
-    load_inputs(f, inputs);
+    load_inputs(f, inputs, all_inputs);
     letters_ = state.letter_variables_;
     std::uint32_t unused_seed = 0;
     const run_context context{&letters_, &unused_seed, nullptr};
-    execute(staged_->outer.data(), staged_->outer.data() + staged_->outer.size(), f, context);
+    run_code(staged_->outer.data(), staged_->outer.data() + staged_->outer.size(), f, context);
 }
 
 double expression_runner::evaluate_inner(double x, double ux, double result)
 {
-    const expression_program& p = *program_;
-    if (p.empty) return result;
+    if (empty_) return result;
     double* f = frame_.data();
     f[input_X] = x;
     f[input_UX] = ux;
-    const std::uint32_t r = p.result_register();
-    f[r] = result;
+    f[result_register_] = result;
     std::uint32_t unused_seed = 0;
     const run_context context{&letters_, &unused_seed, nullptr};
-    execute(staged_->inner.data(), staged_->inner.data() + staged_->inner.size(), f, context);
-    return f[r];
+    run_code(staged_->inner.data(), staged_->inner.data() + staged_->inner.size(), f, context);
+    return f[staged_->value_index];
 }
 
 }  // namespace lumira

@@ -5,17 +5,12 @@
 #include "staging.h"
 
 namespace lumira {
-namespace {
-
-bool reads_frame_a(opcode op) { return op != opcode::report && op != opcode::load_letter; }
-bool reads_frame_b(opcode op) { return (op >= opcode::add && op <= opcode::not_equal) || op == opcode::select; }
-
-}  // namespace
 
 staged_code stage_for_inner_loop(const expression_program& program)
 {
     staged_code staged;
     staged.frame_size = program.frame_size();
+    staged.value_index = program.value_index;
     if (program.draws_random || program.assigns_letter) {
         staged.inner = program.code;
         return staged;
@@ -49,7 +44,7 @@ staged_code stage_for_inner_loop(const expression_program& program)
             staged.outer.push_back(in);
         }
     }
-    if (location[result] != result) staged.inner.push_back(instruction{opcode::move, false, result, location[result], 0, 0});
+    staged.value_index = location[program.value_index];
     return staged;
 }
 

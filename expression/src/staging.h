@@ -12,6 +12,7 @@ struct staged_code {
     std::vector<instruction> outer;  // depends on neither X, UX nor the caller's result
     std::vector<instruction> inner;
     std::size_t frame_size = 0;      // the program's frame and the outer part's values
+    std::uint32_t value_index = 0;   // where the value is after the inner part has run
 };
 
 // Runs without an error listener: reports are dropped. A program that draws or

@@ -58,7 +58,20 @@ public:
     double evaluate_inner(double x, double ux, double result);
 
 private:
+    [[gnu::noinline]] void run_all(expression_state& state, double* frame) const;
+
+    struct instruction_range {
+        const void* begin;
+        const void* end;
+    };
+
     std::shared_ptr<const expression_program> program_;
+    // Copied from the program so that a call reaches them without a second hop.
+    instruction_range code_{};
+    std::uint32_t result_register_ = 0;
+    std::uint32_t value_index_ = 0;
+    std::uint8_t inputs_read_ = 0;
+    bool empty_ = true;
     std::vector<double> frame_;  // inputs, constants (loaded once), registers
     std::unique_ptr<staged_code> staged_;
     std::array<double, 26> letters_{};  // the state's letters, copied by begin_outer
