@@ -62,51 +62,60 @@ void run_checked(const instruction& in, double* f, const run_context& context)
 
 }  // namespace
 
-[[gnu::always_inline]] inline void run_code(const instruction* p, const instruction* end, double* f,
-                                            const run_context& context)
+// Threaded dispatch: every operation ends with its own jump to the next one, which
+// the processor predicts far better than one shared jump at the top of a loop.
+[[gnu::noinline]] void run_code(const instruction* p, const instruction* end, double* f,
+                               const run_context& context)
 {
-    for (; p != end; ++p) {
-        const instruction& in = *p;
-        switch (in.op) {
-        case opcode::move: f[in.dst] = f[in.a]; break;
-        case opcode::load_letter: f[in.dst] = (*context.letters)[in.a]; break;
-        case opcode::store_letter: (*context.letters)[in.b] = f[in.a]; break;
-        case opcode::report:
-            if (context.listener) context.listener->expression_error_reported(static_cast<expression_error>(in.a));
-            break;
-        case opcode::add: f[in.dst] = f[in.a] + f[in.b]; break;
-        case opcode::subtract: f[in.dst] = f[in.a] - f[in.b]; break;
-        case opcode::multiply: f[in.dst] = f[in.a] * f[in.b]; break;
-        case opcode::divide: f[in.dst] = lumira::divide(f[in.a], f[in.b]); break;
-        case opcode::remainder: f[in.dst] = remainder_of(f[in.a], f[in.b]); break;
-        case opcode::power: f[in.dst] = std::pow(f[in.a], f[in.b]); break;
-        case opcode::logical_or: f[in.dst] = lumira::logical_or(f[in.a], f[in.b]); break;
-        case opcode::logical_and: f[in.dst] = lumira::logical_and(f[in.a], f[in.b]); break;
-        case opcode::less: f[in.dst] = f[in.a] < f[in.b] ? 1.0 : 0.0; break;
-        case opcode::less_equal: f[in.dst] = f[in.a] <= f[in.b] ? 1.0 : 0.0; break;
-        case opcode::greater: f[in.dst] = f[in.a] > f[in.b] ? 1.0 : 0.0; break;
-        case opcode::greater_equal: f[in.dst] = f[in.a] >= f[in.b] ? 1.0 : 0.0; break;
-        case opcode::equal: f[in.dst] = f[in.a] == f[in.b] ? 1.0 : 0.0; break;
-        case opcode::not_equal: f[in.dst] = f[in.a] != f[in.b] ? 1.0 : 0.0; break;
-        case opcode::negate: f[in.dst] = -f[in.a]; break;
-        case opcode::select: f[in.dst] = f[in.a] != 0.0 ? f[in.b] : f[in.c]; break;
-        case opcode::fn_not: f[in.dst] = f[in.a] == 0.0 ? 1.0 : 0.0; break;
-        case opcode::fn_cos: f[in.dst] = std::cos(f[in.a]); break;
-        case opcode::fn_sin: f[in.dst] = std::sin(f[in.a]); break;
-        case opcode::fn_tan: f[in.dst] = std::tan(f[in.a]); break;
-        case opcode::fn_atan: f[in.dst] = std::atan(f[in.a]); break;
-        case opcode::fn_exp: f[in.dst] = std::exp(f[in.a]); break;
-        case opcode::fn_abs: f[in.dst] = std::fabs(f[in.a]); break;
-        case opcode::fn_sqr: f[in.dst] = f[in.a] * f[in.a]; break;
-        case opcode::fn_acos:
-        case opcode::fn_asin:
-        case opcode::fn_ln:
-        case opcode::fn_log:
-        case opcode::fn_sqrt: run_checked(in, f, context); break;
-        case opcode::fn_rnd: f[in.dst] = f[in.a] * draw_random(*context.seed) / 32767; break;
-        default: __builtin_unreachable();  // the compiler emits no other code
-        }
-    }
+    static const void* const operations[] = {
+        &&op_move, &&op_load_letter, &&op_store_letter, &&op_report, &&op_add, &&op_subtract, &&op_multiply,
+        &&op_divide, &&op_remainder, &&op_power, &&op_logical_or, &&op_logical_and, &&op_less, &&op_less_equal,
+        &&op_greater, &&op_greater_equal, &&op_equal, &&op_not_equal, &&op_negate, &&op_select, &&op_not,
+        &&op_cos, &&op_sin, &&op_tan, &&op_atan, &&op_exp, &&op_abs, &&op_sqr, &&op_checked, &&op_checked,
+        &&op_checked, &&op_checked, &&op_checked, &&op_rnd,
+    };
+    static_assert(sizeof operations / sizeof operations[0] == static_cast<std::size_t>(opcode::fn_rnd) + 1);
+#define LUMIRA_NEXT                                                   \
+    do {                                                              \
+        if (++p == end) return;                                       \
+        goto* operations[static_cast<std::size_t>(p->op)];            \
+    } while (false)
+
+    if (p == end) return;
+    goto* operations[static_cast<std::size_t>(p->op)];
+op_move: f[p->dst] = f[p->a]; LUMIRA_NEXT;
+op_load_letter: f[p->dst] = (*context.letters)[p->a]; LUMIRA_NEXT;
+op_store_letter: (*context.letters)[p->b] = f[p->a]; LUMIRA_NEXT;
+op_report:
+    if (context.listener) context.listener->expression_error_reported(static_cast<expression_error>(p->a));
+    LUMIRA_NEXT;
+op_add: f[p->dst] = f[p->a] + f[p->b]; LUMIRA_NEXT;
+op_subtract: f[p->dst] = f[p->a] - f[p->b]; LUMIRA_NEXT;
+op_multiply: f[p->dst] = f[p->a] * f[p->b]; LUMIRA_NEXT;
+op_divide: f[p->dst] = lumira::divide(f[p->a], f[p->b]); LUMIRA_NEXT;
+op_remainder: f[p->dst] = remainder_of(f[p->a], f[p->b]); LUMIRA_NEXT;
+op_power: f[p->dst] = std::pow(f[p->a], f[p->b]); LUMIRA_NEXT;
+op_logical_or: f[p->dst] = lumira::logical_or(f[p->a], f[p->b]); LUMIRA_NEXT;
+op_logical_and: f[p->dst] = lumira::logical_and(f[p->a], f[p->b]); LUMIRA_NEXT;
+op_less: f[p->dst] = f[p->a] < f[p->b] ? 1.0 : 0.0; LUMIRA_NEXT;
+op_less_equal: f[p->dst] = f[p->a] <= f[p->b] ? 1.0 : 0.0; LUMIRA_NEXT;
+op_greater: f[p->dst] = f[p->a] > f[p->b] ? 1.0 : 0.0; LUMIRA_NEXT;
+op_greater_equal: f[p->dst] = f[p->a] >= f[p->b] ? 1.0 : 0.0; LUMIRA_NEXT;
+op_equal: f[p->dst] = f[p->a] == f[p->b] ? 1.0 : 0.0; LUMIRA_NEXT;
+op_not_equal: f[p->dst] = f[p->a] != f[p->b] ? 1.0 : 0.0; LUMIRA_NEXT;
+op_negate: f[p->dst] = -f[p->a]; LUMIRA_NEXT;
+op_select: f[p->dst] = f[p->a] != 0.0 ? f[p->b] : f[p->c]; LUMIRA_NEXT;
+op_not: f[p->dst] = f[p->a] == 0.0 ? 1.0 : 0.0; LUMIRA_NEXT;
+op_cos: f[p->dst] = std::cos(f[p->a]); LUMIRA_NEXT;
+op_sin: f[p->dst] = std::sin(f[p->a]); LUMIRA_NEXT;
+op_tan: f[p->dst] = std::tan(f[p->a]); LUMIRA_NEXT;
+op_atan: f[p->dst] = std::atan(f[p->a]); LUMIRA_NEXT;
+op_exp: f[p->dst] = std::exp(f[p->a]); LUMIRA_NEXT;
+op_abs: f[p->dst] = std::fabs(f[p->a]); LUMIRA_NEXT;
+op_sqr: f[p->dst] = f[p->a] * f[p->a]; LUMIRA_NEXT;
+op_checked: run_checked(*p, f, context); LUMIRA_NEXT;
+op_rnd: f[p->dst] = f[p->a] * draw_random(*context.seed) / 32767; LUMIRA_NEXT;
+#undef LUMIRA_NEXT
 }
 
 namespace {
@@ -165,12 +174,6 @@ expression_runner::expression_runner(expression_runner&&) noexcept = default;
 expression_runner& expression_runner::operator=(expression_runner&&) noexcept = default;
 expression_runner::~expression_runner() = default;
 
-void expression_runner::run_all(expression_state& state, double* f) const
-{
-    const run_context context{&state.letter_variables_, &state.random_seed_, state.error_listener_};
-    run_code(static_cast<const instruction*>(code_.begin), static_cast<const instruction*>(code_.end), f, context);
-}
-
 bool expression_runner::draws_random() const { return program_->draws_random; }
 bool expression_runner::assigns_letter() const { return program_->assigns_letter; }
 bool expression_runner::may_report_error() const { return program_->may_report; }
@@ -189,7 +192,8 @@ std::int16_t expression_runner::evaluate(expression_state& state, double& result
     double* f = frame_.data();
     load_inputs(f, state.inputs, inputs_read_);
     f[result_register_] = result;
-    run_all(state, f);
+    const run_context context{&state.letter_variables_, &state.random_seed_, state.error_listener_};
+    run_code(static_cast<const instruction*>(code_.begin), static_cast<const instruction*>(code_.end), f, context);
     result = f[value_index_];
     return 1;
 }

@@ -96,6 +96,7 @@ const build_case cases[] = {
     {"abs(ux)<1 ? 255 : uy>0 ? 128 : x", 40, 40, -2, 2, -2, 2},
     {"y*2 + ln(uy) + sx - sy", 16, 66, 0, 1, 1e-3, 5},
     {"ux*uy*1e300", 9, 8, -1, 1, -1, 1},
+    {"(ux*1e14)%256 + (uy*1e14)%256", 77, 45, 0.1, 0.7, -0.3, 0.9},  // shows the last bits of UX, UY
     {"*2 + x", 8, 8, 0, 1, 0, 1},
     {"#", 8, 8, 0, 1, 0, 1},
     {"a*x + b", 20, 20, 0, 1, 0, 1},               // letters read, none assigned

@@ -58,8 +58,6 @@ public:
     double evaluate_inner(double x, double ux, double result);
 
 private:
-    [[gnu::noinline]] void run_all(expression_state& state, double* frame) const;
-
     struct instruction_range {
         const void* begin;
         const void* end;
