@@ -198,19 +198,6 @@ std::int16_t expression_runner::evaluate(expression_state& state, double& result
     return 1;
 }
 
-double expression_runner::evaluate_unchanging(const expression_state& state, const host_inputs& inputs, double result)
-{
-    if (empty_) return result;
-    double* f = frame_.data();
-    load_inputs(f, inputs, inputs_read_);
-    f[result_register_] = result;
-    letters_ = state.letter_variables_;
-    std::uint32_t unused_seed = 0;
-    const run_context context{&letters_, &unused_seed, nullptr};
-    run_code(static_cast<const instruction*>(code_.begin), static_cast<const instruction*>(code_.end), f, context);
-    return f[value_index_];
-}
-
 void expression_runner::begin_outer(const expression_state& state, const host_inputs& inputs)
 {
     if (!staged_) {

@@ -3,8 +3,8 @@
 // (as a program keeps its own), with the host inputs taken from the input's length
 // so that they vary. Both must agree on the return, the value bits, the errors in
 // order, the letters and the seed; an empty first token must leave the result
-// alone. The staged and unchanging runs of a program that changes nothing must
-// give the same value bits too.
+// alone. The split run of a program that changes nothing (as Build Image runs it
+// on several rows at once) must give the same value bits too.
 #include "lumira/expression.h"
 #include "lumira/expression_program.h"
 
@@ -49,15 +49,13 @@ void compare(lumira::expression_state& interpreted, lumira::expression_state& co
         check(same_bits(interpreted.letter_variable(letter), compiled.letter_variable(letter)));
 }
 
-void compare_unchanging(lumira::expression_state& state, const char* text)
+void compare_split(lumira::expression_state& state, const char* text)
 {
-    lumira::expression_runner runner(lumira::compile_expression(text));
-    if (runner.changes_state()) return;
-    lumira::expression_runner staged = runner;
+    lumira::expression_runner staged(lumira::compile_expression(text));
+    if (staged.changes_state()) return;
     staged.begin_outer(state, state.inputs);
     double expected = 3.5;
     lumira::interpret_expression(state, text, expected);
-    check(same_bits(runner.evaluate_unchanging(state, state.inputs, 3.5), expected));
     check(same_bits(staged.evaluate_inner(state.inputs.X, state.inputs.UX, 3.5), expected));
 }
 
@@ -71,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lumira::expression_state fresh_interpreted, fresh_compiled;
     fresh_interpreted.inputs = fresh_compiled.inputs = {0.5, -3, 128, 64, 6.283185307179586, 1e-11};
     compare(fresh_interpreted, fresh_compiled, text.data());
-    compare_unchanging(fresh_interpreted, text.data());
+    compare_split(fresh_interpreted, text.data());
 
     static lumira::expression_state kept_interpreted, kept_compiled;
     kept_interpreted.inputs.X = kept_compiled.inputs.X = static_cast<double>(size % 17) - 8.5;

@@ -116,10 +116,10 @@ TEST(compiled_form, cache_follows_the_text_not_its_buffer)
     EXPECT_EQ(result, 3);
 }
 
-// The ways a host runs a program that changes nothing (for several rows at once):
-// with inputs of its own, and split into a per-row and a per-pixel part, both give
-// the interpreter's value bits (no listener: such runs report nothing).
-TEST(compiled_form, unchanging_runs_match_the_interpreter)
+// A program that changes nothing, split into a per-row and a per-pixel part as a
+// host runs it on several rows at once, gives the interpreter's value bits (no
+// listener: such runs report nothing).
+TEST(compiled_form, split_runs_match_the_interpreter)
 {
     test::equation_generator generator(99);
     std::mt19937 rng(11);
@@ -127,10 +127,9 @@ TEST(compiled_form, unchanging_runs_match_the_interpreter)
     expression_state reference;
     for (int n = 0; n < 6000; ++n) {
         const std::string text = generator.next();
-        expression_runner runner(compile_expression(text.c_str()));
-        if (runner.changes_state()) continue;
+        expression_runner staged(compile_expression(text.c_str()));
+        if (staged.changes_state()) continue;
         ++checked;
-        expression_runner staged = runner;
         for (int row = 0; row < 3; ++row) {
             host_inputs in = random_inputs(rng);
             staged.begin_outer(reference, in);
@@ -141,7 +140,6 @@ TEST(compiled_form, unchanging_runs_match_the_interpreter)
                 reference.inputs = in;
                 double expected = previous;
                 interpret_expression(reference, text.c_str(), expected);
-                ASSERT_EQ(bits(runner.evaluate_unchanging(reference, in, previous)), bits(expected)) << text;
                 ASSERT_EQ(bits(staged.evaluate_inner(in.X, in.UX, previous)), bits(expected)) << text;
             }
         }

@@ -42,18 +42,16 @@ public:
     bool may_report_error() const;
     // Runs that neither draw nor assign change nothing in the state, so their order
     // does not matter: such a program may run on several threads at once, each
-    // with its own runner.
+    // with its own runner (begin_outer, evaluate_inner).
     bool changes_state() const { return draws_random() || assigns_letter(); }
 
     // For programs that do not change the state, when no error listener would be
-    // told anything: reads the letter variables of `state`, takes the host inputs
-    // from `inputs`, reports nothing. Returns the result of evaluate_expression
-    // with `result` as the caller's previous value (unchanged for an empty text).
-    double evaluate_unchanging(const expression_state& state, const host_inputs& inputs, double result);
-
-    // The same, split for a double loop whose inner loop changes only X and UX:
-    // `begin_outer` runs the part that does not depend on them (with all six
-    // inputs), `evaluate_inner` the rest. Same values as evaluate_unchanging.
+    // told anything, in a double loop whose inner loop changes only X and UX:
+    // `begin_outer` runs the part that depends neither on them nor on the caller's
+    // result (reading the letter variables of `state` and all six `inputs`), and
+    // `evaluate_inner` the rest, returning what evaluate_expression would leave in
+    // a result that held `result` before (unchanged for an empty text). Nothing is
+    // reported and nothing in `state` is written.
     void begin_outer(const expression_state& state, const host_inputs& inputs);
     double evaluate_inner(double x, double ux, double result);
 
