@@ -141,7 +141,8 @@ constexpr double host_inputs::* input_members[input_slots] = {
 
 expression_runner::expression_runner(std::shared_ptr<const expression_program> program)
     : program_(std::move(program)),
-      code_{program_->code.data(), program_->code.data() + program_->code.size()},
+      code_begin_(program_->code.data()),
+      code_end_(program_->code.data() + program_->code.size()),
       result_register_(program_->result_register()),
       value_index_(program_->value_index),
       inputs_read_(program_->inputs_read),
@@ -151,29 +152,6 @@ expression_runner::expression_runner(std::shared_ptr<const expression_program> p
     std::copy(program_->constants.begin(), program_->constants.end(), frame_.begin() + input_slots);
 }
 
-expression_runner::expression_runner(const expression_runner& other)
-    : program_(other.program_),
-      code_(other.code_),
-      result_register_(other.result_register_),
-      value_index_(other.value_index_),
-      inputs_read_(other.inputs_read_),
-      empty_(other.empty_),
-      frame_(other.frame_),
-      letters_(other.letters_)
-{
-    if (other.staged_) staged_ = std::make_unique<staged_code>(*other.staged_);
-}
-
-expression_runner& expression_runner::operator=(const expression_runner& other)
-{
-    if (this != &other) *this = expression_runner(other);
-    return *this;
-}
-
-expression_runner::expression_runner(expression_runner&&) noexcept = default;
-expression_runner& expression_runner::operator=(expression_runner&&) noexcept = default;
-expression_runner::~expression_runner() = default;
-
 bool expression_runner::draws_random() const { return program_->draws_random; }
 bool expression_runner::assigns_letter() const { return program_->assigns_letter; }
 bool expression_runner::may_report_error() const { return program_->may_report; }
@@ -182,7 +160,7 @@ std::int16_t expression_runner::evaluate(expression_state& state, double& result
 {
     if (empty_) return 0;
     // A text that is one name or number has no code: its value is read in place.
-    if (code_.begin == code_.end) {
+    if (code_begin_ == code_end_) {
         if (value_index_ < input_slots)
             result = state.inputs.*input_members[value_index_];
         else if (value_index_ != result_register_)
@@ -193,7 +171,7 @@ std::int16_t expression_runner::evaluate(expression_state& state, double& result
     load_inputs(f, state.inputs, inputs_read_);
     f[result_register_] = result;
     const run_context context{&state.letter_variables_, &state.random_seed_, state.error_listener_};
-    run_code(static_cast<const instruction*>(code_.begin), static_cast<const instruction*>(code_.end), f, context);
+    run_code(code_begin_, code_end_, f, context);
     result = f[value_index_];
     return 1;
 }
@@ -201,7 +179,7 @@ std::int16_t expression_runner::evaluate(expression_state& state, double& result
 void expression_runner::begin_outer(const expression_state& state, const host_inputs& inputs)
 {
     if (!staged_) {
-        staged_ = std::make_unique<staged_code>(stage_for_inner_loop(*program_));
+        staged_ = std::make_shared<const staged_code>(stage_for_inner_loop(*program_));
         frame_.resize(staged_->frame_size, 0.0);
     }
     double* f = frame_.data();

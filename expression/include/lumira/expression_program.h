@@ -16,6 +16,7 @@
 namespace lumira {
 
 class expression_program;
+struct instruction;
 
 // Every text compiles; an empty first token gives a program whose runs return 0.
 std::shared_ptr<const expression_program> compile_expression(const char* text);
@@ -28,11 +29,6 @@ struct staged_code;
 class expression_runner {
 public:
     explicit expression_runner(std::shared_ptr<const expression_program> program);
-    expression_runner(const expression_runner&);
-    expression_runner& operator=(const expression_runner&);
-    expression_runner(expression_runner&&) noexcept;
-    expression_runner& operator=(expression_runner&&) noexcept;
-    ~expression_runner();
 
     // As evaluate_expression with the compiled text.
     std::int16_t evaluate(expression_state& state, double& result);
@@ -56,20 +52,16 @@ public:
     double evaluate_inner(double x, double ux, double result);
 
 private:
-    struct instruction_range {
-        const void* begin;
-        const void* end;
-    };
-
     std::shared_ptr<const expression_program> program_;
     // Copied from the program so that a call reaches them without a second hop.
-    instruction_range code_{};
+    const instruction* code_begin_ = nullptr;
+    const instruction* code_end_ = nullptr;
     std::uint32_t result_register_ = 0;
     std::uint32_t value_index_ = 0;
     std::uint8_t inputs_read_ = 0;
     bool empty_ = true;
     std::vector<double> frame_;  // inputs, constants (loaded once), registers
-    std::unique_ptr<staged_code> staged_;
+    std::shared_ptr<const staged_code> staged_;  // made by the first begin_outer
     std::array<double, 26> letters_{};  // the state's letters, copied by begin_outer
 };
 
