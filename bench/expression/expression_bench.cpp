@@ -3,7 +3,7 @@
 // reference interpreter (which rescans the text on every call) and with muparser
 // (which compiles once to bytecode), in the same run. Each iteration evaluates a
 // sweep of 256 points; the summary prints our rates over muparser's for every
-// equation.
+// equation, from the medians of the timed runs and from paired sweeps.
 #include "lumira/expression.h"
 #include "lumira/expression_program.h"
 
@@ -12,6 +12,8 @@
 #include "rate_reporter.h"
 #include <muParser.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -143,6 +145,31 @@ bool same_values()
     return same;
 }
 
+// Our rate over muparser's measured in pairs: short sweeps of each side, one right
+// after the other, many times; the median of the per-pair ratios. Load that comes
+// and goes on a shared machine falls on both sides of a pair alike.
+double paired_ratio(const equation& e)
+{
+    using clock = std::chrono::steady_clock;
+    constexpr int rounds = 301, sweeps = 8;
+    lumira::expression_state state;
+    lumira::expression_runner runner(lumira::compile_expression(e.ours));
+    muparser_equation m(e.muparser);
+    std::vector<double> ratios;
+    for (int r = 0; r < rounds; ++r) {
+        const auto t0 = clock::now();
+        for (int s = 0; s < sweeps; ++s)
+            for (int i = 0; i < points; ++i) benchmark::DoNotOptimize(ours_at(state, runner, i));
+        const auto t1 = clock::now();
+        for (int s = 0; s < sweeps; ++s)
+            for (int i = 0; i < points; ++i) benchmark::DoNotOptimize(m.at(i));
+        const auto t2 = clock::now();
+        ratios.push_back(std::chrono::duration<double>(t2 - t1).count() / std::chrono::duration<double>(t1 - t0).count());
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + rounds / 2, ratios.end());
+    return ratios[rounds / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -163,8 +190,8 @@ int main(int argc, char** argv)
     lumira::bench::rate_reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n%-28s %14s %15s %9s %18s\n", "equation", "lumira eval/s", "muparser eval/s", "ratio",
-                "interpreter ratio");
+    std::printf("\n%-28s %14s %15s %9s %14s %18s\n", "equation", "lumira eval/s", "muparser eval/s", "ratio",
+                "paired ratio", "interpreter ratio");
     for (const equation& e : equations) {
         auto ours_rate = reporter.rates.find(std::string("lumira/") + e.ours + "/repeats:5_median");
         auto interpreter_rate = reporter.rates.find(std::string("interpreter/") + e.ours + "/repeats:5_median");
@@ -172,8 +199,8 @@ int main(int argc, char** argv)
         if (ours_rate == reporter.rates.end() || their_rate == reporter.rates.end()) continue;
         const double interpreter_ratio =
             interpreter_rate == reporter.rates.end() ? 0.0 : interpreter_rate->second / their_rate->second;
-        std::printf("%-28s %14.3g %15.3g %9.2f %18.2f\n", e.ours, ours_rate->second, their_rate->second,
-                    ours_rate->second / their_rate->second, interpreter_ratio);
+        std::printf("%-28s %14.3g %15.3g %9.2f %14.2f %18.2f\n", e.ours, ours_rate->second, their_rate->second,
+                    ours_rate->second / their_rate->second, paired_ratio(e), interpreter_ratio);
     }
     benchmark::Shutdown();
     return 0;
