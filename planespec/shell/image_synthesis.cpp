@@ -74,6 +74,7 @@ public:
     void run(unsigned threads, const std::function<void(int)>& row_done)
     {
         std::vector<std::thread> pool;
+        if (threads > static_cast<unsigned>(image_.height)) threads = static_cast<unsigned>(image_.height);
         for (unsigned t = 0; t < threads && threads > 1; ++t) {
             try {
                 pool.emplace_back([this] { work(runner_); });
