@@ -1,15 +1,19 @@
 // Evaluations per second of the equations the two programs ship, each timed with
-// our evaluator (which rescans the text on every call, as both programs use it)
-// and with muparser (which compiles once to bytecode), in the same run. Each
-// iteration evaluates a sweep of 256 points; the summary prints our rate over
-// muparser's for every equation.
+// our compiled form (compiled once, as the programs' loops run it), with our
+// reference interpreter (which rescans the text on every call) and with muparser
+// (which compiles once to bytecode), in the same run. Each iteration evaluates a
+// sweep of 256 points; the summary prints our rates over muparser's for every
+// equation, from the medians of the timed runs and from paired sweeps.
 #include "lumira/expression.h"
+#include "lumira/expression_program.h"
 
 #include <benchmark/benchmark.h>
 
 #include "rate_reporter.h"
 #include <muParser.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -72,20 +76,42 @@ struct muparser_equation {
     }
 };
 
-double ours_at(lumira::expression_state& state, const char* text, int i)
+void set_point(lumira::expression_state& state, int i)
 {
     state.inputs.X = state.inputs.UX = point(i);
     state.inputs.UY = 0.5 * state.inputs.X;
+}
+
+double ours_at(lumira::expression_state& state, lumira::expression_runner& runner, int i)
+{
+    set_point(state, i);
     double result = 0.0;
-    lumira::evaluate_expression(state, text, result);
+    runner.evaluate(state, result);
+    return result;
+}
+
+double interpreted_at(lumira::expression_state& state, const char* text, int i)
+{
+    set_point(state, i);
+    double result = 0.0;
+    lumira::interpret_expression(state, text, result);
     return result;
 }
 
 void ours(benchmark::State& bench, const equation* e)
 {
     lumira::expression_state state;
+    lumira::expression_runner runner(lumira::compile_expression(e->ours));
     for (auto _ : bench)
-        for (int i = 0; i < points; ++i) benchmark::DoNotOptimize(ours_at(state, e->ours, i));
+        for (int i = 0; i < points; ++i) benchmark::DoNotOptimize(ours_at(state, runner, i));
+    bench.SetItemsProcessed(bench.iterations() * points);
+}
+
+void interpreted(benchmark::State& bench, const equation* e)
+{
+    lumira::expression_state state;
+    for (auto _ : bench)
+        for (int i = 0; i < points; ++i) benchmark::DoNotOptimize(interpreted_at(state, e->ours, i));
     bench.SetItemsProcessed(bench.iterations() * points);
 }
 
@@ -105,8 +131,9 @@ bool same_values()
     muparser_seed = 1;
     for (const equation& e : equations) {
         muparser_equation m(e.muparser);
+        lumira::expression_runner runner(lumira::compile_expression(e.ours));
         for (int i = 0; i < points; ++i) {
-            double a = ours_at(state, e.ours, i);
+            double a = ours_at(state, runner, i);
             double b = m.at(i);
             if (std::fabs(a - b) > 1e-12 * (1 + std::fabs(a))) {
                 std::fprintf(stderr, "differs: %s at x = %.17g: %.17g against %.17g\n", e.ours, point(i), a, b);
@@ -118,26 +145,62 @@ bool same_values()
     return same;
 }
 
+// Our rate over muparser's measured in pairs: short sweeps of each side, one right
+// after the other, many times; the median of the per-pair ratios. Load that comes
+// and goes on a shared machine falls on both sides of a pair alike.
+double paired_ratio(const equation& e)
+{
+    using clock = std::chrono::steady_clock;
+    constexpr int rounds = 301, sweeps = 8;
+    lumira::expression_state state;
+    lumira::expression_runner runner(lumira::compile_expression(e.ours));
+    muparser_equation m(e.muparser);
+    std::vector<double> ratios;
+    for (int r = 0; r < rounds; ++r) {
+        const auto t0 = clock::now();
+        for (int s = 0; s < sweeps; ++s)
+            for (int i = 0; i < points; ++i) benchmark::DoNotOptimize(ours_at(state, runner, i));
+        const auto t1 = clock::now();
+        for (int s = 0; s < sweeps; ++s)
+            for (int i = 0; i < points; ++i) benchmark::DoNotOptimize(m.at(i));
+        const auto t2 = clock::now();
+        ratios.push_back(std::chrono::duration<double>(t2 - t1).count() / std::chrono::duration<double>(t1 - t0).count());
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + rounds / 2, ratios.end());
+    return ratios[rounds / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (!same_values()) return 1;
+    // The machine is shared: each side runs several times, interleaved with the
+    // others, and the ratios use the medians.
     for (const equation& e : equations) {
-        benchmark::RegisterBenchmark((std::string("lumira/") + e.ours).c_str(), ours, &e);
-        benchmark::RegisterBenchmark((std::string("muparser/") + e.ours).c_str(), theirs, &e);
+        benchmark::RegisterBenchmark((std::string("lumira/") + e.ours).c_str(), ours, &e)->Repetitions(5)->ReportAggregatesOnly();
+        benchmark::RegisterBenchmark((std::string("interpreter/") + e.ours).c_str(), interpreted, &e)->Repetitions(5)->ReportAggregatesOnly();
+        benchmark::RegisterBenchmark((std::string("muparser/") + e.ours).c_str(), theirs, &e)->Repetitions(5)->ReportAggregatesOnly();
     }
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     lumira::bench::rate_reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n%-28s %14s %14s %8s\n", "equation", "lumira eval/s", "muparser eval/s", "ratio");
+    std::printf("\n%-28s %14s %15s %9s %14s %18s\n", "equation", "lumira eval/s", "muparser eval/s", "ratio",
+                "paired ratio", "interpreter ratio");
     for (const equation& e : equations) {
-        auto ours_rate = reporter.rates.find(std::string("lumira/") + e.ours);
-        auto their_rate = reporter.rates.find(std::string("muparser/") + e.ours);
+        auto ours_rate = reporter.rates.find(std::string("lumira/") + e.ours + "/repeats:5_median");
+        auto interpreter_rate = reporter.rates.find(std::string("interpreter/") + e.ours + "/repeats:5_median");
+        auto their_rate = reporter.rates.find(std::string("muparser/") + e.ours + "/repeats:5_median");
         if (ours_rate == reporter.rates.end() || their_rate == reporter.rates.end()) continue;
-        std::printf("%-28s %14.3g %14.3g %8.2f\n", e.ours, ours_rate->second, their_rate->second,
-                    ours_rate->second / their_rate->second);
+        const double interpreter_ratio =
+            interpreter_rate == reporter.rates.end() ? 0.0 : interpreter_rate->second / their_rate->second;
+        std::printf("%-28s %14.3g %15.3g %9.2f %14.2f %18.2f\n", e.ours, ours_rate->second, their_rate->second,
+                    ours_rate->second / their_rate->second, paired_ratio(e), interpreter_ratio);
     }
     benchmark::Shutdown();
     return 0;

@@ -277,7 +277,7 @@ private:
     }
 };
 
-std::int16_t evaluate_expression(expression_state& state, const char* text, double& result)
+std::int16_t interpret_expression(expression_state& state, const char* text, double& result)
 {
     return expression_parser(state).evaluate(text, result);
 }

@@ -2,6 +2,7 @@
 #include "signal_builder.h"
 
 #include "linespec/fft_complex.h"
+#include "lumira/expression_program.h"
 
 namespace linespec {
 
@@ -10,10 +11,14 @@ void sample_equation(lumira::expression_state& evaluator, const char* equation, 
 {
     clear_samples(signal);
     clear_samples(spectrum);
+    if (!equation) return;
+    // Compiled once for the whole series; the copy keeps it while other texts pass
+    // through the cache.
+    lumira::expression_runner program = evaluator.programs().runner_for(equation);
     double result = 0.0;
     for (int i = 0; i < count; ++i) {
         evaluator.inputs.X = i * step + start;
-        if (lumira::evaluate_expression(evaluator, equation, result) == 1) {
+        if (program.evaluate(evaluator, result) == 1) {
             const float value = static_cast<float>(result);
             append_sample(signal, value, 0.0f);
             append_sample(spectrum, value, 0.0f);

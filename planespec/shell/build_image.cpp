@@ -1,9 +1,11 @@
 // Build Image: a grey picture from an equation in the pixel coordinates, one
-// evaluation per pixel, clamped to 0..255 and shown in a new untitled window.
-// The dialog keeps its entries for the next opening in the same run.
+// evaluation per pixel (image_synthesis.cpp), clamped to 0..255 and shown in a new
+// untitled window. The dialog keeps its entries for the next opening in the same
+// run.
 #include <cstdio>
 #include <cstring>
 
+#include "image_synthesis.h"
 #include "lumira/expression.h"
 #include "planespec.h"
 #include "planespec/resource_ids.h"
@@ -44,13 +46,6 @@ bool read_size(HWND dialog, int id, int16_t& size)
     return translated && size >= MIN_IMAGE_SIZE && size <= MAX_IMAGE_SIZE;
 }
 
-uint8_t grey_of(double v)
-{
-    if (v < 0) return 0;
-    if (v > 255.0) return 255;
-    return static_cast<uint8_t>(static_cast<int>(v));
-}
-
 void build(HWND dialog)
 {
     if (!read_size(dialog, ID_SIZE_X, kept.sx)) return refuse(dialog, "Invalid image dimension !");
@@ -81,21 +76,10 @@ void build(HWND dialog)
     const double dux = (kept.ux_to_value - kept.ux_from_value) / in.SX;
     const double duy = (kept.uy_to_value - kept.uy_from_value) / in.SY;
     SetWindowText(program.statusbar, "[Arial,12,100] Building image ...");
-    in.UY = kept.uy_from_value;
-    for (int16_t i = 0; i < kept.sy; ++i) {
-        in.Y = i;
-        in.UX = kept.ux_from_value;
-        uint8_t* row = picture->rows[i];
-        for (int16_t j = 0; j < kept.sx; ++j) {
-            in.X = j;
-            double v = 0.0;
-            lumira::evaluate_expression(state, kept.equation, v);
-            row[j] = grey_of(v);
-            in.UX += dux;
-        }
-        in.UY += duy;
-        SetStatusProgress(program.statusbar, (i + 1) * 100 / kept.sy);
-    }
+    const int16_t rows = kept.sy;
+    synthesise_image(state, kept.equation, *picture, {kept.ux_from_value, dux}, {kept.uy_from_value, duy},
+                     synthesis_threads(),
+                     [rows](int rows_done) { SetStatusProgress(program.statusbar, rows_done * 100 / rows); });
     SetWindowText(program.statusbar, "");
     OpenImageWindow(FILE_PICTURE, nullptr, std::move(picture));
     EndDialog(dialog, 1);

@@ -30,25 +30,29 @@ void PrintTo(const evaluation_case& c, std::ostream* os) { *os << '"' << c.text 
 
 class evaluation : public ::testing::TestWithParam<evaluation_case> {};
 
+// Both the compiled form and the reference interpreter.
 TEST_P(evaluation, gives_value_errors_and_letters)
 {
     const evaluation_case& c = GetParam();
-    expression_state state;
-    test::error_recorder recorder;
-    state.set_error_listener(&recorder);
-    state.inputs.X = c.x;
-    double result = untouched;
+    for (auto evaluator : {evaluate_expression, interpret_expression}) {
+        SCOPED_TRACE(evaluator == evaluate_expression ? "compiled" : "interpreted");
+        expression_state state;
+        test::error_recorder recorder;
+        state.set_error_listener(&recorder);
+        state.inputs.X = c.x;
+        double result = untouched;
 
-    EXPECT_EQ(evaluate_expression(state, c.text, result), c.returns);
-    EXPECT_DOUBLE_EQ(result, c.value);
-    EXPECT_EQ(recorder.errors, c.errors);
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        double expected = 0.0;
-        for (auto [name, value] : c.letters)
-            if (name == letter) expected = value;
-        EXPECT_EQ(state.letter_variable(letter), expected) << "letter " << letter;
+        EXPECT_EQ(evaluator(state, c.text, result), c.returns);
+        EXPECT_DOUBLE_EQ(result, c.value);
+        EXPECT_EQ(recorder.errors, c.errors);
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            double expected = 0.0;
+            for (auto [name, value] : c.letters)
+                if (name == letter) expected = value;
+            EXPECT_EQ(state.letter_variable(letter), expected) << "letter " << letter;
+        }
+        EXPECT_EQ(state.inputs.X, c.x) << "assignments never write a host input";
     }
-    EXPECT_EQ(state.inputs.X, c.x) << "assignments never write a host input";
 }
 
 const std::vector<evaluation_case> empty_texts = {

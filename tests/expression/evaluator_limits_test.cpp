@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace lumira {
@@ -79,19 +81,32 @@ TEST(evaluator_limits, nesting_past_the_limit_stops_with_one_error)
     EXPECT_EQ(evaluate(state, "2*3").value, 6) << "the next call starts afresh";
 }
 
-TEST(evaluator_limits, evaluation_allocates_nothing)
+// The interpreter never allocates; the compiled form allocates when a text is
+// compiled and never again while the text stays in the state's cache.
+TEST(evaluator_limits, evaluation_allocates_nothing_once_compiled)
 {
-    expression_state state;
     const std::string texts[] = {
         "(cos(ux)*cos(uy)+1)*120", "rnd(2)-1",  "abs(x)<1 ? 1 : 0", "a=2, a*x",
         "1" + std::string(300, '0'), "0." + std::string(200, '3'), std::string(200, 'q') + "(1)",
         std::string(5000, '('), "1e400+1e-400", "cos(1,2", "#",
     };
     double result = 0.0;
+    expression_state interpreted;
     long before = test::allocations_so_far();
-    for (const std::string& text : texts) evaluate_expression(state, text.c_str(), result);
-    EXPECT_EQ(test::allocations_so_far() - before, 0);
+    for (const std::string& text : texts) interpret_expression(interpreted, text.c_str(), result);
+    EXPECT_EQ(test::allocations_so_far() - before, 0) << "interpreter";
 
+    expression_state compiled;
+    for (std::size_t first = 0; first < std::size(texts); first += expression_program_cache::capacity) {
+        const std::size_t last = std::min(std::size(texts), first + expression_program_cache::capacity);
+        for (std::size_t i = first; i < last; ++i) evaluate_expression(compiled, texts[i].c_str(), result);
+        before = test::allocations_so_far();
+        for (int round = 0; round < 3; ++round)
+            for (std::size_t i = first; i < last; ++i) evaluate_expression(compiled, texts[i].c_str(), result);
+        EXPECT_EQ(test::allocations_so_far() - before, 0) << "compiled, from text " << first;
+    }
+
+    before = test::allocations_so_far();
     int* volatile seen = new int(1);
     delete seen;
     EXPECT_EQ(test::allocations_so_far() - before, 1) << "the counter sees allocations";

@@ -1,10 +1,14 @@
 // The equation evaluator: one line of text in, one double out.
 //
-// A recursive-descent interpreter over a one-token look-ahead scanner; every call
-// scans the text afresh. All evaluator state (letter variables A..Z, the host
-// inputs, the random seed, the scanner) lives in one `expression_state`; a program
-// uses `program_expression_state()` for its whole run, so letter variables and the
-// random sequence carry over from call to call. Tests make fresh ones.
+// A text is compiled once into a straight-line program (expression_program.h) and
+// kept in a small cache of the state, keyed by the text; `evaluate_expression` runs
+// the kept program. `interpret_expression`, a recursive-descent interpreter over a
+// one-token look-ahead scanner that scans the text afresh on every call, is the
+// reference the compiled form must match bit for bit. All evaluator state (letter
+// variables A..Z, the host inputs, the random seed, the scanner, the cache) lives
+// in one `expression_state`; a program uses `program_expression_state()` for its
+// whole run, so letter variables and the random sequence carry over from call to
+// call. Tests make fresh ones.
 //
 // Limits chosen here:
 //  - Tokens are held as views into the caller's text (unchanged during a call), so
@@ -24,12 +28,15 @@
 //  - Number tokens are read as decimal numbers only ("0x10" is 0); NaN lies outside
 //    the domain of ACOS, ASIN, LN, LOG and SQRT.
 //
-// Nothing is allocated by a call.
+// The interpreter allocates nothing; the compiled form allocates only when a text
+// is compiled (its first use, or after it left the cache).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace lumira {
 
@@ -90,6 +97,28 @@ protected:
     ~expression_error_listener() = default;
 };
 
+class expression_runner;
+
+// The programs a state has compiled, most recently used first. A copy of a state
+// starts with an empty cache.
+class expression_program_cache {
+public:
+    static constexpr std::size_t capacity = 8;
+
+    expression_program_cache();
+    expression_program_cache(const expression_program_cache&);
+    expression_program_cache& operator=(const expression_program_cache&);
+    ~expression_program_cache();
+
+    // The runner of `text` (terminated), compiled on first use. The reference stays
+    // valid until the next lookup of another text.
+    expression_runner& runner_for(const char* text);
+
+private:
+    struct entry;
+    std::vector<std::unique_ptr<entry>> entries_;
+};
+
 class expression_state {
 public:
     host_inputs inputs;
@@ -98,9 +127,12 @@ public:
     double letter_variable(char letter) const;
     std::uint32_t random_seed() const { return random_seed_; }
     void set_error_listener(expression_error_listener* listener) { error_listener_ = listener; }
+    expression_error_listener* error_listener() const { return error_listener_; }
+    expression_program_cache& programs() { return programs_; }
 
 private:
     friend class expression_parser;
+    friend class expression_runner;
     friend void report_expression_error(const expression_state& state, expression_error code);
 
     std::array<double, 26> letter_variables_{};  // written only by assignments
@@ -109,6 +141,7 @@ private:
     int depth_ = 0;
     bool abandoned_ = false;  // nesting limit hit: the rest of this call is skipped
     expression_error_listener* error_listener_ = nullptr;
+    expression_program_cache programs_;
 };
 
 // The program's one evaluator state, made on first use and kept until the program
@@ -119,8 +152,12 @@ expression_state& program_expression_state();
 // Evaluates `text` (terminated, owned by the caller). Returns 0 when the first token
 // is empty (empty or blank text, or a first character that starts no token) and
 // leaves `result` alone; otherwise returns 1 with `result` holding the value. Errors
-// do not stop the evaluation and are not visible in the return value.
+// do not stop the evaluation and are not visible in the return value. Runs the
+// state's compiled program of the text.
 std::int16_t evaluate_expression(expression_state& state, const char* text, double& result);
+
+// The same evaluation by the reference interpreter, which rescans the text.
+std::int16_t interpret_expression(expression_state& state, const char* text, double& result);
 
 // The one place errors go. It shows nothing and stores nothing; it only tells the
 // state's listener, if one is installed.

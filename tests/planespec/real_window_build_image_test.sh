@@ -1,0 +1,100 @@
+#!/bin/sh
+# Build Image in a real X display: starts planespec on the SDL backend under Xvfb,
+# opens the dialog with its accelerator, types an equation and a size, puts the
+# caret into the size fields and presses OK with the mouse, then lets the platform
+# save its screen at exit. The rows are computed on every core; the screenshot
+# must show the exact pattern of (x*7+y*3)%256.
+#
+# usage: real_window_build_image_test.sh <planespec executable> <work folder>
+# Exit code 77 (skipped) when Xvfb, xdotool or python3 is missing.
+set -u
+program=$1
+work=$2
+
+for tool in Xvfb xdotool python3; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
+        exit 77
+    fi
+done
+
+rm -rf "$work"
+mkdir -p "$work"
+shot="$work/built.png"
+
+cat >"$work/act.sh" <<'ACT'
+#!/bin/sh
+# Runs inside the virtual display: start the program, act on its window.
+program=$1
+shot=$2
+LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=6000 "$program" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --name "Lumira - 2D Fast Fourier Transform" | head -n 1)
+if [ -z "$window" ]; then
+    echo "FAILED: the planespec window did not appear"
+    kill "$pid" 2>/dev/null
+    exit 1
+fi
+click() {
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.1
+    xdotool click --window "$window" 1
+    sleep 0.3
+}
+replace_field() {
+    click "$1" "$2"
+    xdotool key --window "$window" End shift+Home BackSpace
+    xdotool type --window "$window" --delay 20 "$3"
+}
+sleep 0.7
+xdotool windowfocus --sync "$window" 2>/dev/null
+xdotool key --window "$window" ctrl+b          # Build Image: the equation is selected
+sleep 0.7
+xdotool type --window "$window" --delay 20 "(x*7+y*3)%256"
+replace_field 230 179 300                      # Sx
+replace_field 344 179 200                      # Sy
+click 184 312                                  # OK
+wait "$pid"
+ACT
+chmod +x "$work/act.sh"
+
+"$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 "$work/act.sh" "$program" "$shot"
+status=$?
+if [ "$status" -ne 0 ]; then
+    echo "FAILED: planespec ended with $status, not 0"
+    exit 1
+fi
+if [ ! -s "$shot" ]; then
+    echo "FAILED: no screenshot at $shot"
+    exit 1
+fi
+
+PYTHONPATH="$(dirname "$0")/../support" python3 - "$shot" <<'PY'
+import sys
+from png_pixels import png_pixels
+
+width, height, screen = png_pixels(sys.argv[1])
+def expected(x, y):
+    return (x * 7 + y * 3) % 256
+def grey_at(x, y):
+    r, g, b = screen[y][x]
+    return r if r == g == b else -1
+probes = [(0, 0), (1, 0), (0, 1), (5, 3), (37, 11), (60, 40)]
+found = None
+for oy in range(0, height - 60):
+    for ox in range(0, width - 60):
+        if all(grey_at(ox + x, oy + y) == expected(x, y) for x, y in probes):
+            found = (ox, oy)
+            break
+    if found:
+        break
+if not found:
+    sys.exit("FAILED: the built picture is not on the screen")
+ox, oy = found
+# The window shows at least this much of the 300 x 200 picture at 1:1.
+block = [(x, y) for y in range(80) for x in range(120)]
+wrong = [(x, y) for x, y in block if grey_at(ox + x, oy + y) != expected(x, y)]
+print(f"picture found at {found}; {len(block) - len(wrong)} of {len(block)} pixels exact")
+if wrong:
+    sys.exit(f"FAILED: pixels differ, first at {wrong[0]}")
+PY
