@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace lumira {
@@ -39,7 +40,14 @@ expression_runner& expression_program_cache::runner_for(const char* text)
 std::int16_t evaluate_expression(expression_state& state, const char* text, double& result)
 {
     if (!text) return 0;
-    return state.programs().runner_for(text).evaluate(state, result);
+    expression_runner* runner = nullptr;
+    try {
+        runner = &state.programs().runner_for(text);
+    } catch (const std::bad_alloc&) {
+        // No room to compile: the interpreter gives the same result without memory.
+        return interpret_expression(state, text, result);
+    }
+    return runner->evaluate(state, result);
 }
 
 }  // namespace lumira

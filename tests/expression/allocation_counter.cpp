@@ -8,11 +8,13 @@
 
 namespace {
 std::atomic<long> allocations{0};
+std::atomic<bool> refusing{false};
 }
 
 void* operator new(std::size_t size)
 {
     ++allocations;
+    if (refusing.load()) throw std::bad_alloc();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -20,3 +22,4 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 long lumira::test::allocations_so_far() { return allocations.load(); }
+void lumira::test::refuse_allocations(bool refuse) { refusing.store(refuse); }

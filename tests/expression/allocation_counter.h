@@ -3,4 +3,6 @@
 
 namespace lumira::test {
 long allocations_so_far();
+// While set, every operator new throws std::bad_alloc.
+void refuse_allocations(bool refuse);
 }

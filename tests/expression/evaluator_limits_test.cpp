@@ -112,5 +112,30 @@ TEST(evaluator_limits, evaluation_allocates_nothing_once_compiled)
     EXPECT_EQ(test::allocations_so_far() - before, 1) << "the counter sees allocations";
 }
 
+// A text that cannot be compiled for want of memory is still evaluated, by the
+// interpreter, with the same value, letters and random sequence.
+TEST(evaluator_limits, no_memory_to_compile_still_gives_the_interpreters_result)
+{
+    const char* texts[] = {"(cos(ux)*cos(uy)+1)*120", "a=rnd(5), b=a*2, a+b", "sqrt(-1)+x", "cos(1,2"};
+    expression_state compiled, interpreted;
+    for (expression_state* s : {&compiled, &interpreted}) {
+        s->inputs.X = 3;
+        s->inputs.UX = 0.25;
+    }
+    for (const char* text : texts) {
+        double by_compiled = -1.0, by_interpreter = -1.0;
+        test::refuse_allocations(true);
+        const std::int16_t got = evaluate_expression(compiled, text, by_compiled);
+        test::refuse_allocations(false);
+        const std::int16_t want = interpret_expression(interpreted, text, by_interpreter);
+        EXPECT_EQ(got, want) << text;
+        EXPECT_EQ(std::signbit(by_compiled), std::signbit(by_interpreter)) << text;
+        EXPECT_TRUE(by_compiled == by_interpreter || (std::isnan(by_compiled) && std::isnan(by_interpreter))) << text;
+        EXPECT_EQ(compiled.random_seed(), interpreted.random_seed()) << text;
+        for (char letter = 'a'; letter <= 'z'; ++letter)
+            EXPECT_EQ(compiled.letter_variable(letter), interpreted.letter_variable(letter)) << text << " " << letter;
+    }
+}
+
 }  // namespace
 }  // namespace lumira
