@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "fft_passes.h"
+#include "lumira/parallel.h"
 #include "frequency_fixtures.h"
 #include "recording_reporter.h"
 
@@ -221,28 +222,32 @@ TEST(Transform, WithoutRowsDoesNothing)
 }
 
 // The fast passes must be the straightforward algorithm bit for bit, in both
-// directions, with and without the vector kernels, at sizes that exercise the
-// shortest lines, W != H both ways, strips narrower than a vector, an odd and an
-// even number of stages, and columns long enough to leave stages after the
-// cache-sized blocks.
+// directions, with and without the vector kernels, on one thread and on all, at
+// sizes that exercise the shortest lines, W != H both ways, strips narrower than a
+// vector, an odd and an even number of stages, columns long enough to leave stages
+// after the cache-sized blocks, and enough rows and strips to split.
 TEST(Transform, FastPassesAreBitIdenticalToTheReference)
 {
-    const std::pair<int, int> sizes[] = {{2, 2}, {2, 8}, {8, 2}, {4, 4}, {16, 16}, {64, 32}, {32, 128},
-                                         {256, 256}, {512, 64}, {8, 512}, {16, 1024}, {4096, 4}, {2, 8192}};
+    const std::pair<int, int> sizes[] = {{2, 2}, {2, 8}, {8, 2}, {4, 4}, {16, 16}, {64, 32}, {32, 128}, {256, 256},
+                                         {512, 64}, {8, 512}, {16, 1024}, {4096, 4}, {2, 8192}, {1024, 256}};
     const bool vectors = frequency::vector_kernels_available();
-    for (bool use_vectors : {true, false}) {
-        if (use_vectors && !vectors) continue;
-        const bool previous = frequency::use_vector_kernels(use_vectors);
-        for (auto [w, h] : sizes)
-            for (int sign : {1, -1}) {
-                auto fast = makedata(w, h);
-                fillrandom(*fast, static_cast<unsigned>(w * 31 + h + sign));
-                auto reference = fast->clone();
-                frequency::fft_passes_fast(fast->rows, w, h, sign);
-                frequency::fft_passes_reference(reference->rows, w, h, sign);
-                EXPECT_TRUE(samebits(*fast, *reference))
-                    << w << " x " << h << " sign " << sign << (use_vectors ? " vector" : " scalar");
-            }
-        frequency::use_vector_kernels(previous);
-    }
+    for (int threads : {1, 0})
+        for (bool use_vectors : {true, false}) {
+            if (use_vectors && !vectors) continue;
+            const bool previous = frequency::use_vector_kernels(use_vectors);
+            const int previous_limit = lumira::limit_threads(threads);
+            for (auto [w, h] : sizes)
+                for (int sign : {1, -1}) {
+                    auto fast = makedata(w, h);
+                    fillrandom(*fast, static_cast<unsigned>(w * 31 + h + sign));
+                    auto reference = fast->clone();
+                    frequency::fft_passes_fast(fast->rows, w, h, sign);
+                    frequency::fft_passes_reference(reference->rows, w, h, sign);
+                    EXPECT_TRUE(samebits(*fast, *reference))
+                        << w << " x " << h << " sign " << sign << (use_vectors ? " vector" : " scalar") << " on "
+                        << lumira::thread_count() << " threads";
+                }
+            lumira::limit_threads(previous_limit);
+            frequency::use_vector_kernels(previous);
+        }
 }

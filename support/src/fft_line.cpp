@@ -1,0 +1,154 @@
+// The scalar kernels, the tables made once, and the choice between scalar and
+// vector code.
+#include "lumira/fft_line.h"
+
+#include <array>
+#include <vector>
+
+#include "fft_kernels.h"
+#include "lumira/fft_strips.h"
+
+namespace lumira::fft {
+
+void butterflies_scalar(element* a, element* b, int count, const double* tw)
+{
+    for (int i = 0; i < count; ++i) butterfly(a[i], b[i], tw[2 * i], tw[2 * i + 1]);
+}
+
+void butterflies_scalar(element* a, element* b, int count, double wr, double wi)
+{
+    for (int i = 0; i < count; ++i) butterfly(a[i], b[i], wr, wi);
+}
+
+int log2_of(int n)
+{
+    int bits = 0;
+    while ((1 << bits) < n) ++bits;
+    return bits;
+}
+
+void make_twiddles(int sign, int maxspan, double* table)
+{
+    for (int m = 1; m <= maxspan; m *= 2) {
+        const double theta = sign * 6.28318530717959 / (2 * m);
+        const double wtemp = std::sin(0.5 * theta);
+        const double wpr = -2.0 * wtemp * wtemp;
+        const double wpi = std::sin(theta);
+        double wr = 1.0, wi = 0.0;
+        double* stage = table + 2 * (m - 1);
+        for (int k = 0; k < m; ++k) {
+            stage[2 * k] = wr;
+            stage[2 * k + 1] = wi;
+            const double old = wr;
+            wr = wr * wpr - wi * wpi + wr;
+            wi = wi * wpr + old * wpi + wi;
+        }
+    }
+}
+
+namespace {
+
+struct twiddle_table {
+    explicit twiddle_table(int sign) : values(2 * max_line) { make_twiddles(sign, max_line / 2, values.data()); }
+    std::vector<double> values;
+};
+
+// The pairs of every length 2 .. max_line, made together on first use.
+struct reversal_tables {
+    reversal_tables()
+    {
+        for (int bits = 1; (1 << bits) <= max_line; ++bits) {
+            const int n = 1 << bits;
+            std::vector<uint16_t>& pairs = tables[bits];
+            for (int i = 0; i < n; ++i) {
+                int j = 0;
+                for (int b = 0; b < bits; ++b) j |= ((i >> b) & 1) << (bits - 1 - b);
+                if (j > i) {
+                    pairs.push_back(static_cast<uint16_t>(i));
+                    pairs.push_back(static_cast<uint16_t>(j));
+                }
+            }
+        }
+    }
+    std::array<std::vector<uint16_t>, 14> tables;
+};
+
+bool vectors_enabled = true;
+
+void line_stages_scalar(element* e, int n, const double* table)
+{
+    for (int m = 1; m < n; m *= 2) {
+        const double* stage = table + 2 * (m - 1);
+        for (int base = 0; base < n; base += 2 * m) butterflies_scalar(e + base, e + base + m, m, stage);
+    }
+}
+
+void strip_stages_scalar(element** rows, int x0, int columns, int n, const double* table)
+{
+    for (int m = 1; m < n; m *= 2) {
+        const double* stage = table + 2 * (m - 1);
+        for (int base = 0; base < n; base += 2 * m)
+            for (int j = 0; j < m; ++j)
+                butterflies_scalar(rows[base + j] + x0, rows[base + j + m] + x0, columns, stage[2 * j],
+                                   stage[2 * j + 1]);
+    }
+}
+
+}  // namespace
+
+const double* twiddles(int sign)
+{
+    static const twiddle_table positive(+1), negative(-1);
+    return (sign < 0 ? negative : positive).values.data();
+}
+
+reversal_pairs bit_reversal(int n)
+{
+    static const reversal_tables all;
+    const std::vector<uint16_t>& pairs = all.tables[log2_of(n)];
+    return {pairs.data(), static_cast<int>(pairs.size() / 2)};
+}
+
+void bit_reverse(element* e, int n)
+{
+    const reversal_pairs r = bit_reversal(n);
+    for (int p = 0; p < r.count; ++p) std::swap(e[r.pairs[2 * p]], e[r.pairs[2 * p + 1]]);
+}
+
+bool vector_kernels_available()
+{
+#if LUMIRA_FFT_AVX
+    static const bool available = __builtin_cpu_supports("avx");
+    return available;
+#else
+    return false;
+#endif
+}
+
+bool use_vector_kernels(bool enabled) { return std::exchange(vectors_enabled, enabled); }
+
+bool vectors_in_use() { return vectors_enabled && vector_kernels_available(); }
+
+void line_stages(element* e, int n, const double* table)
+{
+#if LUMIRA_FFT_AVX
+    if (vectors_in_use()) return row_stages_avx(e, n, table);
+#endif
+    line_stages_scalar(e, n, table);
+}
+
+void transform_line(element* e, int n, int sign)
+{
+    bit_reverse(e, n);
+    line_stages(e, n, twiddles(sign));
+}
+
+void strip_stages(element** rows, int x0, int columns, int n, const double* table)
+{
+#if LUMIRA_FFT_AVX
+    if (vectors_in_use()) return column_stages_avx(rows, x0, columns, n, table);
+#endif
+    strip_stages_scalar(rows, x0, columns, n, table);
+}
+
+}  // namespace lumira::fft
