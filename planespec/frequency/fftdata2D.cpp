@@ -1,10 +1,13 @@
 // Storage of frequency data: allocation, release, copy and the largest magnitude.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <new>
 
 #include "element_rows.h"
 #include "lumira/blocks.h"
+#include "lumira/parallel.h"
 
 bool validfftsize(int32_t w, int32_t h)
 {
@@ -51,14 +54,22 @@ void fftdata2D::findmax()
 {
     float largest = 0.0f;
     if (rows) {
-        for (int y = 0; y < height; ++y) {
-            const fftelement* row = rows[y];
-            for (int x = 0; x < width; ++x) {
-                const double re = row[x].re, im = row[x].im;
-                const auto magnitude = static_cast<float>(std::sqrt(re * re + im * im));
-                if (magnitude > largest) largest = magnitude;
+        // The largest of the threads' largest is the largest: the order of the
+        // comparisons does not change it.
+        std::mutex combine;
+        lumira::parallel_for(height, std::max(1, 4096 / width), [&](int begin, int end) {
+            float mine = 0.0f;
+            for (int y = begin; y < end; ++y) {
+                const fftelement* row = rows[y];
+                for (int x = 0; x < width; ++x) {
+                    const double re = row[x].re, im = row[x].im;
+                    const auto magnitude = static_cast<float>(std::sqrt(re * re + im * im));
+                    if (magnitude > mine) mine = magnitude;
+                }
             }
-        }
+            std::lock_guard lock(combine);
+            if (mine > largest) largest = mine;
+        });
     }
     maxmagnitude = largest;
 }
