@@ -8,6 +8,7 @@
 
 #include "fft_passes.h"
 #include "lumira/report.h"
+#include "row_batches.h"
 
 namespace {
 
@@ -33,16 +34,19 @@ void fftdata2D::flip()
     if (!rows) return;
     lumira::report_status("[Arial,12,100] Flipping FFT data ...");
     const int hh = height / 2;
-    for (int i = 0; i < hh; ++i) {
-        const int j = hh - 1 - i;
-        // Rows i and j of the top half trade places, each half-row reversed; likewise
-        // hh + i and hh + j of the bottom half. A pair is handled from its upper row.
-        if (i <= j) {
-            reverse_halves_into(floats(rows[i]), floats(rows[j]), width);
-            reverse_halves_into(floats(rows[hh + i]), floats(rows[hh + j]), width);
-        }
-        lumira::report_progress((i + 1) * 100 / hh);
-    }
+    // Pairs of rows are independent of each other: they are done on all cores.
+    frequency::rows_in_batches(
+        hh, 4 * width,
+        [&](int i) {
+            const int j = hh - 1 - i;
+            // Rows i and j of the top half trade places, each half-row reversed; likewise
+            // hh + i and hh + j of the bottom half. A pair is handled from its upper row.
+            if (i <= j) {
+                reverse_halves_into(floats(rows[i]), floats(rows[j]), width);
+                reverse_halves_into(floats(rows[hh + i]), floats(rows[hh + j]), width);
+            }
+        },
+        [&](int i) { lumira::report_progress((i + 1) * 100 / hh); });
     lumira::report_status("");
 }
 

@@ -90,6 +90,7 @@ TEST(AllCores, WholeArrayOperationsMatchOneThread)
          [](outcome& out) {
              out.data = fromimage(*makepicture(520, 200, [](int x, int y) { return static_cast<uint8_t>(x * y + x); }));
          }},
+        {"flip", on_random_spectrum([](fftdata2D& d) { d.flip(); })},
         {"transform forward", on_random_spectrum([](fftdata2D& d) { d.domain = SPACE_DOMAIN, d.transform(); })},
         {"transform back", on_random_spectrum([](fftdata2D& d) { d.transform(); })},
         {"findmax", on_random_spectrum([](fftdata2D& d) { d.findmax(); })},
