@@ -14,9 +14,11 @@
 namespace frequency {
 namespace {
 
-// Columns per strip: 16 elements are 128 bytes of each row; a strip of 4096 rows is
-// 512 KiB.
-constexpr int strip_columns = 16;
+// Columns per strip: 64 elements are 512 bytes of each row. Each row of a strip
+// lies in a page of its own, so a strip's pass over its rows misses the address
+// cache at every row: wide strips do more work per miss, which outweighs the
+// strip no longer fitting the second-level cache at 4096 rows and more.
+constexpr int strip_columns = 64;
 
 // Rows or strips per range handed to a thread: enough work to outweigh the handing.
 int lines_per_range(int line_length) { return std::max(1, 8192 / line_length); }

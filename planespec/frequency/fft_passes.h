@@ -17,7 +17,4 @@ namespace frequency {
 void fft_passes_reference(fftelement** rows, int width, int height, int sign);
 void fft_passes_fast(fftelement** rows, int width, int height, int sign);
 
-using lumira::fft::use_vector_kernels;
-using lumira::fft::vector_kernels_available;
-
 }  // namespace frequency

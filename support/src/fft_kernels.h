@@ -18,10 +18,16 @@ void butterflies_scalar(element* a, element* b, int count, double wr, double wi)
 // The same with 256-bit double and 128-bit float vectors, two elements at a time.
 void butterflies_avx(element* a, element* b, int count, const double* tw);
 void butterflies_avx(element* a, element* b, int count, double wr, double wi);
+// Half-spans 1 and 2 of a row of n elements (n a multiple of 4).
+void row_first_stages_avx(element* e, int n, const double* twiddles);
 // Every stage of one bit-reversed row of n elements.
 void row_stages_avx(element* e, int n, const double* twiddles);
 // Every stage of the bit-reversed columns x0 .. x0 + columns - 1 of n rows.
 void column_stages_avx(element** rows, int x0, int columns, int n, const double* twiddles);
+// The same with 512-bit double and 256-bit float vectors, four elements at a time,
+// up to four stages at a time.
+void row_stages_avx512(element* e, int n, const double* twiddles);
+void column_stages_avx512(element** rows, int x0, int columns, int n, const double* twiddles);
 #endif
 
 }  // namespace lumira::fft

@@ -73,7 +73,19 @@ struct reversal_tables {
     std::array<std::vector<uint16_t>, 14> tables;
 };
 
-bool vectors_enabled = true;
+kernels best_available()
+{
+    if (kernels_available(kernels::avx512)) return kernels::avx512;
+    if (kernels_available(kernels::avx)) return kernels::avx;
+    return kernels::scalar;
+}
+
+// The family in use, the best one until a test chooses.
+kernels& chosen()
+{
+    static kernels k = best_available();
+    return k;
+}
 
 void line_stages_scalar(element* e, int n, const double* table)
 {
@@ -115,24 +127,36 @@ void bit_reverse(element* e, int n)
     for (int p = 0; p < r.count; ++p) std::swap(e[r.pairs[2 * p]], e[r.pairs[2 * p + 1]]);
 }
 
-bool vector_kernels_available()
+const char* kernel_name(kernels k)
 {
-#if LUMIRA_FFT_AVX
-    static const bool available = __builtin_cpu_supports("avx");
-    return available;
-#else
-    return false;
-#endif
+    switch (k) {
+    case kernels::avx: return "avx";
+    case kernels::avx512: return "avx512";
+    default: return "scalar";
+    }
 }
 
-bool use_vector_kernels(bool enabled) { return std::exchange(vectors_enabled, enabled); }
+bool kernels_available(kernels k)
+{
+#if LUMIRA_FFT_AVX
+    __builtin_cpu_init();
+    static const bool avx = __builtin_cpu_supports("avx");
+    static const bool avx512 = __builtin_cpu_supports("avx512f");
+    if (k == kernels::avx) return avx;
+    if (k == kernels::avx512) return avx512;
+#endif
+    return k == kernels::scalar;
+}
 
-bool vectors_in_use() { return vectors_enabled && vector_kernels_available(); }
+kernels use_kernels(kernels k) { return std::exchange(chosen(), kernels_available(k) ? k : best_available()); }
+
+kernels kernels_in_use() { return chosen(); }
 
 void line_stages(element* e, int n, const double* table)
 {
 #if LUMIRA_FFT_AVX
-    if (vectors_in_use()) return row_stages_avx(e, n, table);
+    if (chosen() == kernels::avx512) return row_stages_avx512(e, n, table);
+    if (chosen() == kernels::avx) return row_stages_avx(e, n, table);
 #endif
     line_stages_scalar(e, n, table);
 }
@@ -146,7 +170,8 @@ void transform_line(element* e, int n, int sign)
 void strip_stages(element** rows, int x0, int columns, int n, const double* table)
 {
 #if LUMIRA_FFT_AVX
-    if (vectors_in_use()) return column_stages_avx(rows, x0, columns, n, table);
+    if (chosen() == kernels::avx512) return column_stages_avx512(rows, x0, columns, n, table);
+    if (chosen() == kernels::avx) return column_stages_avx(rows, x0, columns, n, table);
 #endif
     strip_stages_scalar(rows, x0, columns, n, table);
 }

@@ -59,8 +59,10 @@ LUMIRA_AVX inline void radix4(element* e0, element* e1, element* e2, element* e3
     store2(e3, a3);
 }
 
+}  // namespace
+
 // Half-spans 1 and 2 of a row, four neighbouring elements at a time.
-LUMIRA_AVX void row_first_stages(element* e, int n, const double* twiddles)
+LUMIRA_AVX void row_first_stages_avx(element* e, int n, const double* twiddles)
 {
     const twiddle2 w1 = fixed(twiddles[0], twiddles[1]);
     const twiddle2 w2 = varying(twiddles + 2);
@@ -76,8 +78,6 @@ LUMIRA_AVX void row_first_stages(element* e, int n, const double* twiddles)
         store2(e + base + 2, y);
     }
 }
-
-}  // namespace
 
 LUMIRA_AVX void butterflies_avx(element* a, element* b, int count, const double* tw)
 {
@@ -110,7 +110,7 @@ LUMIRA_AVX void row_stages_avx(element* e, int n, const double* twiddles)
         for (int a = 0; a < n; a += 2) butterfly(e[a], e[a + 1], twiddles[0], twiddles[1]);
         return;
     }
-    row_first_stages(e, n, twiddles);
+    row_first_stages_avx(e, n, twiddles);
     int m = 4;
     for (; 2 * m < n; m *= 4) {
         const double* twm = twiddles + 2 * (m - 1);

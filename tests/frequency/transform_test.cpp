@@ -222,7 +222,7 @@ TEST(Transform, WithoutRowsDoesNothing)
 }
 
 // The fast passes must be the straightforward algorithm bit for bit, in both
-// directions, with and without the vector kernels, on one thread and on all, at
+// directions, with every kernel family the processor has, on one thread and on all, at
 // sizes that exercise the shortest lines, W != H both ways, strips narrower than a
 // vector, an odd and an even number of stages, columns long enough to leave stages
 // after the cache-sized blocks, and enough rows and strips to split.
@@ -230,11 +230,10 @@ TEST(Transform, FastPassesAreBitIdenticalToTheReference)
 {
     const std::pair<int, int> sizes[] = {{2, 2}, {2, 8}, {8, 2}, {4, 4}, {16, 16}, {64, 32}, {32, 128}, {256, 256},
                                          {512, 64}, {8, 512}, {16, 1024}, {4096, 4}, {2, 8192}, {1024, 256}};
-    const bool vectors = frequency::vector_kernels_available();
     for (int threads : {1, 0})
-        for (bool use_vectors : {true, false}) {
-            if (use_vectors && !vectors) continue;
-            const bool previous = frequency::use_vector_kernels(use_vectors);
+        for (lumira::fft::kernels family : lumira::fft::all_kernels) {
+            if (!lumira::fft::kernels_available(family)) continue;
+            const lumira::fft::kernels previous = lumira::fft::use_kernels(family);
             const int previous_limit = lumira::limit_threads(threads);
             for (auto [w, h] : sizes)
                 for (int sign : {1, -1}) {
@@ -244,10 +243,10 @@ TEST(Transform, FastPassesAreBitIdenticalToTheReference)
                     frequency::fft_passes_fast(fast->rows, w, h, sign);
                     frequency::fft_passes_reference(reference->rows, w, h, sign);
                     EXPECT_TRUE(samebits(*fast, *reference))
-                        << w << " x " << h << " sign " << sign << (use_vectors ? " vector" : " scalar") << " on "
+                        << w << " x " << h << " sign " << sign << " " << lumira::fft::kernel_name(family) << " on "
                         << lumira::thread_count() << " threads";
                 }
             lumira::limit_threads(previous_limit);
-            frequency::use_vector_kernels(previous);
+            lumira::fft::use_kernels(previous);
         }
 }

@@ -180,13 +180,12 @@ void float_counted_fft(std::vector<float>& block, int n, int direction)
 
 // The shared line kernel must give this program's transform bit for bit, at every
 // length a series can hold (its block takes at most 8191 elements), in both
-// directions, with and without the vector kernels.
+// directions, with every kernel family the processor has.
 TEST(fft_complex, bit_identical_to_the_float_counted_algorithm)
 {
-    const bool vectors = lumira::fft::vector_kernels_available();
-    for (bool use_vectors : {true, false}) {
-        if (use_vectors && !vectors) continue;
-        const bool previous = lumira::fft::use_vector_kernels(use_vectors);
+    for (lumira::fft::kernels family : lumira::fft::all_kernels) {
+        if (!lumira::fft::kernels_available(family)) continue;
+        const lumira::fft::kernels previous = lumira::fft::use_kernels(family);
         for (int n = 2; n <= 4096; n *= 2)
             for (int direction : {+1, -1}) {
                 auto values = random_values(n, 31u * n + direction + 2);
@@ -196,9 +195,9 @@ TEST(fft_complex, bit_identical_to_the_float_counted_algorithm)
                 fft_complex(series, n, direction);
                 float_counted_fft(expected, n, direction);
                 EXPECT_EQ(std::memcmp(series.items, expected.data(), expected.size() * sizeof(float)), 0)
-                    << "n = " << n << " direction " << direction << (use_vectors ? " vector" : " scalar");
+                    << "n = " << n << " direction " << direction << " " << lumira::fft::kernel_name(family);
             }
-        lumira::fft::use_vector_kernels(previous);
+        lumira::fft::use_kernels(previous);
     }
 }
 

@@ -60,12 +60,17 @@ void line_stages(element* e, int n, const double* table);
 // The whole transform of a contiguous line.
 void transform_line(element* e, int n, int sign);
 
-// Whether the vector kernels may run here (fixed at the first call).
-bool vector_kernels_available();
-// Forces the scalar kernels (for tests of the vector ones); returns the previous setting.
-bool use_vector_kernels(bool enabled);
-// Whether the vector kernels run now.
-bool vectors_in_use();
+// The kernel families, from plain C++ to the widest vectors. The best one the
+// processor has runs unless a test chooses another.
+enum class kernels { scalar, avx, avx512 };
+inline constexpr kernels all_kernels[] = {kernels::scalar, kernels::avx, kernels::avx512};
+const char* kernel_name(kernels k);
+
+// Whether a family may run here (fixed at the first call).
+bool kernels_available(kernels k);
+// Runs family k from now on (the best available when k is not); returns the previous one.
+kernels use_kernels(kernels k);
+kernels kernels_in_use();
 
 int log2_of(int n);
 

@@ -1,0 +1,178 @@
+// 512-bit vector kernels: a butterfly on four elements (eight floats) at a time.
+//
+// b is widened to doubles; p = wr * b and q = wi * swapped(b) are the scalar
+// butterfly's two products per part; the real lanes take p - q and the imaginary
+// lanes p + q (a masked subtraction over a sum: no fused multiply-add, and a true
+// subtraction, so even a NaN keeps its sign); t is rounded to float once, then
+// a - t and a + t in float.
+//
+// A group of 2^K lines e[j + t * m], t = 0 .. 2^K - 1, runs K neighbouring stages
+// (half-spans m .. 2^(K-1) m) in registers: stage s pairs t with t + 2^s, and
+// the twiddle of line t at that stage is entry j + m * (t mod 2^s) of the stage's
+// table, the entry the line's position gives it when the stages run one by one.
+// Each butterfly sees the same inputs and twiddle as then; only the number of
+// trips through memory changes.
+#include "fft_kernels.h"
+
+#if LUMIRA_FFT_AVX
+// GCC 12's 512-bit intrinsics start from an "undefined" vector that its own
+// analysis then reports as maybe uninitialised.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <immintrin.h>
+
+#define LUMIRA_AVX512 __attribute__((target("avx512f")))
+
+namespace lumira::fft {
+namespace {
+
+struct twiddle4 {
+    __m512d r, i;  // wr and wi of four elements, each repeated over its re and im lanes
+};
+
+LUMIRA_AVX512 inline twiddle4 varying4(const double* tw)
+{
+    const __m512d w = _mm512_loadu_pd(tw);  // wr0 wi0 wr1 wi1 wr2 wi2 wr3 wi3
+    return {_mm512_unpacklo_pd(w, w), _mm512_unpackhi_pd(w, w)};
+}
+
+LUMIRA_AVX512 inline twiddle4 fixed4(const double* tw) { return {_mm512_set1_pd(tw[0]), _mm512_set1_pd(tw[1])}; }
+
+LUMIRA_AVX512 inline void bfly4(__m256& a, __m256& b, const twiddle4& w)
+{
+    const __m512d bd = _mm512_cvtps_pd(b);
+    const __m512d swapped = _mm512_permute_pd(bd, 0x55);  // im, re of each element
+    const __m512d p = _mm512_mul_pd(w.r, bd);
+    const __m512d q = _mm512_mul_pd(w.i, swapped);
+    const __m256 t = _mm512_cvtpd_ps(_mm512_mask_sub_pd(_mm512_add_pd(p, q), 0x55, p, q));
+    b = _mm256_sub_ps(a, t);
+    a = _mm256_add_ps(a, t);
+}
+
+LUMIRA_AVX512 inline __m256 load4(const element* e) { return _mm256_loadu_ps(reinterpret_cast<const float*>(e)); }
+LUMIRA_AVX512 inline void store4(element* e, __m256 v) { _mm256_storeu_ps(reinterpret_cast<float*>(e), v); }
+
+// The K stages of one group on registers; w[2^s - 1 + r] is the twiddle of stage s
+// for lines t with t mod 2^s = r.
+template <int K>
+LUMIRA_AVX512 inline void group_stages(__m256 (&v)[1 << K], const twiddle4 (&w)[(1 << K) - 1])
+{
+#pragma GCC unroll 4
+    for (int s = 0; s < K; ++s) {
+        const int half = 1 << s;
+#pragma GCC unroll 16
+        for (int t = 0; t < (1 << K); ++t)
+            if ((t & half) == 0) bfly4(v[t], v[t + half], w[half - 1 + (t & (half - 1))]);
+    }
+}
+
+// The table entry of stage s of a group at offset j, for lines t with t mod 2^s = r.
+inline const double* entry(const double* table, int m, int s, int j, int r)
+{
+    return table + 2 * ((m << s) - 1) + 2 * (j + m * r);
+}
+
+// Half-spans m .. 2^(K-1) m of a row (m at least 4), four neighbouring elements at a time.
+template <int K>
+LUMIRA_AVX512 void row_group_pass(element* e, int n, int m, const double* table)
+{
+    for (int base = 0; base < n; base += m << K)
+        for (int j = 0; j < m; j += 4) {
+            twiddle4 w[(1 << K) - 1];
+            for (int s = 0; s < K; ++s)
+                for (int r = 0; r < (1 << s); ++r) w[(1 << s) - 1 + r] = varying4(entry(table, m, s, j, r));
+            __m256 v[1 << K];
+            element* line = e + base + j;
+            for (int t = 0; t < (1 << K); ++t) v[t] = load4(line + t * m);
+            group_stages<K>(v, w);
+            for (int t = 0; t < (1 << K); ++t) store4(line + t * m, v[t]);
+        }
+}
+
+// Half-spans m .. 2^(K-1) m over rows begin .. end - 1 of a strip of columns.
+template <int K>
+LUMIRA_AVX512 void column_group_pass(element** rows, int x0, int columns, int begin, int end, int m,
+                                     const double* table)
+{
+    for (int base = begin; base < end; base += m << K)
+        for (int j = 0; j < m; ++j) {
+            twiddle4 w[(1 << K) - 1];
+            for (int s = 0; s < K; ++s)
+                for (int r = 0; r < (1 << s); ++r) w[(1 << s) - 1 + r] = fixed4(entry(table, m, s, j, r));
+            element* line[1 << K];
+            for (int t = 0; t < (1 << K); ++t) line[t] = rows[base + j + t * m] + x0;
+            int c = 0;
+            for (; c + 4 <= columns; c += 4) {
+                __m256 v[1 << K];
+                for (int t = 0; t < (1 << K); ++t) v[t] = load4(line[t] + c);
+                group_stages<K>(v, w);
+                for (int t = 0; t < (1 << K); ++t) store4(line[t] + c, v[t]);
+            }
+            for (; c < columns; ++c)
+                for (int s = 0; s < K; ++s) {
+                    const int half = 1 << s;
+                    for (int t = 0; t < (1 << K); ++t)
+                        if ((t & half) == 0) {
+                            const double* tw = entry(table, m, s, j, t & (half - 1));
+                            butterfly(line[t][c], line[t + half][c], tw[0], tw[1]);
+                        }
+                }
+        }
+}
+
+// Runs `stages` stages from half-span m in groups of at most four; returns the
+// half-span after them.
+template <typename Pass>
+LUMIRA_AVX512 int in_groups(int m, int stages, Pass pass)
+{
+    while (stages > 0) {
+        // Four at a time, but never leave a single stage for last.
+        const int k = stages == 5 ? 3 : (stages < 4 ? stages : 4);
+        pass(k, m);
+        m <<= k;
+        stages -= k;
+    }
+    return m;
+}
+
+// Rows per block for the first stages of a strip: a block stays in the first-level cache.
+constexpr int block_rows = 256;
+
+}  // namespace
+
+LUMIRA_AVX512 void row_stages_avx512(element* e, int n, const double* table)
+{
+    if (n < 8) return row_stages_avx(e, n, table);
+    row_first_stages_avx(e, n, table);
+    in_groups(4, log2_of(n) - 2, [&](int k, int m) {
+        switch (k) {
+        case 1: row_group_pass<1>(e, n, m, table); break;
+        case 2: row_group_pass<2>(e, n, m, table); break;
+        case 3: row_group_pass<3>(e, n, m, table); break;
+        default: row_group_pass<4>(e, n, m, table); break;
+        }
+    });
+}
+
+LUMIRA_AVX512 void column_stages_avx512(element** rows, int x0, int columns, int n, const double* table)
+{
+    auto pass = [&](int begin, int end) {
+        return [&, begin, end](int k, int m) {
+            switch (k) {
+            case 1: column_group_pass<1>(rows, x0, columns, begin, end, m, table); break;
+            case 2: column_group_pass<2>(rows, x0, columns, begin, end, m, table); break;
+            case 3: column_group_pass<3>(rows, x0, columns, begin, end, m, table); break;
+            default: column_group_pass<4>(rows, x0, columns, begin, end, m, table); break;
+            }
+        };
+    };
+    // The first stages pair rows within small blocks: finish them block by block
+    // before the later stages sweep the whole strip.
+    // Blocks large enough that at most four stages (one sweep) remain after them.
+    const int block = n < block_rows ? n : (n / 16 > block_rows ? n / 16 : block_rows);
+    const int block_stages = log2_of(block);
+    for (int begin = 0; begin < n; begin += block) in_groups(1, block_stages, pass(begin, begin + block));
+    in_groups(block, log2_of(n) - block_stages, pass(0, n));
+}
+
+}  // namespace lumira::fft
+#endif
