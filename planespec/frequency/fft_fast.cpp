@@ -3,7 +3,8 @@
 // the fast line kernel; columns in strips of adjacent columns, after their bit
 // reversal has been done by exchanging whole rows in the row table. Rows, and
 // then strips, are independent of each other and are split over the worker
-// threads.
+// threads. The centred form does the flip's work on each row and strip while it
+// is in cache, and moves rows by exchanging entries of the row table.
 #include <algorithm>
 #include <utility>
 
@@ -32,18 +33,26 @@ void prefetch(const fftelement* e, int count)
         __builtin_prefetch(bytes + offset, 1);
 }
 
-void row_pass(fftelement** rows, int width, int height, const double* twiddles)
+// Every row: `before` on the row, its bit reversal and stages, `after` on it; all
+// while the row is in cache.
+template <typename Before, typename After>
+void row_pass(fftelement** rows, int width, int height, const double* twiddles, Before before, After after)
 {
     lumira::parallel_for(height, lines_per_range(width), [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             if (y + 1 < end) prefetch(rows[y + 1], width);
+            before(rows[y]);
             lumira::fft::bit_reverse(rows[y], width);
             lumira::fft::line_stages(rows[y], width, twiddles);
+            after(rows[y]);
         }
     });
 }
 
-void column_pass(fftelement** rows, int width, int height, const double* twiddles)
+// Every strip of columns, then `after` on the strip (columns x0 .. x0 + count - 1)
+// while it is in cache.
+template <typename After>
+void column_pass(fftelement** rows, int width, int height, const double* twiddles, After after)
 {
     // Bit reversal along every column exchanges whole rows: exchanging their
     // entries in the row table moves no element at all.
@@ -53,9 +62,22 @@ void column_pass(fftelement** rows, int width, int height, const double* twiddle
     lumira::parallel_for(strips, lines_per_range(height * strip_columns), [&](int begin, int end) {
         for (int s = begin; s < end; ++s) {
             const int x0 = s * strip_columns;
-            lumira::fft::strip_stages(rows, x0, std::min(strip_columns, width - x0), height, twiddles);
+            const int count = std::min(strip_columns, width - x0);
+            lumira::fft::strip_stages(rows, x0, count, height, twiddles);
+            after(x0, count);
         }
     });
+}
+
+void nothing(fftelement*) {}
+
+// The row half of the centred arrangement: row y takes the place of row
+// hh - 1 - y in the top half and of H + hh - 1 - y in the bottom half, which
+// reverses each half of the row table.
+void mirror_row_table(fftelement** rows, int height)
+{
+    std::reverse(rows, rows + height / 2);
+    std::reverse(rows + height / 2, rows + height);
 }
 
 }  // namespace
@@ -63,8 +85,40 @@ void column_pass(fftelement** rows, int width, int height, const double* twiddle
 void fft_passes_fast(fftelement** rows, int width, int height, int sign)
 {
     const double* twiddles = lumira::fft::twiddles(sign);
-    row_pass(rows, width, height, twiddles);
-    column_pass(rows, width, height, twiddles);
+    row_pass(rows, width, height, twiddles, nothing, nothing);
+    column_pass(rows, width, height, twiddles, [](int, int) {});
+}
+
+void fft_passes_centred(fftelement** rows, int width, int height, int sign)
+{
+    const double* twiddles = lumira::fft::twiddles(sign);
+    const int hw = width / 2;
+    if (sign < 0) {
+        // Back from the centred arrangement: each half-row read as floats and
+        // reversed is the element mirrored in its half with its parts exchanged.
+        mirror_row_table(rows, height);
+        auto unflip = [width](fftelement* row) {
+            float* f = reinterpret_cast<float*>(row);
+            std::reverse(f, f + width);
+            std::reverse(f + width, f + 2 * width);
+        };
+        row_pass(rows, width, height, twiddles, unflip, nothing);
+        column_pass(rows, width, height, twiddles, [](int, int) {});
+        return;
+    }
+    // Into the centred arrangement: mirroring the columns within each half commutes
+    // with the column pass (each column is transformed alone), so it is done to
+    // each row after its transform; the parts are exchanged after each strip.
+    auto mirror = [hw](fftelement* row) {
+        std::reverse(row, row + hw);
+        std::reverse(row + hw, row + 2 * hw);
+    };
+    row_pass(rows, width, height, twiddles, nothing, mirror);
+    column_pass(rows, width, height, twiddles, [rows, height](int x0, int count) {
+        for (int y = 0; y < height; ++y)
+            for (fftelement* e = rows[y] + x0; e != rows[y] + x0 + count; ++e) std::swap(e->re, e->im);
+    });
+    mirror_row_table(rows, height);
 }
 
 }  // namespace frequency

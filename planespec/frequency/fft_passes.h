@@ -17,4 +17,9 @@ namespace frequency {
 void fft_passes_reference(fftelement** rows, int width, int height, int sign);
 void fft_passes_fast(fftelement** rows, int width, int height, int sign);
 
+// The fast passes with the centred arrangement folded in, bit for bit the same as
+// `flip` then the passes (sign -1, from a spectrum) or the passes then `flip`
+// (sign +1, into one), without the two trips through memory of a separate flip.
+void fft_passes_centred(fftelement** rows, int width, int height, int sign);
+
 }  // namespace frequency

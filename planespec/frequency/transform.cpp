@@ -3,6 +3,8 @@
 // `flip` maps element (x, y) to the mirror of its quadrant with its two parts
 // exchanged. Mirroring a half-row and exchanging the parts of its elements is the
 // same as reversing the half-row read as a run of floats, which is how it is done.
+// The transform does the same work inside its passes, while each row or strip is
+// in cache, and reports what `flip` reports where the flip comes.
 #include <algorithm>
 #include <utility>
 
@@ -50,18 +52,31 @@ void fftdata2D::flip()
     lumira::report_status("");
 }
 
+namespace {
+
+// What `flip` reports, for the transform, which does the flip's work inside its passes.
+void report_flip(int height)
+{
+    lumira::report_status("[Arial,12,100] Flipping FFT data ...");
+    const int hh = height / 2;
+    for (int i = 0; i < hh; ++i) lumira::report_progress((i + 1) * 100 / hh);
+    lumira::report_status("");
+}
+
+}  // namespace
+
 void fftdata2D::transform()
 {
     if (!rows || (domain != SPACE_DOMAIN && domain != FOURIER_DOMAIN)) return;
     const int sign = domain;
     if (sign == FOURIER_DOMAIN) {
-        flip();
+        report_flip(height);
         lumira::report_status("[Arial,12,100] Transforming image into space domain ...");
     } else {
         lumira::report_status("[Arial,12,100] Transforming image into Fourier domain ...");
     }
-    frequency::fft_passes_fast(rows, width, height, sign);
+    frequency::fft_passes_centred(rows, width, height, sign);
     lumira::report_status("");
-    if (sign == SPACE_DOMAIN) flip();
+    if (sign == SPACE_DOMAIN) report_flip(height);
     domain = static_cast<int16_t>(-sign);
 }

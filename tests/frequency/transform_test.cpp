@@ -226,10 +226,13 @@ TEST(Transform, WithoutRowsDoesNothing)
 // sizes that exercise the shortest lines, W != H both ways, strips narrower than a
 // vector, an odd and an even number of stages, columns long enough to leave stages
 // after the cache-sized blocks, and enough rows and strips to split.
+const std::pair<int, int> fast_path_sizes[] = {{2, 2},    {2, 8},    {8, 2},     {4, 4},    {16, 16},
+                                               {64, 32},  {32, 128}, {256, 256}, {512, 64}, {8, 512},
+                                               {16, 1024}, {4096, 4}, {2, 8192},  {1024, 256}};
+
 TEST(Transform, FastPassesAreBitIdenticalToTheReference)
 {
-    const std::pair<int, int> sizes[] = {{2, 2}, {2, 8}, {8, 2}, {4, 4}, {16, 16}, {64, 32}, {32, 128}, {256, 256},
-                                         {512, 64}, {8, 512}, {16, 1024}, {4096, 4}, {2, 8192}, {1024, 256}};
+    const auto& sizes = fast_path_sizes;
     for (int threads : {1, 0})
         for (lumira::fft::kernels family : lumira::fft::all_kernels) {
             if (!lumira::fft::kernels_available(family)) continue;
@@ -245,6 +248,38 @@ TEST(Transform, FastPassesAreBitIdenticalToTheReference)
                     EXPECT_TRUE(samebits(*fast, *reference))
                         << w << " x " << h << " sign " << sign << " " << lumira::fft::kernel_name(family) << " on "
                         << lumira::thread_count() << " threads";
+                }
+            lumira::limit_threads(previous_limit);
+            lumira::fft::use_kernels(previous);
+        }
+}
+
+// The transform folds the flip into its passes: it must equal the flip and the
+// straightforward passes in their order, bit for bit, reports included.
+TEST(Transform, IsTheFlipAndTheReferencePassesBitForBit)
+{
+    for (int threads : {1, 0})
+        for (lumira::fft::kernels family : lumira::fft::all_kernels) {
+            if (!lumira::fft::kernels_available(family)) continue;
+            const lumira::fft::kernels previous = lumira::fft::use_kernels(family);
+            const int previous_limit = lumira::limit_threads(threads);
+            for (auto [w, h] : fast_path_sizes)
+                for (int16_t domain : {SPACE_DOMAIN, FOURIER_DOMAIN}) {
+                    auto data = makedata(w, h, domain);
+                    fillrandom(*data, static_cast<unsigned>(w * 7 + h + domain));
+                    auto expected = data->clone();
+                    recording_reporter reports;
+                    if (domain == FOURIER_DOMAIN) expected->flip();
+                    frequency::fft_passes_reference(expected->rows, w, h, domain);
+                    if (domain == SPACE_DOMAIN) expected->flip();
+                    const std::vector<int> flip_progress = reports.progresses;
+                    reports.progresses.clear();
+                    data->transform();
+                    EXPECT_TRUE(samebits(*data, *expected)) << w << " x " << h << " from domain " << domain << " "
+                                                            << lumira::fft::kernel_name(family) << " on "
+                                                            << lumira::thread_count() << " threads";
+                    EXPECT_EQ(data->domain, -domain);
+                    EXPECT_EQ(reports.progresses, flip_progress);
                 }
             lumira::limit_threads(previous_limit);
             lumira::fft::use_kernels(previous);
