@@ -1,10 +1,12 @@
 // 512-bit vector kernels: a butterfly on four elements (eight floats) at a time.
 //
-// b is widened to doubles; p = wr * b and q = wi * swapped(b) are the scalar
-// butterfly's two products per part; the real lanes take p - q and the imaginary
-// lanes p + q (a masked subtraction over a sum: no fused multiply-add, and a true
-// subtraction, so even a NaN keeps its sign); t is rounded to float once, then
-// a - t and a + t in float.
+// b is widened to doubles; p = wr * b and q = (-wi, wi) * swapped(b) are the
+// scalar butterfly's two products per part, the real lane's negated, and t = p + q
+// is its difference and its sum (no fused multiply-add). x - y is x + (-y) in IEEE
+// arithmetic and (-wi) * y is -(wi * y) exactly, zeros' signs included; a NaN
+// result is the NaN operand itself, whose sign the negated factor does not touch,
+// or the processor's one default NaN. t is rounded to float once, then a - t and
+// a + t in float.
 //
 // A group of 2^K lines e[j + t * m], t = 0 .. 2^K - 1, runs K neighbouring stages
 // (half-spans m .. 2^(K-1) m) in registers: stage s pairs t with t + 2^s, and
@@ -13,6 +15,8 @@
 // Each butterfly sees the same inputs and twiddle as then; only the number of
 // trips through memory changes.
 #include "fft_kernels.h"
+
+#include <cstdint>
 
 #if LUMIRA_FFT_AVX
 // GCC 12's 512-bit intrinsics start from an "undefined" vector that its own
@@ -26,16 +30,27 @@ namespace lumira::fft {
 namespace {
 
 struct twiddle4 {
-    __m512d r, i;  // wr and wi of four elements, each repeated over its re and im lanes
+    __m512d r;  // wr of four elements, each over its re and im lanes
+    __m512d i;  // -wi in the re lanes, wi in the im lanes
 };
+
+// Flips the sign of the re lanes: an exact negation.
+LUMIRA_AVX512 inline __m512d negate_re_lanes(__m512d v)
+{
+    const __m512i signs = _mm512_set_epi64(0, INT64_MIN, 0, INT64_MIN, 0, INT64_MIN, 0, INT64_MIN);
+    return _mm512_castsi512_pd(_mm512_xor_si512(_mm512_castpd_si512(v), signs));
+}
 
 LUMIRA_AVX512 inline twiddle4 varying4(const double* tw)
 {
     const __m512d w = _mm512_loadu_pd(tw);  // wr0 wi0 wr1 wi1 wr2 wi2 wr3 wi3
-    return {_mm512_unpacklo_pd(w, w), _mm512_unpackhi_pd(w, w)};
+    return {_mm512_unpacklo_pd(w, w), negate_re_lanes(_mm512_unpackhi_pd(w, w))};
 }
 
-LUMIRA_AVX512 inline twiddle4 fixed4(const double* tw) { return {_mm512_set1_pd(tw[0]), _mm512_set1_pd(tw[1])}; }
+LUMIRA_AVX512 inline twiddle4 fixed4(const double* tw)
+{
+    return {_mm512_set1_pd(tw[0]), negate_re_lanes(_mm512_set1_pd(tw[1]))};
+}
 
 LUMIRA_AVX512 inline void bfly4(__m256& a, __m256& b, const twiddle4& w)
 {
@@ -43,7 +58,7 @@ LUMIRA_AVX512 inline void bfly4(__m256& a, __m256& b, const twiddle4& w)
     const __m512d swapped = _mm512_permute_pd(bd, 0x55);  // im, re of each element
     const __m512d p = _mm512_mul_pd(w.r, bd);
     const __m512d q = _mm512_mul_pd(w.i, swapped);
-    const __m256 t = _mm512_cvtpd_ps(_mm512_mask_sub_pd(_mm512_add_pd(p, q), 0x55, p, q));
+    const __m256 t = _mm512_cvtpd_ps(_mm512_add_pd(p, q));
     b = _mm256_sub_ps(a, t);
     a = _mm256_add_ps(a, t);
 }

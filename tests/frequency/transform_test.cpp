@@ -1,7 +1,9 @@
 // Building data from a picture, the centred arrangement, and the 2-D transform:
 // worked examples, a naive DFT on random data, and the fast passes held to the
 // straightforward one bit for bit.
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <complex>
 
 #include <gtest/gtest.h>
@@ -252,6 +254,43 @@ TEST(Transform, FastPassesAreBitIdenticalToTheReference)
             lumira::limit_threads(previous_limit);
             lumira::fft::use_kernels(previous);
         }
+}
+
+// Infinities and NaNs (an FRQ file may hold them) spread over the whole array; the
+// vector kernels must spread the same bits, NaN signs and payloads included. One
+// kind of NaN at a time: where two different NaNs meet, which one a sum keeps is
+// the compiler's choice of operand order, even in the reference.
+TEST(Transform, FastPassesSpreadInfinitiesAndNaNsBitForBit)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> cases[] = {
+        {inf, -inf},                          // inf - inf makes the processor's default NaN
+        {std::bit_cast<float>(0x7fc01234u)},  // a quiet NaN with a payload
+        {-std::numeric_limits<float>::quiet_NaN()},
+        {1e38f, -1e38f, 3e38f},               // sums that overflow
+        {-0.0f, -0.0f, -0.0f},
+    };
+    for (lumira::fft::kernels family : lumira::fft::all_kernels) {
+        if (!lumira::fft::kernels_available(family)) continue;
+        const lumira::fft::kernels previous = lumira::fft::use_kernels(family);
+        for (auto [w, h] : {std::pair{64, 32}, std::pair{8, 256}})
+            for (const std::vector<float>& values : cases)
+                for (int sign : {1, -1}) {
+                    auto fast = makedata(w, h);
+                    fillrandom(*fast, static_cast<unsigned>(values.size() * 100 + w));
+                    for (std::size_t k = 0; k < values.size(); ++k) {
+                        fftelement& e = fast->rows[(k * 37 + 5) % h][(k * 11 + 3) % w];
+                        (k % 2 ? e.im : e.re) = values[k];
+                    }
+                    auto reference = fast->clone();
+                    frequency::fft_passes_fast(fast->rows, w, h, sign);
+                    frequency::fft_passes_reference(reference->rows, w, h, sign);
+                    EXPECT_TRUE(samebits(*fast, *reference))
+                        << w << " x " << h << " with " << values[0] << " sign " << sign << " "
+                        << lumira::fft::kernel_name(family);
+                }
+        lumira::fft::use_kernels(previous);
+    }
 }
 
 // The transform folds the flip into its passes: it must equal the flip and the
