@@ -20,11 +20,12 @@
 
 #if LUMIRA_FFT_AVX
 // GCC 12's 512-bit intrinsics start from an "undefined" vector that its own
-// analysis then reports as maybe uninitialised.
+// analysis then reports as (maybe) uninitialised.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
 #include <immintrin.h>
 
-#define LUMIRA_AVX512 __attribute__((target("avx512f")))
+#define LUMIRA_AVX512 __attribute__((target("avx512f,avx512vl")))
 
 namespace lumira::fft {
 namespace {
@@ -149,6 +150,37 @@ LUMIRA_AVX512 int in_groups(int m, int stages, Pass pass)
     return m;
 }
 
+// Moves four of the eight elements of lo and hi (elements 0-3 and 4-7) into one
+// vector: entry k of `pick` names the element for place k.
+LUMIRA_AVX512 inline __m256 pick4(__m256 lo, __m256 hi, __m256i pick)
+{
+    return _mm256_castpd_ps(_mm256_permutex2var_pd(_mm256_castps_pd(lo), pick, _mm256_castps_pd(hi)));
+}
+
+// Half-spans 1, 2 and 4 of a row, eight neighbouring elements at a time, moved
+// between the stages so that each butterfly pairs two vectors.
+LUMIRA_AVX512 void row_first_three_stages(element* e, int n, const double* table)
+{
+    const twiddle4 w1 = fixed4(table);
+    const __m512d w2 = _mm512_broadcast_f64x4(_mm256_loadu_pd(table + 2));  // both twiddles of half-span 2, twice
+    const twiddle4 w2x = {_mm512_unpacklo_pd(w2, w2), negate_re_lanes(_mm512_unpackhi_pd(w2, w2))};
+    const twiddle4 w4 = varying4(table + 6);
+    const __m256i evens = _mm256_setr_epi64x(0, 2, 4, 6), odds = _mm256_setr_epi64x(1, 3, 5, 7);
+    const __m256i pairs_lo = _mm256_setr_epi64x(0, 4, 2, 6), pairs_hi = _mm256_setr_epi64x(1, 5, 3, 7);
+    const __m256i halves_lo = _mm256_setr_epi64x(0, 1, 4, 5), halves_hi = _mm256_setr_epi64x(2, 3, 6, 7);
+    for (int base = 0; base < n; base += 8) {
+        const __m256 lo = load4(e + base), hi = load4(e + base + 4);
+        __m256 a = pick4(lo, hi, evens), b = pick4(lo, hi, odds);  // e0 e2 e4 e6, e1 e3 e5 e7
+        bfly4(a, b, w1);
+        __m256 x = pick4(a, b, pairs_lo), y = pick4(a, b, pairs_hi);  // e0 e1 e4 e5, e2 e3 e6 e7
+        bfly4(x, y, w2x);
+        __m256 p = pick4(x, y, halves_lo), q = pick4(x, y, halves_hi);  // e0 e1 e2 e3, e4 e5 e6 e7
+        bfly4(p, q, w4);
+        store4(e + base, p);
+        store4(e + base + 4, q);
+    }
+}
+
 // Rows per block for the first stages of a strip: a block stays in the first-level cache.
 constexpr int block_rows = 256;
 
@@ -157,8 +189,8 @@ constexpr int block_rows = 256;
 LUMIRA_AVX512 void row_stages_avx512(element* e, int n, const double* table)
 {
     if (n < 8) return row_stages_avx(e, n, table);
-    row_first_stages_avx(e, n, table);
-    in_groups(4, log2_of(n) - 2, [&](int k, int m) {
+    row_first_three_stages(e, n, table);
+    in_groups(8, log2_of(n) - 3, [&](int k, int m) {
         switch (k) {
         case 1: row_group_pass<1>(e, n, m, table); break;
         case 2: row_group_pass<2>(e, n, m, table); break;
