@@ -33,8 +33,8 @@ void prefetch(const fftelement* e, int count)
         __builtin_prefetch(bytes + offset, 1);
 }
 
-// Every row: `before` on the row, its bit reversal and stages, `after` on it; all
-// while the row is in cache.
+// Every row: `before` on the row, its transform, `after` on it; all while the row
+// is in cache.
 template <typename Before, typename After>
 void row_pass(fftelement** rows, int width, int height, const double* twiddles, Before before, After after)
 {
@@ -42,8 +42,7 @@ void row_pass(fftelement** rows, int width, int height, const double* twiddles, 
         for (int y = begin; y < end; ++y) {
             if (y + 1 < end) prefetch(rows[y + 1], width);
             before(rows[y]);
-            lumira::fft::bit_reverse(rows[y], width);
-            lumira::fft::line_stages(rows[y], width, twiddles);
+            lumira::fft::transform_line(rows[y], width, twiddles);
             after(rows[y]);
         }
     });

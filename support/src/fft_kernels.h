@@ -27,6 +27,8 @@ void column_stages_avx(element** rows, int x0, int columns, int n, const double*
 // The same with 512-bit double and 256-bit float vectors, four elements at a time,
 // up to four stages at a time.
 void row_stages_avx512(element* e, int n, const double* twiddles);
+// The bit reversal and every stage of a row, the reversal folded into the first stages.
+void line_transform_avx512(element* e, int n, const double* twiddles);
 void column_stages_avx512(element** rows, int x0, int columns, int n, const double* twiddles);
 #endif
 

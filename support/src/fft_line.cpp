@@ -161,11 +161,16 @@ void line_stages(element* e, int n, const double* table)
     line_stages_scalar(e, n, table);
 }
 
-void transform_line(element* e, int n, int sign)
+void transform_line(element* e, int n, const double* table)
 {
+#if LUMIRA_FFT_AVX
+    if (chosen() == kernels::avx512) return line_transform_avx512(e, n, table);
+#endif
     bit_reverse(e, n);
-    line_stages(e, n, twiddles(sign));
+    line_stages(e, n, table);
 }
+
+void transform_line(element* e, int n, int sign) { transform_line(e, n, twiddles(sign)); }
 
 void strip_stages(element** rows, int x0, int columns, int n, const double* table)
 {

@@ -16,7 +16,9 @@
 // trips through memory changes.
 #include "fft_kernels.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 #if LUMIRA_FFT_AVX
 // GCC 12's 512-bit intrinsics start from an "undefined" vector that its own
@@ -181,6 +183,59 @@ LUMIRA_AVX512 void row_first_three_stages(element* e, int n, const double* table
     }
 }
 
+// Bit reversal of the low `bits` bits of i (bits up to 16).
+inline int reversed(int i, int bits)
+{
+    static constexpr auto bytes = [] {
+        std::array<uint8_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            for (int k = 0; k < 8; ++k) t[b] |= static_cast<uint8_t>(((b >> k) & 1) << (7 - k));
+        return t;
+    }();
+    return ((bytes[i & 0xff] << 8) | bytes[(i >> 8) & 0xff]) >> (16 - bits);
+}
+
+// Transposes four vectors of four elements: result k holds element k of each.
+LUMIRA_AVX512 inline void transpose4(const __m256* v, __m256* out)
+{
+    const __m256d v0 = _mm256_castps_pd(v[0]), v1 = _mm256_castps_pd(v[1]);
+    const __m256d v2 = _mm256_castps_pd(v[2]), v3 = _mm256_castps_pd(v[3]);
+    const __m256d t0 = _mm256_unpacklo_pd(v0, v1), t1 = _mm256_unpackhi_pd(v0, v1);
+    const __m256d t2 = _mm256_unpacklo_pd(v2, v3), t3 = _mm256_unpackhi_pd(v2, v3);
+    out[0] = _mm256_castpd_ps(_mm256_permute2f128_pd(t0, t2, 0x20));
+    out[1] = _mm256_castpd_ps(_mm256_permute2f128_pd(t1, t3, 0x20));
+    out[2] = _mm256_castpd_ps(_mm256_permute2f128_pd(t0, t2, 0x31));
+    out[3] = _mm256_castpd_ps(_mm256_permute2f128_pd(t1, t3, 0x31));
+}
+
+// The bit reversal and half-spans 1, 2 and 4 of a line of n >= 32 elements, read
+// from `from` and written to `to`. After the reversal, the eight elements of
+// each group of eight positions b .. b + 7 come from from[r + k n / 8] with
+// r = reversed(b); four neighbouring r make four contiguous loads per k, each lane
+// its own group, all lanes with the same twiddles. A transposition then hands each
+// group its eight results.
+LUMIRA_AVX512 void reversed_first_three_stages(const element* from, element* to, int n, const double* table)
+{
+    static constexpr int reversed3[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    const int bits = log2_of(n), stride = n / 8;
+    twiddle4 w[7];
+    for (int s = 0; s < 3; ++s)
+        for (int r = 0; r < (1 << s); ++r) w[(1 << s) - 1 + r] = fixed4(entry(table, 1, s, 0, r));
+    for (int r = 0; r < stride; r += 4) {
+        __m256 v[8];
+        for (int p = 0; p < 8; ++p) v[p] = load4(from + r + reversed3[p] * stride);
+        group_stages<3>(v, w);
+        __m256 low[4], high[4];
+        transpose4(v, low);
+        transpose4(v + 4, high);
+        for (int lane = 0; lane < 4; ++lane) {
+            element* group = to + reversed(r + lane, bits);
+            store4(group, low[lane]);
+            store4(group + 4, high[lane]);
+        }
+    }
+}
+
 // Rows per block for the first stages of a strip: a block stays in the first-level cache.
 constexpr int block_rows = 256;
 
@@ -198,6 +253,25 @@ LUMIRA_AVX512 void row_stages_avx512(element* e, int n, const double* table)
         default: row_group_pass<4>(e, n, m, table); break;
         }
     });
+}
+
+LUMIRA_AVX512 void line_transform_avx512(element* e, int n, const double* table)
+{
+    if (n < 32) {
+        bit_reverse(e, n);
+        return row_stages_avx512(e, n, table);
+    }
+    alignas(64) element line[max_line];
+    reversed_first_three_stages(e, line, n, table);
+    in_groups(8, log2_of(n) - 3, [&](int k, int m) {
+        switch (k) {
+        case 1: row_group_pass<1>(line, n, m, table); break;
+        case 2: row_group_pass<2>(line, n, m, table); break;
+        case 3: row_group_pass<3>(line, n, m, table); break;
+        default: row_group_pass<4>(line, n, m, table); break;
+        }
+    });
+    std::memcpy(e, line, sizeof(element) * static_cast<std::size_t>(n));
 }
 
 LUMIRA_AVX512 void column_stages_avx512(element** rows, int x0, int columns, int n, const double* table)

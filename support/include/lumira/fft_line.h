@@ -57,7 +57,9 @@ reversal_pairs bit_reversal(int n);
 void bit_reverse(element* e, int n);
 // Every butterfly stage of an already bit-reversed contiguous line.
 void line_stages(element* e, int n, const double* table);
-// The whole transform of a contiguous line.
+// The whole transform of a contiguous line: with the table of twiddles(sign), or
+// with the sign.
+void transform_line(element* e, int n, const double* table);
 void transform_line(element* e, int n, int sign);
 
 // The kernel families, from plain C++ to the widest vectors. The best one the
