@@ -48,10 +48,9 @@ void row_pass(fftelement** rows, int width, int height, const double* twiddles, 
     });
 }
 
-// Every strip of columns, then `after` on the strip (columns x0 .. x0 + count - 1)
-// while it is in cache.
-template <typename After>
-void column_pass(fftelement** rows, int width, int height, const double* twiddles, After after)
+// Every strip of columns; with `exchange_parts`, the parts of every element are
+// exchanged after its last stage.
+void column_pass(fftelement** rows, int width, int height, const double* twiddles, bool exchange_parts)
 {
     // Bit reversal along every column exchanges whole rows: exchanging their
     // entries in the row table moves no element at all.
@@ -62,8 +61,7 @@ void column_pass(fftelement** rows, int width, int height, const double* twiddle
         for (int s = begin; s < end; ++s) {
             const int x0 = s * strip_columns;
             const int count = std::min(strip_columns, width - x0);
-            lumira::fft::strip_stages(rows, x0, count, height, twiddles);
-            after(x0, count);
+            lumira::fft::strip_stages(rows, x0, count, height, twiddles, exchange_parts);
         }
     });
 }
@@ -85,7 +83,7 @@ void fft_passes_fast(fftelement** rows, int width, int height, int sign)
 {
     const double* twiddles = lumira::fft::twiddles(sign);
     row_pass(rows, width, height, twiddles, nothing, nothing);
-    column_pass(rows, width, height, twiddles, [](int, int) {});
+    column_pass(rows, width, height, twiddles, false);
 }
 
 void fft_passes_centred(fftelement** rows, int width, int height, int sign)
@@ -102,21 +100,18 @@ void fft_passes_centred(fftelement** rows, int width, int height, int sign)
             std::reverse(f + width, f + 2 * width);
         };
         row_pass(rows, width, height, twiddles, unflip, nothing);
-        column_pass(rows, width, height, twiddles, [](int, int) {});
+        column_pass(rows, width, height, twiddles, false);
         return;
     }
     // Into the centred arrangement: mirroring the columns within each half commutes
     // with the column pass (each column is transformed alone), so it is done to
-    // each row after its transform; the parts are exchanged after each strip.
+    // each row after its transform; the parts are exchanged after the last stage.
     auto mirror = [hw](fftelement* row) {
         std::reverse(row, row + hw);
         std::reverse(row + hw, row + 2 * hw);
     };
     row_pass(rows, width, height, twiddles, nothing, mirror);
-    column_pass(rows, width, height, twiddles, [rows, height](int x0, int count) {
-        for (int y = 0; y < height; ++y)
-            for (fftelement* e = rows[y] + x0; e != rows[y] + x0 + count; ++e) std::swap(e->re, e->im);
-    });
+    column_pass(rows, width, height, twiddles, true);
     mirror_row_table(rows, height);
 }
 

@@ -29,7 +29,7 @@ void column_stages_avx(element** rows, int x0, int columns, int n, const double*
 void row_stages_avx512(element* e, int n, const double* twiddles);
 // The bit reversal and every stage of a row, the reversal folded into the first stages.
 void line_transform_avx512(element* e, int n, const double* twiddles);
-void column_stages_avx512(element** rows, int x0, int columns, int n, const double* twiddles);
+void column_stages_avx512(element** rows, int x0, int columns, int n, const double* twiddles, bool exchange_parts);
 #endif
 
 }  // namespace lumira::fft

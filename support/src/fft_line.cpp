@@ -172,13 +172,18 @@ void transform_line(element* e, int n, const double* table)
 
 void transform_line(element* e, int n, int sign) { transform_line(e, n, twiddles(sign)); }
 
-void strip_stages(element** rows, int x0, int columns, int n, const double* table)
+void strip_stages(element** rows, int x0, int columns, int n, const double* table, bool exchange_parts)
 {
 #if LUMIRA_FFT_AVX
-    if (chosen() == kernels::avx512) return column_stages_avx512(rows, x0, columns, n, table);
-    if (chosen() == kernels::avx) return column_stages_avx(rows, x0, columns, n, table);
+    if (chosen() == kernels::avx512) return column_stages_avx512(rows, x0, columns, n, table, exchange_parts);
+    if (chosen() == kernels::avx)
+        column_stages_avx(rows, x0, columns, n, table);
+    else
 #endif
-    strip_stages_scalar(rows, x0, columns, n, table);
+        strip_stages_scalar(rows, x0, columns, n, table);
+    if (exchange_parts)
+        for (int y = 0; y < n; ++y)
+            for (element* e = rows[y] + x0; e != rows[y] + x0 + columns; ++e) std::swap(e->re, e->im);
 }
 
 }  // namespace lumira::fft

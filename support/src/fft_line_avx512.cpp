@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #if LUMIRA_FFT_AVX
 // GCC 12's 512-bit intrinsics start from an "undefined" vector that its own
@@ -106,8 +107,12 @@ LUMIRA_AVX512 void row_group_pass(element* e, int n, int m, const double* table)
         }
 }
 
-// Half-spans m .. 2^(K-1) m over rows begin .. end - 1 of a strip of columns.
-template <int K>
+// Exchanges the two parts of each of four elements.
+LUMIRA_AVX512 inline __m256 exchange_parts4(__m256 v) { return _mm256_permute_ps(v, 0xb1); }
+
+// Half-spans m .. 2^(K-1) m over rows begin .. end - 1 of a strip of columns; with
+// Exchange, each element's parts are exchanged as it is stored.
+template <int K, bool Exchange>
 LUMIRA_AVX512 void column_group_pass(element** rows, int x0, int columns, int begin, int end, int m,
                                      const double* table)
 {
@@ -123,9 +128,9 @@ LUMIRA_AVX512 void column_group_pass(element** rows, int x0, int columns, int be
                 __m256 v[1 << K];
                 for (int t = 0; t < (1 << K); ++t) v[t] = load4(line[t] + c);
                 group_stages<K>(v, w);
-                for (int t = 0; t < (1 << K); ++t) store4(line[t] + c, v[t]);
+                for (int t = 0; t < (1 << K); ++t) store4(line[t] + c, Exchange ? exchange_parts4(v[t]) : v[t]);
             }
-            for (; c < columns; ++c)
+            for (; c < columns; ++c) {
                 for (int s = 0; s < K; ++s) {
                     const int half = 1 << s;
                     for (int t = 0; t < (1 << K); ++t)
@@ -134,6 +139,9 @@ LUMIRA_AVX512 void column_group_pass(element** rows, int x0, int columns, int be
                             butterfly(line[t][c], line[t + half][c], tw[0], tw[1]);
                         }
                 }
+                if (Exchange)
+                    for (int t = 0; t < (1 << K); ++t) std::swap(line[t][c].re, line[t][c].im);
+            }
         }
 }
 
@@ -274,16 +282,28 @@ LUMIRA_AVX512 void line_transform_avx512(element* e, int n, const double* table)
     std::memcpy(e, line, sizeof(element) * static_cast<std::size_t>(n));
 }
 
-LUMIRA_AVX512 void column_stages_avx512(element** rows, int x0, int columns, int n, const double* table)
+template <bool Exchange>
+LUMIRA_AVX512 void column_group_pass_of(int k, element** rows, int x0, int columns, int begin, int end, int m,
+                                        const double* table)
+{
+    switch (k) {
+    case 1: return column_group_pass<1, Exchange>(rows, x0, columns, begin, end, m, table);
+    case 2: return column_group_pass<2, Exchange>(rows, x0, columns, begin, end, m, table);
+    case 3: return column_group_pass<3, Exchange>(rows, x0, columns, begin, end, m, table);
+    default: return column_group_pass<4, Exchange>(rows, x0, columns, begin, end, m, table);
+    }
+}
+
+LUMIRA_AVX512 void column_stages_avx512(element** rows, int x0, int columns, int n, const double* table,
+                                        bool exchange_parts)
 {
     auto pass = [&](int begin, int end) {
         return [&, begin, end](int k, int m) {
-            switch (k) {
-            case 1: column_group_pass<1>(rows, x0, columns, begin, end, m, table); break;
-            case 2: column_group_pass<2>(rows, x0, columns, begin, end, m, table); break;
-            case 3: column_group_pass<3>(rows, x0, columns, begin, end, m, table); break;
-            default: column_group_pass<4>(rows, x0, columns, begin, end, m, table); break;
-            }
+            // The pass that ends with the last stage is the last to touch its elements.
+            if (exchange_parts && (m << k) == n)
+                column_group_pass_of<true>(k, rows, x0, columns, begin, end, m, table);
+            else
+                column_group_pass_of<false>(k, rows, x0, columns, begin, end, m, table);
         };
     };
     // The first stages pair rows within small blocks: finish them block by block

@@ -9,7 +9,9 @@
 namespace lumira::fft {
 
 // Every butterfly stage of the columns x0 .. x0 + columns - 1 over rows 0 .. n - 1,
-// whose bit reversal has already been made (by exchanging whole rows).
-void strip_stages(element** rows, int x0, int columns, int n, const double* table);
+// whose bit reversal has already been made (by exchanging whole rows). With
+// `exchange_parts` each element's real and imaginary parts change places after
+// its last stage (while it is still in registers where the kernel allows).
+void strip_stages(element** rows, int x0, int columns, int n, const double* table, bool exchange_parts);
 
 }  // namespace lumira::fft
