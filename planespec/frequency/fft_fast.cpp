@@ -33,17 +33,14 @@ void prefetch(const fftelement* e, int count)
         __builtin_prefetch(bytes + offset, 1);
 }
 
-// Every row: `before` on the row, its transform, `after` on it; all while the row
-// is in cache.
-template <typename Before, typename After>
-void row_pass(fftelement** rows, int width, int height, const double* twiddles, Before before, After after)
+// Every row, its halves rearranged before and after its transform.
+void row_pass(fftelement** rows, int width, int height, const double* twiddles, lumira::fft::halves before,
+              lumira::fft::halves after)
 {
     lumira::parallel_for(height, lines_per_range(width), [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             if (y + 1 < end) prefetch(rows[y + 1], width);
-            before(rows[y]);
-            lumira::fft::transform_line(rows[y], width, twiddles);
-            after(rows[y]);
+            lumira::fft::transform_line(rows[y], width, twiddles, before, after);
         }
     });
 }
@@ -66,8 +63,6 @@ void column_pass(fftelement** rows, int width, int height, const double* twiddle
     });
 }
 
-void nothing(fftelement*) {}
-
 // The row half of the centred arrangement: row y takes the place of row
 // hh - 1 - y in the top half and of H + hh - 1 - y in the bottom half, which
 // reverses each half of the row table.
@@ -82,35 +77,26 @@ void mirror_row_table(fftelement** rows, int height)
 void fft_passes_fast(fftelement** rows, int width, int height, int sign)
 {
     const double* twiddles = lumira::fft::twiddles(sign);
-    row_pass(rows, width, height, twiddles, nothing, nothing);
+    row_pass(rows, width, height, twiddles, lumira::fft::halves::as_is, lumira::fft::halves::as_is);
     column_pass(rows, width, height, twiddles, false);
 }
 
 void fft_passes_centred(fftelement** rows, int width, int height, int sign)
 {
+    using lumira::fft::halves;
     const double* twiddles = lumira::fft::twiddles(sign);
-    const int hw = width / 2;
     if (sign < 0) {
         // Back from the centred arrangement: each half-row read as floats and
         // reversed is the element mirrored in its half with its parts exchanged.
         mirror_row_table(rows, height);
-        auto unflip = [width](fftelement* row) {
-            float* f = reinterpret_cast<float*>(row);
-            std::reverse(f, f + width);
-            std::reverse(f + width, f + 2 * width);
-        };
-        row_pass(rows, width, height, twiddles, unflip, nothing);
+        row_pass(rows, width, height, twiddles, halves::mirrored_parts_exchanged, halves::as_is);
         column_pass(rows, width, height, twiddles, false);
         return;
     }
     // Into the centred arrangement: mirroring the columns within each half commutes
     // with the column pass (each column is transformed alone), so it is done to
     // each row after its transform; the parts are exchanged after the last stage.
-    auto mirror = [hw](fftelement* row) {
-        std::reverse(row, row + hw);
-        std::reverse(row + hw, row + 2 * hw);
-    };
-    row_pass(rows, width, height, twiddles, nothing, mirror);
+    row_pass(rows, width, height, twiddles, halves::as_is, halves::mirrored);
     column_pass(rows, width, height, twiddles, true);
     mirror_row_table(rows, height);
 }

@@ -29,6 +29,8 @@ void column_stages_avx(element** rows, int x0, int columns, int n, const double*
 void row_stages_avx512(element* e, int n, const double* twiddles);
 // The bit reversal and every stage of a row, the reversal folded into the first stages.
 void line_transform_avx512(element* e, int n, const double* twiddles);
+// The same for n >= 32 with the halves rearranged as the line is read and written.
+void line_transform_avx512(element* e, int n, const double* twiddles, halves before, halves after);
 void column_stages_avx512(element** rows, int x0, int columns, int n, const double* twiddles, bool exchange_parts);
 #endif
 

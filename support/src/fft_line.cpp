@@ -2,6 +2,7 @@
 // vector code.
 #include "lumira/fft_line.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -171,6 +172,29 @@ void transform_line(element* e, int n, const double* table)
 }
 
 void transform_line(element* e, int n, int sign) { transform_line(e, n, twiddles(sign)); }
+
+void rearrange_halves(element* e, int n, halves how)
+{
+    if (how == halves::as_is) return;
+    if (how == halves::mirrored) {
+        std::reverse(e, e + n / 2);
+        std::reverse(e + n / 2, e + n);
+        return;
+    }
+    float* f = reinterpret_cast<float*>(e);
+    std::reverse(f, f + n);
+    std::reverse(f + n, f + 2 * n);
+}
+
+void transform_line(element* e, int n, const double* table, halves before, halves after)
+{
+#if LUMIRA_FFT_AVX
+    if (chosen() == kernels::avx512 && n >= 32) return line_transform_avx512(e, n, table, before, after);
+#endif
+    rearrange_halves(e, n, before);
+    transform_line(e, n, table);
+    rearrange_halves(e, n, after);
+}
 
 void strip_stages(element** rows, int x0, int columns, int n, const double* table, bool exchange_parts)
 {

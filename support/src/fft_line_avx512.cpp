@@ -191,6 +191,28 @@ LUMIRA_AVX512 void row_first_three_stages(element* e, int n, const double* table
     }
 }
 
+// The position of element i of a line of n when each half is mirrored.
+inline int mirrored(int i, int n) { return i < n / 2 ? n / 2 - 1 - i : n + n / 2 - 1 - i; }
+
+// Four elements in the opposite order; with their parts exchanged too when asked.
+template <halves How>
+LUMIRA_AVX512 inline __m256 backwards4(__m256 v)
+{
+    const __m256i order = How == halves::mirrored ? _mm256_setr_epi32(6, 7, 4, 5, 2, 3, 0, 1)
+                                                  : _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    return _mm256_permutevar8x32_ps(v, order);
+}
+
+// Elements i .. i + 3 of a line of n rearranged as `How` says.
+template <halves How>
+LUMIRA_AVX512 inline __m256 read4(const element* e, int i, int n)
+{
+    if constexpr (How == halves::as_is)
+        return load4(e + i);
+    else
+        return backwards4<How>(load4(e + mirrored(i + 3, n)));
+}
+
 // Bit reversal of the low `bits` bits of i (bits up to 16).
 inline int reversed(int i, int bits)
 {
@@ -222,6 +244,10 @@ LUMIRA_AVX512 inline void transpose4(const __m256* v, __m256* out)
 // r = reversed(b); four neighbouring r make four contiguous loads per k, each lane
 // its own group, all lanes with the same twiddles. A transposition then hands each
 // group its eight results.
+//
+// `Before` rearranges the halves as they are read: the four elements at i .. i + 3
+// of a mirrored half are the four at its mirror position read backwards.
+template <halves Before>
 LUMIRA_AVX512 void reversed_first_three_stages(const element* from, element* to, int n, const double* table)
 {
     static constexpr int reversed3[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -231,7 +257,7 @@ LUMIRA_AVX512 void reversed_first_three_stages(const element* from, element* to,
         for (int r = 0; r < (1 << s); ++r) w[(1 << s) - 1 + r] = fixed4(entry(table, 1, s, 0, r));
     for (int r = 0; r < stride; r += 4) {
         __m256 v[8];
-        for (int p = 0; p < 8; ++p) v[p] = load4(from + r + reversed3[p] * stride);
+        for (int p = 0; p < 8; ++p) v[p] = read4<Before>(from, r + reversed3[p] * stride, n);
         group_stages<3>(v, w);
         __m256 low[4], high[4];
         transpose4(v, low);
@@ -269,8 +295,17 @@ LUMIRA_AVX512 void line_transform_avx512(element* e, int n, const double* table)
         bit_reverse(e, n);
         return row_stages_avx512(e, n, table);
     }
+    line_transform_avx512(e, n, table, halves::as_is, halves::as_is);
+}
+
+LUMIRA_AVX512 void line_transform_avx512(element* e, int n, const double* table, halves before, halves after)
+{
     alignas(64) element line[max_line];
-    reversed_first_three_stages(e, line, n, table);
+    switch (before) {
+    case halves::as_is: reversed_first_three_stages<halves::as_is>(e, line, n, table); break;
+    case halves::mirrored: reversed_first_three_stages<halves::mirrored>(e, line, n, table); break;
+    default: reversed_first_three_stages<halves::mirrored_parts_exchanged>(e, line, n, table); break;
+    }
     in_groups(8, log2_of(n) - 3, [&](int k, int m) {
         switch (k) {
         case 1: row_group_pass<1>(line, n, m, table); break;
@@ -279,7 +314,15 @@ LUMIRA_AVX512 void line_transform_avx512(element* e, int n, const double* table)
         default: row_group_pass<4>(line, n, m, table); break;
         }
     });
-    std::memcpy(e, line, sizeof(element) * static_cast<std::size_t>(n));
+    // Back into the row, rearranged on the way.
+    if (after == halves::as_is) {
+        std::memcpy(e, line, sizeof(element) * static_cast<std::size_t>(n));
+    } else if (after == halves::mirrored) {
+        for (int i = 0; i < n; i += 4) store4(e + mirrored(i + 3, n), backwards4<halves::mirrored>(load4(line + i)));
+    } else {
+        for (int i = 0; i < n; i += 4)
+            store4(e + mirrored(i + 3, n), backwards4<halves::mirrored_parts_exchanged>(load4(line + i)));
+    }
 }
 
 template <bool Exchange>

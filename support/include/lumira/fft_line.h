@@ -62,6 +62,16 @@ void line_stages(element* e, int n, const double* table);
 void transform_line(element* e, int n, const double* table);
 void transform_line(element* e, int n, int sign);
 
+// How a line is rearranged before or after its transform: not at all, each half
+// mirrored (element i of a half of h elements goes to h - 1 - i), or mirrored
+// with each element's parts exchanged (each half reversed as a run of floats).
+enum class halves { as_is, mirrored, mirrored_parts_exchanged };
+void rearrange_halves(element* e, int n, halves how);
+// rearrange_halves(before), the transform, rearrange_halves(after): the same
+// elements, with the rearranging done as the line is read and written where the
+// kernel allows.
+void transform_line(element* e, int n, const double* table, halves before, halves after);
+
 // The kernel families, from plain C++ to the widest vectors. The best one the
 // processor has runs unless a test chooses another.
 enum class kernels { scalar, avx, avx512 };
