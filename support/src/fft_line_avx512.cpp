@@ -273,20 +273,26 @@ LUMIRA_AVX512 void reversed_first_three_stages(const element* from, element* to,
 // Rows per block for the first stages of a strip: a block stays in the first-level cache.
 constexpr int block_rows = 256;
 
+// The stages of a row from half-span 8 on.
+LUMIRA_AVX512 void later_row_stages(element* e, int n, const double* table)
+{
+    in_groups(8, log2_of(n) - 3, [&](int k, int m) {
+        switch (k) {
+        case 1: return row_group_pass<1>(e, n, m, table);
+        case 2: return row_group_pass<2>(e, n, m, table);
+        case 3: return row_group_pass<3>(e, n, m, table);
+        default: return row_group_pass<4>(e, n, m, table);
+        }
+    });
+}
+
 }  // namespace
 
 LUMIRA_AVX512 void row_stages_avx512(element* e, int n, const double* table)
 {
     if (n < 8) return row_stages_avx(e, n, table);
     row_first_three_stages(e, n, table);
-    in_groups(8, log2_of(n) - 3, [&](int k, int m) {
-        switch (k) {
-        case 1: row_group_pass<1>(e, n, m, table); break;
-        case 2: row_group_pass<2>(e, n, m, table); break;
-        case 3: row_group_pass<3>(e, n, m, table); break;
-        default: row_group_pass<4>(e, n, m, table); break;
-        }
-    });
+    later_row_stages(e, n, table);
 }
 
 LUMIRA_AVX512 void line_transform_avx512(element* e, int n, const double* table)
@@ -306,14 +312,7 @@ LUMIRA_AVX512 void line_transform_avx512(element* e, int n, const double* table,
     case halves::mirrored: reversed_first_three_stages<halves::mirrored>(e, line, n, table); break;
     default: reversed_first_three_stages<halves::mirrored_parts_exchanged>(e, line, n, table); break;
     }
-    in_groups(8, log2_of(n) - 3, [&](int k, int m) {
-        switch (k) {
-        case 1: row_group_pass<1>(line, n, m, table); break;
-        case 2: row_group_pass<2>(line, n, m, table); break;
-        case 3: row_group_pass<3>(line, n, m, table); break;
-        default: row_group_pass<4>(line, n, m, table); break;
-        }
-    });
+    later_row_stages(line, n, table);
     // Back into the row, rearranged on the way.
     if (after == halves::as_is) {
         std::memcpy(e, line, sizeof(element) * static_cast<std::size_t>(n));

@@ -232,28 +232,34 @@ const std::pair<int, int> fast_path_sizes[] = {{2, 2},    {2, 8},    {8, 2},    
                                                {64, 32},  {32, 128}, {256, 256}, {512, 64}, {8, 512},
                                                {16, 1024}, {4096, 4}, {2, 8192},  {1024, 256}};
 
-TEST(Transform, FastPassesAreBitIdenticalToTheReference)
+// Runs `check` with every kernel family the processor has, on one thread and on all.
+void on_every_kernel_and_thread_count(const std::function<void(const std::string& how)>& check)
 {
-    const auto& sizes = fast_path_sizes;
     for (int threads : {1, 0})
         for (lumira::fft::kernels family : lumira::fft::all_kernels) {
             if (!lumira::fft::kernels_available(family)) continue;
             const lumira::fft::kernels previous = lumira::fft::use_kernels(family);
             const int previous_limit = lumira::limit_threads(threads);
-            for (auto [w, h] : sizes)
-                for (int sign : {1, -1}) {
-                    auto fast = makedata(w, h);
-                    fillrandom(*fast, static_cast<unsigned>(w * 31 + h + sign));
-                    auto reference = fast->clone();
-                    frequency::fft_passes_fast(fast->rows, w, h, sign);
-                    frequency::fft_passes_reference(reference->rows, w, h, sign);
-                    EXPECT_TRUE(samebits(*fast, *reference))
-                        << w << " x " << h << " sign " << sign << " " << lumira::fft::kernel_name(family) << " on "
-                        << lumira::thread_count() << " threads";
-                }
+            check(std::string(lumira::fft::kernel_name(family)) + " on " + std::to_string(lumira::thread_count()) +
+                  " threads");
             lumira::limit_threads(previous_limit);
             lumira::fft::use_kernels(previous);
         }
+}
+
+TEST(Transform, FastPassesAreBitIdenticalToTheReference)
+{
+    on_every_kernel_and_thread_count([](const std::string& how) {
+        for (auto [w, h] : fast_path_sizes)
+            for (int sign : {1, -1}) {
+                auto fast = makedata(w, h);
+                fillrandom(*fast, static_cast<unsigned>(w * 31 + h + sign));
+                auto reference = fast->clone();
+                frequency::fft_passes_fast(fast->rows, w, h, sign);
+                frequency::fft_passes_reference(reference->rows, w, h, sign);
+                EXPECT_TRUE(samebits(*fast, *reference)) << w << " x " << h << " sign " << sign << " " << how;
+            }
+    });
 }
 
 // Infinities and NaNs (an FRQ file may hold them) spread over the whole array; the
@@ -297,30 +303,22 @@ TEST(Transform, FastPassesSpreadInfinitiesAndNaNsBitForBit)
 // straightforward passes in their order, bit for bit, reports included.
 TEST(Transform, IsTheFlipAndTheReferencePassesBitForBit)
 {
-    for (int threads : {1, 0})
-        for (lumira::fft::kernels family : lumira::fft::all_kernels) {
-            if (!lumira::fft::kernels_available(family)) continue;
-            const lumira::fft::kernels previous = lumira::fft::use_kernels(family);
-            const int previous_limit = lumira::limit_threads(threads);
-            for (auto [w, h] : fast_path_sizes)
-                for (int16_t domain : {SPACE_DOMAIN, FOURIER_DOMAIN}) {
-                    auto data = makedata(w, h, domain);
-                    fillrandom(*data, static_cast<unsigned>(w * 7 + h + domain));
-                    auto expected = data->clone();
-                    recording_reporter reports;
-                    if (domain == FOURIER_DOMAIN) expected->flip();
-                    frequency::fft_passes_reference(expected->rows, w, h, domain);
-                    if (domain == SPACE_DOMAIN) expected->flip();
-                    const std::vector<int> flip_progress = reports.progresses;
-                    reports.progresses.clear();
-                    data->transform();
-                    EXPECT_TRUE(samebits(*data, *expected)) << w << " x " << h << " from domain " << domain << " "
-                                                            << lumira::fft::kernel_name(family) << " on "
-                                                            << lumira::thread_count() << " threads";
-                    EXPECT_EQ(data->domain, -domain);
-                    EXPECT_EQ(reports.progresses, flip_progress);
-                }
-            lumira::limit_threads(previous_limit);
-            lumira::fft::use_kernels(previous);
-        }
+    on_every_kernel_and_thread_count([](const std::string& how) {
+        for (auto [w, h] : fast_path_sizes)
+            for (int16_t domain : {SPACE_DOMAIN, FOURIER_DOMAIN}) {
+                auto data = makedata(w, h, domain);
+                fillrandom(*data, static_cast<unsigned>(w * 7 + h + domain));
+                auto expected = data->clone();
+                recording_reporter reports;
+                if (domain == FOURIER_DOMAIN) expected->flip();
+                frequency::fft_passes_reference(expected->rows, w, h, domain);
+                if (domain == SPACE_DOMAIN) expected->flip();
+                const std::vector<int> flip_progress = reports.progresses;
+                reports.progresses.clear();
+                data->transform();
+                EXPECT_TRUE(samebits(*data, *expected)) << w << " x " << h << " from domain " << domain << " " << how;
+                EXPECT_EQ(data->domain, -domain);
+                EXPECT_EQ(reports.progresses, flip_progress);
+            }
+    });
 }
