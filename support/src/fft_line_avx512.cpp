@@ -24,8 +24,10 @@
 #if LUMIRA_FFT_AVX
 // GCC 12's 512-bit intrinsics start from an "undefined" vector that its own
 // analysis then reports as (maybe) uninitialised.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
 #include <immintrin.h>
 
 #define LUMIRA_AVX512 __attribute__((target("avx512f,avx512vl")))
