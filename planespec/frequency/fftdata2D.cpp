@@ -42,8 +42,12 @@ int16_t fftdata2D::allocate(int16_t w, int16_t h)
             frequency::free_rows(table, y);
             return 0;
         }
-        std::memset(table[y], 0, rowbytes);
     }
+    // The blocks come from the calling thread; their first writes (the zeros, and
+    // the pages behind them) are shared out over the cores.
+    lumira::parallel_for(h, std::max(1, 4096 / w), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) std::memset(table[y], 0, rowbytes);
+    });
     width = w;
     height = h;
     rows = table;
@@ -89,6 +93,8 @@ std::unique_ptr<fftdata2D> fftdata2D::clone() const
     }
     if (!copy->allocate(width, height)) return nullptr;
     const std::size_t rowbytes = sizeof(fftelement) * static_cast<std::size_t>(width);
-    for (int y = 0; y < height; ++y) std::memcpy(copy->rows[y], rows[y], rowbytes);
+    lumira::parallel_for(height, std::max(1, 4096 / width), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) std::memcpy(copy->rows[y], rows[y], rowbytes);
+    });
     return copy;
 }
