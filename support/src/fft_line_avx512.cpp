@@ -18,7 +18,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
 #if LUMIRA_FFT_AVX
@@ -92,9 +91,43 @@ inline const double* entry(const double* table, int m, int s, int j, int r)
     return table + 2 * ((m << s) - 1) + 2 * (j + m * r);
 }
 
-// Half-spans m .. 2^(K-1) m of a row (m at least 4), four neighbouring elements at a time.
-template <int K>
-LUMIRA_AVX512 void row_group_pass(element* e, int n, int m, const double* table)
+// The position of element i of a line of n when each half is mirrored.
+inline int mirrored(int i, int n) { return i < n / 2 ? n / 2 - 1 - i : n + n / 2 - 1 - i; }
+
+// Four elements in the opposite order; with their parts exchanged too when asked.
+template <halves How>
+LUMIRA_AVX512 inline __m256 backwards4(__m256 v)
+{
+    const __m256i order = How == halves::mirrored ? _mm256_setr_epi32(6, 7, 4, 5, 2, 3, 0, 1)
+                                                  : _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    return _mm256_permutevar8x32_ps(v, order);
+}
+
+// Elements i .. i + 3 of a line of n rearranged as `How` says.
+template <halves How>
+LUMIRA_AVX512 inline __m256 read4(const element* e, int i, int n)
+{
+    if constexpr (How == halves::as_is)
+        return load4(e + i);
+    else
+        return backwards4<How>(load4(e + mirrored(i + 3, n)));
+}
+
+// Writes elements i .. i + 3 of a line of n rearranged as `How` says.
+template <halves How>
+LUMIRA_AVX512 inline void write4(element* e, int i, int n, __m256 v)
+{
+    if constexpr (How == halves::as_is)
+        store4(e + i, v);
+    else
+        store4(e + mirrored(i + 3, n), backwards4<How>(v));
+}
+
+// Half-spans m .. 2^(K-1) m of a row (m at least 4), four neighbouring elements at
+// a time, read from `from` and written to `to` (which may be the same line)
+// rearranged as `After` says.
+template <int K, halves After = halves::as_is>
+LUMIRA_AVX512 void row_group_pass(const element* from, element* to, int n, int m, const double* table)
 {
     for (int base = 0; base < n; base += m << K)
         for (int j = 0; j < m; j += 4) {
@@ -102,10 +135,10 @@ LUMIRA_AVX512 void row_group_pass(element* e, int n, int m, const double* table)
             for (int s = 0; s < K; ++s)
                 for (int r = 0; r < (1 << s); ++r) w[(1 << s) - 1 + r] = varying4(entry(table, m, s, j, r));
             __m256 v[1 << K];
-            element* line = e + base + j;
-            for (int t = 0; t < (1 << K); ++t) v[t] = load4(line + t * m);
+            const int first = base + j;
+            for (int t = 0; t < (1 << K); ++t) v[t] = load4(from + first + t * m);
             group_stages<K>(v, w);
-            for (int t = 0; t < (1 << K); ++t) store4(line + t * m, v[t]);
+            for (int t = 0; t < (1 << K); ++t) write4<After>(to, first + t * m, n, v[t]);
         }
 }
 
@@ -193,28 +226,6 @@ LUMIRA_AVX512 void row_first_three_stages(element* e, int n, const double* table
     }
 }
 
-// The position of element i of a line of n when each half is mirrored.
-inline int mirrored(int i, int n) { return i < n / 2 ? n / 2 - 1 - i : n + n / 2 - 1 - i; }
-
-// Four elements in the opposite order; with their parts exchanged too when asked.
-template <halves How>
-LUMIRA_AVX512 inline __m256 backwards4(__m256 v)
-{
-    const __m256i order = How == halves::mirrored ? _mm256_setr_epi32(6, 7, 4, 5, 2, 3, 0, 1)
-                                                  : _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
-    return _mm256_permutevar8x32_ps(v, order);
-}
-
-// Elements i .. i + 3 of a line of n rearranged as `How` says.
-template <halves How>
-LUMIRA_AVX512 inline __m256 read4(const element* e, int i, int n)
-{
-    if constexpr (How == halves::as_is)
-        return load4(e + i);
-    else
-        return backwards4<How>(load4(e + mirrored(i + 3, n)));
-}
-
 // Bit reversal of the low `bits` bits of i (bits up to 16).
 inline int reversed(int i, int bits)
 {
@@ -275,15 +286,25 @@ LUMIRA_AVX512 void reversed_first_three_stages(const element* from, element* to,
 // Rows per block for the first stages of a strip: a block stays in the first-level cache.
 constexpr int block_rows = 256;
 
-// The stages of a row from half-span 8 on.
-LUMIRA_AVX512 void later_row_stages(element* e, int n, const double* table)
+// The stages of a row from half-span 8 on, on `line`; the last pass writes its
+// results to `to` rearranged as `After` says.
+template <halves After>
+LUMIRA_AVX512 void later_row_stages(element* line, element* to, int n, const double* table)
 {
     in_groups(8, log2_of(n) - 3, [&](int k, int m) {
+        if ((m << k) == n) {
+            switch (k) {
+            case 1: return row_group_pass<1, After>(line, to, n, m, table);
+            case 2: return row_group_pass<2, After>(line, to, n, m, table);
+            case 3: return row_group_pass<3, After>(line, to, n, m, table);
+            default: return row_group_pass<4, After>(line, to, n, m, table);
+            }
+        }
         switch (k) {
-        case 1: return row_group_pass<1>(e, n, m, table);
-        case 2: return row_group_pass<2>(e, n, m, table);
-        case 3: return row_group_pass<3>(e, n, m, table);
-        default: return row_group_pass<4>(e, n, m, table);
+        case 1: return row_group_pass<1>(line, line, n, m, table);
+        case 2: return row_group_pass<2>(line, line, n, m, table);
+        case 3: return row_group_pass<3>(line, line, n, m, table);
+        default: return row_group_pass<4>(line, line, n, m, table);
         }
     });
 }
@@ -294,7 +315,7 @@ LUMIRA_AVX512 void row_stages_avx512(element* e, int n, const double* table)
 {
     if (n < 8) return row_stages_avx(e, n, table);
     row_first_three_stages(e, n, table);
-    later_row_stages(e, n, table);
+    later_row_stages<halves::as_is>(e, e, n, table);
 }
 
 LUMIRA_AVX512 void line_transform_avx512(element* e, int n, const double* table)
@@ -314,15 +335,11 @@ LUMIRA_AVX512 void line_transform_avx512(element* e, int n, const double* table,
     case halves::mirrored: reversed_first_three_stages<halves::mirrored>(e, line, n, table); break;
     default: reversed_first_three_stages<halves::mirrored_parts_exchanged>(e, line, n, table); break;
     }
-    later_row_stages(line, n, table);
-    // Back into the row, rearranged on the way.
-    if (after == halves::as_is) {
-        std::memcpy(e, line, sizeof(element) * static_cast<std::size_t>(n));
-    } else if (after == halves::mirrored) {
-        for (int i = 0; i < n; i += 4) store4(e + mirrored(i + 3, n), backwards4<halves::mirrored>(load4(line + i)));
-    } else {
-        for (int i = 0; i < n; i += 4)
-            store4(e + mirrored(i + 3, n), backwards4<halves::mirrored_parts_exchanged>(load4(line + i)));
+    // The last pass writes back into the row, rearranged on the way.
+    switch (after) {
+    case halves::as_is: return later_row_stages<halves::as_is>(line, e, n, table);
+    case halves::mirrored: return later_row_stages<halves::mirrored>(line, e, n, table);
+    default: return later_row_stages<halves::mirrored_parts_exchanged>(line, e, n, table);
     }
 }
 
