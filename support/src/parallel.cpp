@@ -1,8 +1,8 @@
 // The worker pool. A job is published under the mutex with a new generation
 // number; each worker allowed to take part claims ranges from a shared counter
 // until none is left, then counts itself finished. The caller claims ranges too
-// and waits for the workers it let in. A job started while another runs (from a
-// worker's body, or from a second thread) runs on its own caller alone.
+// and waits for the workers it let in. A job started inside a job's body (on any
+// of its threads) or while another thread's job runs, runs on its own caller alone.
 #include "lumira/parallel.h"
 
 #include <algorithm>
@@ -68,7 +68,9 @@ public:
             ++generation;
         }
         wake.notify_all();
+        inside_job = true;
         claim();
+        inside_job = false;
         std::unique_lock lock(mutex);
         done.wait(lock, [&] { return finished == allowed; });
         return true;
@@ -93,7 +95,7 @@ private:
 
     void work(int index)
     {
-        inside_worker = true;
+        inside_job = true;
         long seen = 0;
         for (;;) {
             {
@@ -124,10 +126,11 @@ private:
     bool stopping = false;
 
 public:
-    static thread_local bool inside_worker;
+    // True on a worker, and on a caller while it takes part in its job.
+    static thread_local bool inside_job;
 };
 
-thread_local bool pool::inside_worker = false;
+thread_local bool pool::inside_job = false;
 
 pool& the_pool()
 {
@@ -147,7 +150,7 @@ void run_parallel(int count, int grain, range_body body, void* context)
 {
     if (count <= 0) return;
     grain = std::max(grain, 1);
-    if (count > grain && !pool::inside_worker) {
+    if (count > grain && !pool::inside_job) {
         pool& p = the_pool();
         const int threads = p.threads();
         if (threads > 1) {
