@@ -1,7 +1,9 @@
 // The 2-D transform (forward and back, with the centring flips) against FFTW's
-// single-precision 2-D complex transform on one thread, planned with FFTW_ESTIMATE
-// and FFTW_MEASURE, at the same sizes in the same run; then the other whole-array
-// operations at 4096 x 4096 in elements per second. Ends with a table of ratios.
+// single-precision 2-D complex transform, planned with FFTW_ESTIMATE and
+// FFTW_MEASURE on one thread and with FFTW_MEASURE on as many threads as ours, at
+// the same sizes in the same run; then the other whole-array operations at
+// 4096 x 4096 in elements per second, on one thread and on all. Ends with a table
+// of ratios.
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -14,6 +16,7 @@
 
 #include "fft_passes.h"
 #include "fftdata2D.h"
+#include "lumira/parallel.h"
 #include "picture.h"
 
 namespace {
@@ -56,8 +59,22 @@ void set_elements(benchmark::State& state, long per_iteration)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * per_iteration);
 }
 
+// Runs a benchmark body on one thread (range 2 is 1) or on all the pool's.
+class thread_limit {
+public:
+    explicit thread_limit(const benchmark::State& state)
+        : previous(lumira::limit_threads(state.range(2) == 1 ? 1 : 0))
+    {
+    }
+    ~thread_limit() { lumira::limit_threads(previous); }
+
+private:
+    int previous;
+};
+
 void transform_ours(benchmark::State& state)
 {
+    const thread_limit threads(state);
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     auto data = make(w, h, SPACE_DOMAIN);
     for (auto _ : state) {
@@ -89,6 +106,7 @@ void transform_reference(benchmark::State& state)
 
 void transform_fftw(benchmark::State& state, unsigned flags)
 {
+    fftwf_plan_with_nthreads(state.range(2) == 1 ? 1 : lumira::thread_count());
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     auto* a = static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * n));
@@ -125,6 +143,7 @@ constexpr int big = 4096;
 
 void fromimage_4096(benchmark::State& state)
 {
+    const thread_limit threads(state);
     picture8 image;
     image.create(big, big, 8, 256);
     for (int y = 0; y < big; ++y)
@@ -135,6 +154,7 @@ void fromimage_4096(benchmark::State& state)
 
 void toimage_4096(benchmark::State& state)
 {
+    const thread_limit threads(state);
     auto data = make(big, big, FOURIER_DOMAIN);
     data->findmax();
     for (auto _ : state) benchmark::DoNotOptimize(toimage(*data));
@@ -143,6 +163,7 @@ void toimage_4096(benchmark::State& state)
 
 void circlefilter_4096(benchmark::State& state)
 {
+    const thread_limit threads(state);
     auto data = make(big, big, FOURIER_DOMAIN);
     for (auto _ : state) data->circlefilter(big / 2 - 1, big / 2 - 1, 0, 1000, 1.0f, FILTER_MIRROR);
     set_elements(state, static_cast<long>(big) * big);
@@ -150,29 +171,43 @@ void circlefilter_4096(benchmark::State& state)
 
 void valuefilter_4096(benchmark::State& state)
 {
+    const thread_limit threads(state);
     auto data = make(big, big, FOURIER_DOMAIN);
     for (auto _ : state) data->valuefilter(0.5);
     set_elements(state, static_cast<long>(big) * big);
 }
 
+// The last argument of every benchmark is its thread count: 1, or 0 for all.
 void register_all()
 {
-    for (const auto& s : sizes) {
-        const int w = s[0], h = s[1];
-        const long elements = static_cast<long>(w) * h;
-        auto limit = [&](benchmark::internal::Benchmark* b) {
-            b->Args({w, h})->Unit(benchmark::kMillisecond);
-            if (elements >= 4096L * 4096) b->Iterations(elements > 4096L * 4096 ? 2 : 3);
+    for (int threads : {1, 0})
+        for (const auto& s : sizes) {
+            const int w = s[0], h = s[1];
+            const long elements = static_cast<long>(w) * h;
+            auto limit = [&](benchmark::internal::Benchmark* b) {
+                b->Args({w, h, threads})->Unit(benchmark::kMillisecond)->UseRealTime();
+                if (elements >= 4096L * 4096) b->Iterations(elements > 4096L * 4096 ? 2 : 3);
+            };
+            limit(benchmark::RegisterBenchmark("transform/ours", transform_ours));
+            if (threads == 1) limit(benchmark::RegisterBenchmark("transform/fftw_estimate", transform_fftw_estimate));
+            limit(benchmark::RegisterBenchmark("transform/fftw_measure", transform_fftw_measure));
+        }
+    benchmark::RegisterBenchmark("transform/reference", transform_reference)
+        ->Args({1024, 1024, 1})
+        ->Unit(benchmark::kMillisecond);
+    for (int threads : {1, 0}) {
+        auto whole_array = [&](const char* name, void (*body)(benchmark::State&), int iterations) {
+            benchmark::RegisterBenchmark(name, body)
+                ->Args({big, big, threads})
+                ->Iterations(iterations)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
         };
-        limit(benchmark::RegisterBenchmark("transform/ours", transform_ours));
-        limit(benchmark::RegisterBenchmark("transform/fftw_estimate", transform_fftw_estimate));
-        limit(benchmark::RegisterBenchmark("transform/fftw_measure", transform_fftw_measure));
+        whole_array("fromimage", fromimage_4096, 5);
+        whole_array("toimage", toimage_4096, 3);
+        whole_array("circlefilter", circlefilter_4096, 3);
+        whole_array("valuefilter", valuefilter_4096, 3);
     }
-    benchmark::RegisterBenchmark("transform/reference", transform_reference)->Args({1024, 1024})->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("fromimage", fromimage_4096)->Iterations(5)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("toimage", toimage_4096)->Iterations(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("circlefilter", circlefilter_4096)->Iterations(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("valuefilter", valuefilter_4096)->Iterations(3)->Unit(benchmark::kMillisecond);
 }
 
 // Prints as usual and keeps the transform times for the table of ratios.
@@ -186,24 +221,46 @@ public:
             if (run.run_type == Run::RT_Iteration) {
                 std::string name = run.benchmark_name();
                 name = name.substr(0, name.find("/iterations:"));
+                name = name.substr(0, name.find("/real_time"));
                 times[name] = run.GetAdjustedRealTime();
             }
     }
     void print_ratios() const
     {
-        std::printf("\nround trip (forward + back), ms        ours   estimate    measure   ours/est  ours/meas\n");
+        std::printf("\nround trip (forward + back), one thread, ms   ours   estimate    measure   ours/est  ours/meas\n");
         for (const auto& s : sizes) {
-            const std::string suffix = "/" + std::to_string(s[0]) + "/" + std::to_string(s[1]);
-            const auto ours = times.find("transform/ours" + suffix);
-            const auto est = times.find("transform/fftw_estimate" + suffix);
-            const auto meas = times.find("transform/fftw_measure" + suffix);
-            if (ours == times.end() || est == times.end() || meas == times.end()) continue;
-            std::printf("%5d x %-5d %29.1f %10.1f %10.1f %10.2f %10.2f\n", s[0], s[1], ours->second, est->second,
-                        meas->second, ours->second / est->second, ours->second / meas->second);
+            const std::string suffix = "/" + std::to_string(s[0]) + "/" + std::to_string(s[1]) + "/1";
+            const double ours = time_of("transform/ours" + suffix);
+            const double est = time_of("transform/fftw_estimate" + suffix);
+            const double meas = time_of("transform/fftw_measure" + suffix);
+            if (ours > 0 && est > 0 && meas > 0)
+                std::printf("%5d x %-5d %36.1f %10.1f %10.1f %10.2f %10.2f\n", s[0], s[1], ours, est, meas,
+                            ours / est, ours / meas);
+        }
+        std::printf("\nround trip, %2d threads, ms                  ours    measure  ours/meas  speed vs FFTW\n",
+                    lumira::thread_count());
+        for (const auto& s : sizes) {
+            const std::string suffix = "/" + std::to_string(s[0]) + "/" + std::to_string(s[1]) + "/0";
+            const double ours = time_of("transform/ours" + suffix);
+            const double meas = time_of("transform/fftw_measure" + suffix);
+            if (ours > 0 && meas > 0)
+                std::printf("%5d x %-5d %34.1f %10.1f %10.2f %14.2f\n", s[0], s[1], ours, meas, ours / meas,
+                            meas / ours);
+        }
+        std::printf("\n4096 x 4096, ms              one thread   %2d threads   speed-up\n", lumira::thread_count());
+        for (const char* name : {"fromimage", "toimage", "circlefilter", "valuefilter"}) {
+            const std::string prefix = std::string(name) + "/4096/4096/";
+            const double one = time_of(prefix + "1"), all = time_of(prefix + "0");
+            if (one > 0 && all > 0) std::printf("%-14s %23.1f %12.1f %10.2f\n", name, one, all, one / all);
         }
     }
 
 private:
+    double time_of(const std::string& name) const
+    {
+        const auto it = times.find(name);
+        return it == times.end() ? 0.0 : it->second;
+    }
     std::map<std::string, double> times;
 };
 
@@ -211,6 +268,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    fftwf_init_threads();
     register_all();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

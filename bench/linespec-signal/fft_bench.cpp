@@ -1,7 +1,7 @@
 // fft_complex at 1024 points against FFTW's 1-D single-precision complex transform
 // of the same sign (FFTW_BACKWARD is the positive exponent), both in place. Each
 // iteration first restores the input so that values stay finite; the summary
-// prints our rate over FFTW's.
+// prints our rate over FFTW's, and our time over FFTW's.
 #include "linespec/fft_complex.h"
 
 #include <benchmark/benchmark.h>
@@ -72,8 +72,8 @@ int main(int argc, char** argv)
     auto a = reporter.rates.find("fft_complex/1024");
     auto b = reporter.rates.find("fftwf/1024");
     if (a != reporter.rates.end() && b != reporter.rates.end())
-        std::printf("\ntransforms/s: fft_complex %.3g, fftwf %.3g, ratio %.3f\n", a->second, b->second,
-                    a->second / b->second);
+        std::printf("\ntransforms/s: fft_complex %.3g, fftwf %.3g, ratio %.3f (time ours/FFTW %.2f)\n", a->second,
+                    b->second, a->second / b->second, b->second / a->second);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,11 +1,13 @@
 // The display picture of frequency data: a spectrum as log-scaled magnitudes, or
 // space-domain data divided by W x H and cut to the size of the source picture.
+// Each pixel depends on its element alone: rows are made on all cores.
 #include <cmath>
 #include <new>
 
 #include "fftdata2D.h"
 #include "lumira/report.h"
 #include "picture.h"
+#include "row_batches.h"
 
 namespace {
 
@@ -22,28 +24,32 @@ uint8_t level(float v)
 void spectrum_levels(const fftdata2D& data, picture8& image)
 {
     const auto scale = static_cast<float>(255.0 / std::log10(static_cast<double>(data.maxmagnitude) + 1.0));
-    for (int y = 0; y < data.height; ++y) {
-        const fftelement* row = data.rows[y];
-        uint8_t* pixels = image.rows[y];
-        for (int x = 0; x < data.width; ++x) {
-            const double re = row[x].re, im = row[x].im;
-            const auto m = static_cast<float>(std::sqrt(re * re + im * im));
-            const auto v = static_cast<float>(std::log10(static_cast<double>(m) + 1.0) * scale);
-            pixels[x] = level(v);
-        }
-        lumira::report_progress((y + 1) * 100 / data.height);
-    }
+    frequency::rows_in_batches(
+        data.height, data.width,
+        [&](int y) {
+            const fftelement* row = data.rows[y];
+            uint8_t* pixels = image.rows[y];
+            for (int x = 0; x < data.width; ++x) {
+                const double re = row[x].re, im = row[x].im;
+                const auto m = static_cast<float>(std::sqrt(re * re + im * im));
+                const auto v = static_cast<float>(std::log10(static_cast<double>(m) + 1.0) * scale);
+                pixels[x] = level(v);
+            }
+        },
+        [&](int y) { lumira::report_progress((y + 1) * 100 / data.height); });
 }
 
 void space_levels(const fftdata2D& data, picture8& image)
 {
     const auto n = static_cast<float>(static_cast<int32_t>(data.width) * data.height);
-    for (int y = 0; y < image.height; ++y) {
-        const fftelement* row = data.rows[y];
-        uint8_t* pixels = image.rows[y];
-        for (int x = 0; x < image.width; ++x) pixels[x] = level(row[x].re / n);
-        lumira::report_progress((y + 1) * 100 / image.height);
-    }
+    frequency::rows_in_batches(
+        image.height, image.width,
+        [&](int y) {
+            const fftelement* row = data.rows[y];
+            uint8_t* pixels = image.rows[y];
+            for (int x = 0; x < image.width; ++x) pixels[x] = level(row[x].re / n);
+        },
+        [&](int y) { lumira::report_progress((y + 1) * 100 / image.height); });
 }
 
 }  // namespace

@@ -1,77 +1,28 @@
-// The fast transform passes. Each stage's twiddle sequence comes from the same
-// recurrence as in the reference and is computed once for all lines. Rows run group
-// by group with the twiddles varying along the run; columns run in strips of
-// adjacent columns so that each butterfly works on a short contiguous stretch of
-// rows with one twiddle, and a strip stays in cache through all its stages. The
-// scalar kernels run stage by stage; the vector kernels two stages at a time.
+// The fast transform passes. Each stage's twiddles come from the line kernel's
+// table, made once by the same recurrence as in the reference. Rows run through
+// the fast line kernel; columns in strips of adjacent columns, after their bit
+// reversal has been done by exchanging whole rows in the row table. Rows, and
+// then strips, are independent of each other and are split over the worker
+// threads. The centred form does the flip's work on each row and strip while it
+// is in cache, and moves rows by exchanging entries of the row table.
 #include <algorithm>
-#include <cstdint>
 #include <utility>
 
-#include "butterfly.h"
 #include "fft_passes.h"
+#include "lumira/fft_strips.h"
+#include "lumira/parallel.h"
 
 namespace frequency {
-
-void butterflies_scalar(fftelement* a, fftelement* b, int count, const double* tw)
-{
-    for (int i = 0; i < count; ++i) butterfly(a[i], b[i], tw[2 * i], tw[2 * i + 1]);
-}
-
-void butterflies_scalar(fftelement* a, fftelement* b, int count, double wr, double wi)
-{
-    for (int i = 0; i < count; ++i) butterfly(a[i], b[i], wr, wi);
-}
-
 namespace {
 
-bool vectors_enabled = true;
+// Columns per strip: 64 elements are 512 bytes of each row. Each row of a strip
+// lies in a page of its own, so a strip's pass over its rows misses the address
+// cache at every row: wide strips do more work per miss, which outweighs the
+// strip no longer fitting the second-level cache at 4096 rows and more.
+constexpr int strip_columns = 64;
 
-bool vectors_in_use() { return vectors_enabled && vector_kernels_available(); }
-
-// Pairs (i, j), j the bit reversal of i and j > i, for a line of n elements.
-int bit_reversal_pairs(int n, uint16_t* pairs)
-{
-    int bits = 0;
-    while ((1 << bits) < n) ++bits;
-    int count = 0;
-    for (int i = 0; i < n; ++i) {
-        int j = 0;
-        for (int b = 0; b < bits; ++b) j |= ((i >> b) & 1) << (bits - 1 - b);
-        if (j > i) {
-            pairs[2 * count] = static_cast<uint16_t>(i);
-            pairs[2 * count + 1] = static_cast<uint16_t>(j);
-            ++count;
-        }
-    }
-    return count;
-}
-
-// Columns per strip: 16 elements are 128 bytes of each row; a strip of 4096 rows is
-// 512 KiB.
-constexpr int strip_columns = 16;
-
-void row_stages_scalar(fftelement* e, int n, const double* twiddles)
-{
-    for (int m = 1; m < n; m *= 2) {
-        const double* stage = twiddles + 2 * (m - 1);
-        for (int base = 0; base < n; base += 2 * m) butterflies_scalar(e + base, e + base + m, m, stage);
-    }
-}
-
-void column_stages_scalar(fftelement** rows, int x0, int columns, int n, const double* twiddles)
-{
-    for (int m = 1; m < n; m *= 2) {
-        const double* stage = twiddles + 2 * (m - 1);
-        for (int base = 0; base < n; base += 2 * m)
-            for (int j = 0; j < m; ++j)
-                butterflies_scalar(rows[base + j] + x0, rows[base + j + m] + x0, columns, stage[2 * j],
-                                   stage[2 * j + 1]);
-    }
-}
-
-using row_kernel = void (*)(fftelement*, int, const double*);
-using column_kernel = void (*)(fftelement**, int, int, int, const double*);
+// Rows or strips per range handed to a thread: enough work to outweigh the handing.
+int lines_per_range(int line_length) { return std::max(1, 8192 / line_length); }
 
 // The bit reversal touches a row in scattered order, which defeats the hardware's
 // prefetching: ask for the next row while this one is transformed.
@@ -82,61 +33,72 @@ void prefetch(const fftelement* e, int count)
         __builtin_prefetch(bytes + offset, 1);
 }
 
-void row_pass(fftelement** rows, int width, int height, const double* twiddles, row_kernel stages)
+// Every row, its halves rearranged before and after its transform.
+void row_pass(fftelement** rows, int width, int height, const double* twiddles, lumira::fft::halves before,
+              lumira::fft::halves after)
 {
-    uint16_t pairs[FRQ_MAX_WIDTH];
-    const int npairs = bit_reversal_pairs(width, pairs);
-    for (int y = 0; y < height; ++y) {
-        fftelement* e = rows[y];
-        if (y + 1 < height) prefetch(rows[y + 1], width);
-        for (int p = 0; p < npairs; ++p) std::swap(e[pairs[2 * p]], e[pairs[2 * p + 1]]);
-        stages(e, width, twiddles);
-    }
+    lumira::parallel_for(height, lines_per_range(width), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            if (y + 1 < end) prefetch(rows[y + 1], width);
+            lumira::fft::transform_line(rows[y], width, twiddles, before, after);
+        }
+    });
 }
 
-void column_pass(fftelement** rows, int width, int height, const double* twiddles, column_kernel stages)
+// Every strip of columns; with `exchange_parts`, the parts of every element are
+// exchanged after its last stage.
+void column_pass(fftelement** rows, int width, int height, const double* twiddles, bool exchange_parts)
 {
     // Bit reversal along every column exchanges whole rows: exchanging their
     // entries in the row table moves no element at all.
-    uint16_t pairs[FRQ_MAX_HEIGHT];
-    const int npairs = bit_reversal_pairs(height, pairs);
-    for (int p = 0; p < npairs; ++p) std::swap(rows[pairs[2 * p]], rows[pairs[2 * p + 1]]);
-    for (int x0 = 0; x0 < width; x0 += strip_columns)
-        stages(rows, x0, std::min(strip_columns, width - x0), height, twiddles);
+    const lumira::fft::reversal_pairs r = lumira::fft::bit_reversal(height);
+    for (int p = 0; p < r.count; ++p) std::swap(rows[r.pairs[2 * p]], rows[r.pairs[2 * p + 1]]);
+    const int strips = (width + strip_columns - 1) / strip_columns;
+    lumira::parallel_for(strips, lines_per_range(height * strip_columns), [&](int begin, int end) {
+        for (int s = begin; s < end; ++s) {
+            const int x0 = s * strip_columns;
+            const int count = std::min(strip_columns, width - x0);
+            lumira::fft::strip_stages(rows, x0, count, height, twiddles, exchange_parts);
+        }
+    });
+}
+
+// The row half of the centred arrangement: row y takes the place of row
+// hh - 1 - y in the top half and of H + hh - 1 - y in the bottom half, which
+// reverses each half of the row table.
+void mirror_row_table(fftelement** rows, int height)
+{
+    std::reverse(rows, rows + height / 2);
+    std::reverse(rows + height / 2, rows + height);
 }
 
 }  // namespace
 
-bool vector_kernels_available()
-{
-#if LUMIRA_FREQUENCY_AVX
-    static const bool available = __builtin_cpu_supports("avx");
-    return available;
-#else
-    return false;
-#endif
-}
-
-bool use_vector_kernels(bool enabled)
-{
-    return std::exchange(vectors_enabled, enabled);
-}
-
 void fft_passes_fast(fftelement** rows, int width, int height, int sign)
 {
-    // Every stage of both passes, half-spans 1 .. max(W, H) / 2.
-    alignas(32) double twiddles[2 * FRQ_MAX_HEIGHT];
-    make_twiddles(sign, std::max(width, height) / 2, twiddles);
-    row_kernel row_stages = row_stages_scalar;
-    column_kernel column_stages = column_stages_scalar;
-#if LUMIRA_FREQUENCY_AVX
-    if (vectors_in_use()) {
-        row_stages = row_stages_avx;
-        column_stages = column_stages_avx;
+    const double* twiddles = lumira::fft::twiddles(sign);
+    row_pass(rows, width, height, twiddles, lumira::fft::halves::as_is, lumira::fft::halves::as_is);
+    column_pass(rows, width, height, twiddles, false);
+}
+
+void fft_passes_centred(fftelement** rows, int width, int height, int sign)
+{
+    using lumira::fft::halves;
+    const double* twiddles = lumira::fft::twiddles(sign);
+    if (sign < 0) {
+        // Back from the centred arrangement: each half-row read as floats and
+        // reversed is the element mirrored in its half with its parts exchanged.
+        mirror_row_table(rows, height);
+        row_pass(rows, width, height, twiddles, halves::mirrored_parts_exchanged, halves::as_is);
+        column_pass(rows, width, height, twiddles, false);
+        return;
     }
-#endif
-    row_pass(rows, width, height, twiddles, row_stages);
-    column_pass(rows, width, height, twiddles, column_stages);
+    // Into the centred arrangement: mirroring the columns within each half commutes
+    // with the column pass (each column is transformed alone), so it is done to
+    // each row after its transform; the parts are exchanged after the last stage.
+    row_pass(rows, width, height, twiddles, halves::as_is, halves::mirrored);
+    column_pass(rows, width, height, twiddles, true);
+    mirror_row_table(rows, height);
 }
 
 }  // namespace frequency

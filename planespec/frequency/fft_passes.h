@@ -3,11 +3,11 @@
 // radix-2 FFT with exponent sign s and no normalisation.
 //
 // Two implementations give bit-identical results: the reference walks one line at
-// a time exactly as the algorithm reads; the fast one shares each stage's twiddle
-// sequence across lines, does the columns' bit reversal by exchanging entries of
-// the row table, works on strips of adjacent columns and uses vector code where the
-// processor has it. Both make the same float operations, in the same
-// order, on every element; only the order of independent butterflies differs.
+// a time through the line kernel's reference form; the fast one runs the fast line
+// kernel on every row and the strip kernel on strips of adjacent columns, after
+// doing the columns' bit reversal by exchanging entries of the row table, with the
+// lines split over the worker threads. Both make the same float operations, in the
+// same order, on every element; only the order of independent butterflies differs.
 #pragma once
 
 #include "fftdata2D.h"
@@ -17,13 +17,9 @@ namespace frequency {
 void fft_passes_reference(fftelement** rows, int width, int height, int sign);
 void fft_passes_fast(fftelement** rows, int width, int height, int sign);
 
-// Twiddles of every stage up to half-span maxspan: stage m (1, 2, 4, ...) occupies
-// pairs m - 1 .. 2m - 2 of `table` as (wr, wi), made by the stage's recurrence.
-void make_twiddles(int sign, int maxspan, double* table);
-
-// Whether the vector kernels may run here (fixed at the first call).
-bool vector_kernels_available();
-// Forces the scalar kernels (for tests of the vector ones); returns the previous setting.
-bool use_vector_kernels(bool enabled);
+// The fast passes with the centred arrangement folded in, bit for bit the same as
+// `flip` then the passes (sign -1, from a spectrum) or the passes then `flip`
+// (sign +1, into one), without the two trips through memory of a separate flip.
+void fft_passes_centred(fftelement** rows, int width, int height, int sign);
 
 }  // namespace frequency

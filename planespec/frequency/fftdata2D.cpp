@@ -1,10 +1,13 @@
 // Storage of frequency data: allocation, release, copy and the largest magnitude.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <new>
 
 #include "element_rows.h"
 #include "lumira/blocks.h"
+#include "lumira/parallel.h"
 
 bool validfftsize(int32_t w, int32_t h)
 {
@@ -39,8 +42,12 @@ int16_t fftdata2D::allocate(int16_t w, int16_t h)
             frequency::free_rows(table, y);
             return 0;
         }
-        std::memset(table[y], 0, rowbytes);
     }
+    // The blocks come from the calling thread; their first writes (the zeros, and
+    // the pages behind them) are shared out over the cores.
+    lumira::parallel_for(h, std::max(1, 4096 / w), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) std::memset(table[y], 0, rowbytes);
+    });
     width = w;
     height = h;
     rows = table;
@@ -51,14 +58,22 @@ void fftdata2D::findmax()
 {
     float largest = 0.0f;
     if (rows) {
-        for (int y = 0; y < height; ++y) {
-            const fftelement* row = rows[y];
-            for (int x = 0; x < width; ++x) {
-                const double re = row[x].re, im = row[x].im;
-                const auto magnitude = static_cast<float>(std::sqrt(re * re + im * im));
-                if (magnitude > largest) largest = magnitude;
+        // The largest of the threads' largest is the largest: the order of the
+        // comparisons does not change it.
+        std::mutex combine;
+        lumira::parallel_for(height, std::max(1, 4096 / width), [&](int begin, int end) {
+            float mine = 0.0f;
+            for (int y = begin; y < end; ++y) {
+                const fftelement* row = rows[y];
+                for (int x = 0; x < width; ++x) {
+                    const double re = row[x].re, im = row[x].im;
+                    const auto magnitude = static_cast<float>(std::sqrt(re * re + im * im));
+                    if (magnitude > mine) mine = magnitude;
+                }
             }
-        }
+            std::lock_guard lock(combine);
+            if (mine > largest) largest = mine;
+        });
     }
     maxmagnitude = largest;
 }
@@ -78,6 +93,8 @@ std::unique_ptr<fftdata2D> fftdata2D::clone() const
     }
     if (!copy->allocate(width, height)) return nullptr;
     const std::size_t rowbytes = sizeof(fftelement) * static_cast<std::size_t>(width);
-    for (int y = 0; y < height; ++y) std::memcpy(copy->rows[y], rows[y], rowbytes);
+    lumira::parallel_for(height, std::max(1, 4096 / width), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) std::memcpy(copy->rows[y], rows[y], rowbytes);
+    });
     return copy;
 }

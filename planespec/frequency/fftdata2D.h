@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "lumira/fft_line.h"
 #include "read_failure.h"
 
 class picture8;
@@ -29,10 +30,8 @@ inline constexpr int16_t FILTER_MIRROR = 2;
 inline constexpr int FRQ_MAX_WIDTH = 4096;
 inline constexpr int FRQ_MAX_HEIGHT = 8192;
 
-struct fftelement {
-    float re;
-    float im;
-};
+// Two 32-bit floats, the real part first: the element of both programs' transforms.
+using fftelement = lumira::fft::element;
 
 class fftdata2D {
 public:

@@ -1,10 +1,11 @@
 // Space-domain data from an 8-bit grey picture: the picture's bytes as real parts
-// in the top-left corner, zeros everywhere else.
+// in the top-left corner, zeros everywhere else. Rows are filled on all cores.
 #include <new>
 
 #include "fftdata2D.h"
 #include "lumira/report.h"
 #include "picture.h"
+#include "row_batches.h"
 
 std::unique_ptr<fftdata2D> fromimage(const picture8& image)
 {
@@ -20,14 +21,16 @@ std::unique_ptr<fftdata2D> fromimage(const picture8& image)
     data->domain = SPACE_DOMAIN;
 
     lumira::report_status("[Arial,12,100] Building FFT data for image ...");
-    for (int y = 0; y < h; ++y) {
-        if (y < image.height) {
+    fftelement* const* rows = data->rows;
+    frequency::rows_in_batches(
+        h, w,
+        [&](int y) {
+            if (y >= image.height) return;
             const uint8_t* pixels = image.rows[y];
-            fftelement* row = data->rows[y];
+            fftelement* row = rows[y];
             for (int x = 0; x < image.width; ++x) row[x].re = pixels[x];
-        }
-        lumira::report_progress((y + 1) * 100 / h);
-    }
+        },
+        [&](int y) { lumira::report_progress((y + 1) * 100 / h); });
     lumira::report_status("");
     return data;
 }

@@ -8,6 +8,7 @@
 
 #include "fftdata2D.h"
 #include "lumira/report.h"
+#include "row_batches.h"
 
 namespace {
 
@@ -18,18 +19,21 @@ void scale(fftelement& e, float factor)
 }
 
 // The frame of every region filter: scales what `inside` selects (or, outside
-// mode, what it does not) row by row, with progress after each row.
+// mode, what it does not) row by row, with progress after each row. Each element's
+// fate depends on its position alone, so rows run on all cores.
 template <typename Inside>
 void filter_region(fftdata2D& data, const char* status, float factor, int16_t flags, Inside inside)
 {
     const bool outside = (flags & FILTER_OUTSIDE) != 0;
     lumira::report_status(status);
-    for (int y = 0; y < data.height; ++y) {
-        fftelement* row = data.rows[y];
-        for (int x = 0; x < data.width; ++x)
-            if (inside(x, y) != outside) scale(row[x], factor);
-        lumira::report_progress((y + 1) * 100 / data.height);
-    }
+    frequency::rows_in_batches(
+        data.height, data.width,
+        [&](int y) {
+            fftelement* row = data.rows[y];
+            for (int x = 0; x < data.width; ++x)
+                if (inside(x, y) != outside) scale(row[x], factor);
+        },
+        [&](int y) { lumira::report_progress((y + 1) * 100 / data.height); });
     lumira::report_status("");
 }
 

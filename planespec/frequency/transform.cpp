@@ -3,11 +3,14 @@
 // `flip` maps element (x, y) to the mirror of its quadrant with its two parts
 // exchanged. Mirroring a half-row and exchanging the parts of its elements is the
 // same as reversing the half-row read as a run of floats, which is how it is done.
+// The transform does the same work inside its passes, while each row or strip is
+// in cache, and reports what `flip` reports where the flip comes.
 #include <algorithm>
 #include <utility>
 
 #include "fft_passes.h"
 #include "lumira/report.h"
+#include "row_batches.h"
 
 namespace {
 
@@ -33,31 +36,47 @@ void fftdata2D::flip()
     if (!rows) return;
     lumira::report_status("[Arial,12,100] Flipping FFT data ...");
     const int hh = height / 2;
-    for (int i = 0; i < hh; ++i) {
-        const int j = hh - 1 - i;
-        // Rows i and j of the top half trade places, each half-row reversed; likewise
-        // hh + i and hh + j of the bottom half. A pair is handled from its upper row.
-        if (i <= j) {
-            reverse_halves_into(floats(rows[i]), floats(rows[j]), width);
-            reverse_halves_into(floats(rows[hh + i]), floats(rows[hh + j]), width);
-        }
-        lumira::report_progress((i + 1) * 100 / hh);
-    }
+    // Pairs of rows are independent of each other: they are done on all cores.
+    frequency::rows_in_batches(
+        hh, 4 * width,
+        [&](int i) {
+            const int j = hh - 1 - i;
+            // Rows i and j of the top half trade places, each half-row reversed; likewise
+            // hh + i and hh + j of the bottom half. A pair is handled from its upper row.
+            if (i <= j) {
+                reverse_halves_into(floats(rows[i]), floats(rows[j]), width);
+                reverse_halves_into(floats(rows[hh + i]), floats(rows[hh + j]), width);
+            }
+        },
+        [&](int i) { lumira::report_progress((i + 1) * 100 / hh); });
     lumira::report_status("");
 }
+
+namespace {
+
+// What `flip` reports, for the transform, which does the flip's work inside its passes.
+void report_flip(int height)
+{
+    lumira::report_status("[Arial,12,100] Flipping FFT data ...");
+    const int hh = height / 2;
+    for (int i = 0; i < hh; ++i) lumira::report_progress((i + 1) * 100 / hh);
+    lumira::report_status("");
+}
+
+}  // namespace
 
 void fftdata2D::transform()
 {
     if (!rows || (domain != SPACE_DOMAIN && domain != FOURIER_DOMAIN)) return;
     const int sign = domain;
     if (sign == FOURIER_DOMAIN) {
-        flip();
+        report_flip(height);
         lumira::report_status("[Arial,12,100] Transforming image into space domain ...");
     } else {
         lumira::report_status("[Arial,12,100] Transforming image into Fourier domain ...");
     }
-    frequency::fft_passes_fast(rows, width, height, sign);
+    frequency::fft_passes_centred(rows, width, height, sign);
     lumira::report_status("");
-    if (sign == SPACE_DOMAIN) flip();
+    if (sign == SPACE_DOMAIN) report_flip(height);
     domain = static_cast<int16_t>(-sign);
 }

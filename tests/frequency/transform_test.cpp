@@ -1,12 +1,15 @@
 // Building data from a picture, the centred arrangement, and the 2-D transform:
 // worked examples, a naive DFT on random data, and the fast passes held to the
 // straightforward one bit for bit.
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <complex>
 
 #include <gtest/gtest.h>
 
 #include "fft_passes.h"
+#include "lumira/parallel.h"
 #include "frequency_fixtures.h"
 #include "recording_reporter.h"
 
@@ -221,28 +224,101 @@ TEST(Transform, WithoutRowsDoesNothing)
 }
 
 // The fast passes must be the straightforward algorithm bit for bit, in both
-// directions, with and without the vector kernels, at sizes that exercise the
-// shortest lines, W != H both ways, strips narrower than a vector, an odd and an
-// even number of stages, and columns long enough to leave stages after the
-// cache-sized blocks.
+// directions, with every kernel family the processor has, on one thread and on all, at
+// sizes that exercise the shortest lines, W != H both ways, strips narrower than a
+// vector, an odd and an even number of stages, columns long enough to leave stages
+// after the cache-sized blocks, and enough rows and strips to split.
+const std::pair<int, int> fast_path_sizes[] = {{2, 2},    {2, 8},    {8, 2},     {4, 4},    {16, 16},
+                                               {64, 32},  {32, 128}, {256, 256}, {512, 64}, {8, 512},
+                                               {16, 1024}, {4096, 4}, {2, 8192},  {1024, 256}};
+
+// Runs `check` with every kernel family the processor has, on one thread and on all.
+void on_every_kernel_and_thread_count(const std::function<void(const std::string& how)>& check)
+{
+    for (int threads : {1, 0})
+        for (lumira::fft::kernels family : lumira::fft::all_kernels) {
+            if (!lumira::fft::kernels_available(family)) continue;
+            const lumira::fft::kernels previous = lumira::fft::use_kernels(family);
+            const int previous_limit = lumira::limit_threads(threads);
+            check(std::string(lumira::fft::kernel_name(family)) + " on " + std::to_string(lumira::thread_count()) +
+                  " threads");
+            lumira::limit_threads(previous_limit);
+            lumira::fft::use_kernels(previous);
+        }
+}
+
 TEST(Transform, FastPassesAreBitIdenticalToTheReference)
 {
-    const std::pair<int, int> sizes[] = {{2, 2}, {2, 8}, {8, 2}, {4, 4}, {16, 16}, {64, 32}, {32, 128},
-                                         {256, 256}, {512, 64}, {8, 512}, {16, 1024}, {4096, 4}, {2, 8192}};
-    const bool vectors = frequency::vector_kernels_available();
-    for (bool use_vectors : {true, false}) {
-        if (use_vectors && !vectors) continue;
-        const bool previous = frequency::use_vector_kernels(use_vectors);
-        for (auto [w, h] : sizes)
+    on_every_kernel_and_thread_count([](const std::string& how) {
+        for (auto [w, h] : fast_path_sizes)
             for (int sign : {1, -1}) {
                 auto fast = makedata(w, h);
                 fillrandom(*fast, static_cast<unsigned>(w * 31 + h + sign));
                 auto reference = fast->clone();
                 frequency::fft_passes_fast(fast->rows, w, h, sign);
                 frequency::fft_passes_reference(reference->rows, w, h, sign);
-                EXPECT_TRUE(samebits(*fast, *reference))
-                    << w << " x " << h << " sign " << sign << (use_vectors ? " vector" : " scalar");
+                EXPECT_TRUE(samebits(*fast, *reference)) << w << " x " << h << " sign " << sign << " " << how;
             }
-        frequency::use_vector_kernels(previous);
+    });
+}
+
+// Infinities and NaNs (an FRQ file may hold them) spread over the whole array; the
+// vector kernels must spread the same bits, NaN signs and payloads included. One
+// kind of NaN at a time: where two different NaNs meet, which one a sum keeps is
+// the compiler's choice of operand order, even in the reference.
+TEST(Transform, FastPassesSpreadInfinitiesAndNaNsBitForBit)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> cases[] = {
+        {inf, -inf},                          // inf - inf makes the processor's default NaN
+        {std::bit_cast<float>(0x7fc01234u)},  // a quiet NaN with a payload
+        {-std::numeric_limits<float>::quiet_NaN()},
+        {1e38f, -1e38f, 3e38f},               // sums that overflow
+        {-0.0f, -0.0f, -0.0f},
+    };
+    for (lumira::fft::kernels family : lumira::fft::all_kernels) {
+        if (!lumira::fft::kernels_available(family)) continue;
+        const lumira::fft::kernels previous = lumira::fft::use_kernels(family);
+        for (auto [w, h] : {std::pair{64, 32}, std::pair{8, 256}})
+            for (const std::vector<float>& values : cases)
+                for (int sign : {1, -1}) {
+                    auto fast = makedata(w, h);
+                    fillrandom(*fast, static_cast<unsigned>(values.size() * 100 + w));
+                    for (std::size_t k = 0; k < values.size(); ++k) {
+                        fftelement& e = fast->rows[(k * 37 + 5) % h][(k * 11 + 3) % w];
+                        (k % 2 ? e.im : e.re) = values[k];
+                    }
+                    auto reference = fast->clone();
+                    frequency::fft_passes_fast(fast->rows, w, h, sign);
+                    frequency::fft_passes_reference(reference->rows, w, h, sign);
+                    EXPECT_TRUE(samebits(*fast, *reference))
+                        << w << " x " << h << " with " << values[0] << " sign " << sign << " "
+                        << lumira::fft::kernel_name(family);
+                }
+        lumira::fft::use_kernels(previous);
     }
+}
+
+// The transform folds the flip into its passes: it must equal the flip and the
+// straightforward passes in their order, bit for bit, reports included.
+TEST(Transform, IsTheFlipAndTheReferencePassesBitForBit)
+{
+    on_every_kernel_and_thread_count([](const std::string& how) {
+        for (auto [w, h] : fast_path_sizes)
+            for (int16_t domain : {SPACE_DOMAIN, FOURIER_DOMAIN}) {
+                auto data = makedata(w, h, domain);
+                fillrandom(*data, static_cast<unsigned>(w * 7 + h + domain));
+                auto expected = data->clone();
+                recording_reporter reports;
+                if (domain == FOURIER_DOMAIN) expected->flip();
+                frequency::fft_passes_reference(expected->rows, w, h, domain);
+                if (domain == SPACE_DOMAIN) expected->flip();
+                const std::vector<int> flip_progress = reports.progresses;
+                reports.progresses.clear();
+                data->transform();
+                EXPECT_TRUE(samebits(*data, *expected)) << w << " x " << h << " from domain " << domain << " " << how;
+                EXPECT_EQ(data->domain, -domain);
+                EXPECT_EQ(reports.progresses, flip_progress);
+            }
+    });
 }

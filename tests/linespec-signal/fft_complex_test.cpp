@@ -2,13 +2,16 @@
 // with the same positive exponent.
 #include "linespec/fft_complex.h"
 #include "linespec/amplitude_phase.h"
+#include "lumira/fft_line.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace linespec {
@@ -130,6 +133,71 @@ TEST(fft_complex, refuses_a_length_that_is_no_power_of_two_or_exceeds_the_series
     for (int k = 0; k < 6; ++k) {
         EXPECT_EQ(series.real(k), values[k].real());
         EXPECT_EQ(series.imag(k), values[k].imag());
+    }
+}
+
+// The transform as first written, on the block's 2n floats counted from 1: its own
+// bit-reversal walk and one twiddle recurrence per stage.
+void float_counted_fft(std::vector<float>& block, int n, int direction)
+{
+    auto at = [&](long index) -> float& { return block[index - 1]; };
+    const long floats = 2L * n;
+    long j = 1;
+    for (long i = 1; i < floats; i += 2) {
+        if (j > i) {
+            std::swap(at(j), at(i));
+            std::swap(at(j + 1), at(i + 1));
+        }
+        long m = n;
+        while (m >= 2 && j > m) {
+            j -= m;
+            m >>= 1;
+        }
+        j += m;
+    }
+    for (long mmax = 2; floats > mmax; mmax *= 2) {
+        const double theta = 6.28318530717959 / static_cast<double>(direction * mmax);
+        const double s = std::sin(theta / 2);
+        const double wpr = -2.0 * s * s;
+        const double wpi = std::sin(theta);
+        double wr = 1.0, wi = 0.0;
+        for (long m = 1; m < mmax; m += 2) {
+            for (long i = m; i <= floats; i += 2 * mmax) {
+                const long k = i + mmax;
+                const float tr = static_cast<float>(wr * at(k) - wi * at(k + 1));
+                const float ti = static_cast<float>(wr * at(k + 1) + wi * at(k));
+                at(k) = at(i) - tr;
+                at(k + 1) = at(i + 1) - ti;
+                at(i) = at(i) + tr;
+                at(i + 1) = at(i + 1) + ti;
+            }
+            const double w = wr;
+            wr = w * wpr - wi * wpi + wr;
+            wi = wi * wpr + w * wpi + wi;
+        }
+    }
+}
+
+// The shared line kernel must give this program's transform bit for bit, at every
+// length a series can hold (its block takes at most 8191 elements), in both
+// directions, with every kernel family the processor has.
+TEST(fft_complex, bit_identical_to_the_float_counted_algorithm)
+{
+    for (lumira::fft::kernels family : lumira::fft::all_kernels) {
+        if (!lumira::fft::kernels_available(family)) continue;
+        const lumira::fft::kernels previous = lumira::fft::use_kernels(family);
+        for (int n = 2; n <= 4096; n *= 2)
+            for (int direction : {+1, -1}) {
+                auto values = random_values(n, 31u * n + direction + 2);
+                sample_array series = series_of(values);
+                ASSERT_EQ(series.count, n);
+                std::vector<float> expected(series.items, series.items + 2 * n);
+                fft_complex(series, n, direction);
+                float_counted_fft(expected, n, direction);
+                EXPECT_EQ(std::memcmp(series.items, expected.data(), expected.size() * sizeof(float)), 0)
+                    << "n = " << n << " direction " << direction << " " << lumira::fft::kernel_name(family);
+            }
+        lumira::fft::use_kernels(previous);
     }
 }
 

@@ -10,14 +10,14 @@
 // (0, 1), (2, 3), stage 2m as (0, 2), (1, 3). Each butterfly sees the same inputs
 // and twiddle as when the stages run one after the other, so nothing changes but
 // the number of trips through memory.
-#include "butterfly.h"
+#include "fft_kernels.h"
 
-#if LUMIRA_FREQUENCY_AVX
+#if LUMIRA_FFT_AVX
 #include <immintrin.h>
 
 #define LUMIRA_AVX __attribute__((target("avx")))
 
-namespace frequency {
+namespace lumira::fft {
 namespace {
 
 struct twiddle2 {
@@ -41,11 +41,11 @@ LUMIRA_AVX inline void bfly(__m128& a, __m128& b, const twiddle2& w)
     a = _mm_add_ps(a, t);
 }
 
-LUMIRA_AVX inline __m128 load2(const fftelement* e) { return _mm_loadu_ps(reinterpret_cast<const float*>(e)); }
-LUMIRA_AVX inline void store2(fftelement* e, __m128 v) { _mm_storeu_ps(reinterpret_cast<float*>(e), v); }
+LUMIRA_AVX inline __m128 load2(const element* e) { return _mm_loadu_ps(reinterpret_cast<const float*>(e)); }
+LUMIRA_AVX inline void store2(element* e, __m128 v) { _mm_storeu_ps(reinterpret_cast<float*>(e), v); }
 
 // Stages m and 2m on two elements of four lines.
-LUMIRA_AVX inline void radix4(fftelement* e0, fftelement* e1, fftelement* e2, fftelement* e3, const twiddle2& w1,
+LUMIRA_AVX inline void radix4(element* e0, element* e1, element* e2, element* e3, const twiddle2& w1,
                               const twiddle2& w2a, const twiddle2& w2b)
 {
     __m128 a0 = load2(e0), a1 = load2(e1), a2 = load2(e2), a3 = load2(e3);
@@ -59,8 +59,10 @@ LUMIRA_AVX inline void radix4(fftelement* e0, fftelement* e1, fftelement* e2, ff
     store2(e3, a3);
 }
 
+}  // namespace
+
 // Half-spans 1 and 2 of a row, four neighbouring elements at a time.
-LUMIRA_AVX void row_first_stages(fftelement* e, int n, const double* twiddles)
+LUMIRA_AVX void row_first_stages_avx(element* e, int n, const double* twiddles)
 {
     const twiddle2 w1 = fixed(twiddles[0], twiddles[1]);
     const twiddle2 w2 = varying(twiddles + 2);
@@ -77,9 +79,7 @@ LUMIRA_AVX void row_first_stages(fftelement* e, int n, const double* twiddles)
     }
 }
 
-}  // namespace
-
-LUMIRA_AVX void butterflies_avx(fftelement* a, fftelement* b, int count, const double* tw)
+LUMIRA_AVX void butterflies_avx(element* a, element* b, int count, const double* tw)
 {
     int i = 0;
     for (; i + 2 <= count; i += 2) {
@@ -91,7 +91,7 @@ LUMIRA_AVX void butterflies_avx(fftelement* a, fftelement* b, int count, const d
     for (; i < count; ++i) butterfly(a[i], b[i], tw[2 * i], tw[2 * i + 1]);
 }
 
-LUMIRA_AVX void butterflies_avx(fftelement* a, fftelement* b, int count, double wr, double wi)
+LUMIRA_AVX void butterflies_avx(element* a, element* b, int count, double wr, double wi)
 {
     const twiddle2 w = fixed(wr, wi);
     int i = 0;
@@ -104,20 +104,20 @@ LUMIRA_AVX void butterflies_avx(fftelement* a, fftelement* b, int count, double 
     for (; i < count; ++i) butterfly(a[i], b[i], wr, wi);
 }
 
-LUMIRA_AVX void row_stages_avx(fftelement* e, int n, const double* twiddles)
+LUMIRA_AVX void row_stages_avx(element* e, int n, const double* twiddles)
 {
     if (n < 4) {
         for (int a = 0; a < n; a += 2) butterfly(e[a], e[a + 1], twiddles[0], twiddles[1]);
         return;
     }
-    row_first_stages(e, n, twiddles);
+    row_first_stages_avx(e, n, twiddles);
     int m = 4;
     for (; 2 * m < n; m *= 4) {
         const double* twm = twiddles + 2 * (m - 1);
         const double* tw2m = twiddles + 2 * (2 * m - 1);
         for (int base = 0; base < n; base += 4 * m)
             for (int j = 0; j < m; j += 2) {
-                fftelement* e0 = e + base + j;
+                element* e0 = e + base + j;
                 radix4(e0, e0 + m, e0 + 2 * m, e0 + 3 * m, varying(twm + 2 * j), varying(tw2m + 2 * j),
                        varying(tw2m + 2 * (j + m)));
             }
@@ -128,17 +128,17 @@ LUMIRA_AVX void row_stages_avx(fftelement* e, int n, const double* twiddles)
 namespace {
 
 // Half-spans m and 2m over rows begin .. end - 1 of a strip.
-LUMIRA_AVX void column_two_stages(fftelement** rows, int x0, int columns, int begin, int end, int m,
+LUMIRA_AVX void column_two_stages(element** rows, int x0, int columns, int begin, int end, int m,
                                   const double* twiddles)
 {
     const double* twm = twiddles + 2 * (m - 1);
     const double* tw2m = twiddles + 2 * (2 * m - 1);
     for (int base = begin; base < end; base += 4 * m)
         for (int j = 0; j < m; ++j) {
-            fftelement* e0 = rows[base + j] + x0;
-            fftelement* e1 = rows[base + j + m] + x0;
-            fftelement* e2 = rows[base + j + 2 * m] + x0;
-            fftelement* e3 = rows[base + j + 3 * m] + x0;
+            element* e0 = rows[base + j] + x0;
+            element* e1 = rows[base + j + m] + x0;
+            element* e2 = rows[base + j + 2 * m] + x0;
+            element* e3 = rows[base + j + 3 * m] + x0;
             const twiddle2 w1 = fixed(twm[2 * j], twm[2 * j + 1]);
             const twiddle2 w2a = fixed(tw2m[2 * j], tw2m[2 * j + 1]);
             const twiddle2 w2b = fixed(tw2m[2 * (j + m)], tw2m[2 * (j + m) + 1]);
@@ -155,7 +155,7 @@ LUMIRA_AVX void column_two_stages(fftelement** rows, int x0, int columns, int be
 
 // Half-spans from m while the stage and the next fit in blocks of `span` rows,
 // block by block; returns the first half-span not done.
-LUMIRA_AVX int column_stages_in_blocks(fftelement** rows, int x0, int columns, int n, int span, int m,
+LUMIRA_AVX int column_stages_in_blocks(element** rows, int x0, int columns, int n, int span, int m,
                                        const double* twiddles)
 {
     int next = m;
@@ -171,7 +171,7 @@ constexpr int block_rows = 256;
 
 }  // namespace
 
-LUMIRA_AVX void column_stages_avx(fftelement** rows, int x0, int columns, int n, const double* twiddles)
+LUMIRA_AVX void column_stages_avx(element** rows, int x0, int columns, int n, const double* twiddles)
 {
     // The first stages pair rows within small blocks: finish them block by block
     // before the later stages sweep the whole strip.
@@ -183,5 +183,5 @@ LUMIRA_AVX void column_stages_avx(fftelement** rows, int x0, int columns, int n,
     }
 }
 
-}  // namespace frequency
+}  // namespace lumira::fft
 #endif
