@@ -6,10 +6,10 @@
 #include "image_synthesis.h"
 
 #include "lumira/expression_program.h"
+#include "lumira/parallel.h"
 
 #include <atomic>
 #include <condition_variable>
-#include <cstdlib>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -140,16 +140,7 @@ private:
 
 }  // namespace
 
-unsigned synthesis_threads()
-{
-    if (const char* text = std::getenv("LUMIRA_THREADS")) {
-        char* end = nullptr;
-        const long n = std::strtol(text, &end, 10);
-        if (end != text && *end == '\0' && n > 0) return n > 1024 ? 1024u : static_cast<unsigned>(n);
-    }
-    const unsigned hardware = std::thread::hardware_concurrency();
-    return hardware == 0 ? 1u : hardware;
-}
+unsigned synthesis_threads() { return static_cast<unsigned>(lumira::thread_count()); }
 
 void synthesise_image(lumira::expression_state& state, const char* equation, picture8& image, synthesis_axis ux,
                       synthesis_axis uy, unsigned threads, const std::function<void(int rows_done)>& row_done)

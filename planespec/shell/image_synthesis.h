@@ -17,8 +17,8 @@ struct synthesis_axis {
     double step;
 };
 
-// How many threads a build may use: LUMIRA_THREADS when it is a positive number,
-// else the machine's hardware threads.
+// How many threads a build may use: as many as the worker pool has (the machine's
+// hardware threads, or LUMIRA_THREADS).
 unsigned synthesis_threads();
 
 // Fills every row of `image` (8 bits, created) from `equation`. Pixel (j, i) is

@@ -4,6 +4,7 @@
 #include "image_synthesis.h"
 
 #include "lumira/expression.h"
+#include "lumira/parallel.h"
 
 #include <gtest/gtest.h>
 
@@ -142,17 +143,9 @@ TEST(image_synthesis, errors_told_to_a_listener_arrive_in_pixel_order)
     EXPECT_EQ(got.errors, expected.errors);
 }
 
-TEST(image_synthesis, thread_count_follows_the_environment)
+TEST(image_synthesis, uses_as_many_threads_as_the_worker_pool)
 {
-    const char* kept = std::getenv("LUMIRA_THREADS");
-    const std::string saved = kept ? kept : "";
-    setenv("LUMIRA_THREADS", "3", 1);
-    EXPECT_EQ(synthesis_threads(), 3u);
-    for (const char* refused : {"0", "-2", "many", ""}) {
-        setenv("LUMIRA_THREADS", refused, 1);
-        EXPECT_GE(synthesis_threads(), 1u) << refused;
-    }
-    if (kept) setenv("LUMIRA_THREADS", saved.c_str(), 1); else unsetenv("LUMIRA_THREADS");
+    EXPECT_EQ(synthesis_threads(), static_cast<unsigned>(lumira::thread_count()));
 }
 
 }  // namespace
