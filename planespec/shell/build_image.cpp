@@ -102,14 +102,12 @@ void reset_build_image_memory() { kept = build_memory{}; }
 
 BOOL CALLBACK BuildImageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
-    if (repaint_fields_if_asked(dialog, message)) return FALSE;
     switch (message) {
     case WM_PAINT:
         paint_dialog_background(dialog);
         break;
     case WM_INITDIALOG:
         fill_fields(dialog);
-        request_field_repaint(dialog);
         break;
     case WM_COMMAND:
         if (wParam == IDOK) build(dialog);

@@ -133,11 +133,9 @@ void apply_value(HWND dialog)
 
 BOOL CALLBACK FanFilterDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (repaint_fields_if_asked(dialog, message)) return FALSE;
     switch (message) {
     case WM_INITDIALOG:
         open_fan(dialog);
-        request_field_repaint(dialog);
         break;
     case WM_PAINT: paint_dialog_background(dialog); break;
     case WM_COMMAND:
@@ -153,11 +151,9 @@ BOOL CALLBACK FanFilterDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 
 BOOL CALLBACK ValueFilterDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
-    if (repaint_fields_if_asked(dialog, message)) return FALSE;
     switch (message) {
     case WM_INITDIALOG:
         open_value(dialog);
-        request_field_repaint(dialog);
         break;
     case WM_PAINT: paint_dialog_background(dialog); break;
     case WM_COMMAND:

@@ -126,12 +126,6 @@ void reset_build_image_memory();
 
 // Fills a dialog's update area with `dialogbrush` (every dialog's WM_PAINT).
 void paint_dialog_background(HWND dialog);
-// A field that takes the focus paints at once, before the group box or panel
-// around it paints over it; the dialogs therefore have their fields drawn
-// again once they have opened (posted from WM_INITDIALOG, handled in the
-// procedure: true when `message` was that request).
-void request_field_repaint(HWND dialog);
-bool repaint_fields_if_asked(HWND dialog, UINT message);
 // Shows the hourglass before a long operation.
 void show_wait_cursor();
 

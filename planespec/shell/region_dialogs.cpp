@@ -157,11 +157,9 @@ void apply(region_kind kind, HWND dialog)
 
 BOOL region_dialog(region_kind kind, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (repaint_fields_if_asked(dialog, message)) return FALSE;
     switch (message) {
     case WM_INITDIALOG:
         open_dialog(kind, dialog);
-        request_field_repaint(dialog);
         break;
     case WM_PAINT:
         paint_dialog_background(dialog);

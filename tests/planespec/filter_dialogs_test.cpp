@@ -1,7 +1,10 @@
 // The filter dialogs: the checks of OK with their messages, the remembered
 // values, the spin arrows, the live band while typing, the fan's angle spins
 // and the value filter.
+#include <functional>
 #include <string>
+#include <strings.h>
+#include <vector>
 
 #include "planespec.h"
 #include "program_fixture.h"
@@ -100,18 +103,43 @@ TEST_F(FilterDialogs, RectangleChecksEachFieldInTurnAndRemembersWhatPassed)
     press_button(circle, IDCANCEL);
 }
 
+// Each dialog as it first appears: no edit field lies under the face of the group
+// box or panel around it, and each shows its text in the field's own colours.
 TEST_F(FilterDialogs, EveryFieldIsDrawnOverItsGroupBox)
 {
-    HWND box = select('C', "Circular Filter", POINT{68, 63});
-    ASSERT_NE(box, 0);
-    for (int id : {planespec::ID_FIELD_X, planespec::ID_FIELD_Y, planespec::ID_FIELD_SX, planespec::ID_FACTOR}) {
-        const RECT r = driver->window_rect(item(box, id));
-        int face = 0, all = 0;
-        for (int y = r.top + 2; y < r.bottom - 2; ++y)
-            for (int x = r.left + 2; x < r.right - 2; ++x, ++all) face += driver->pixel(x, y) == 0xC0C0C0u;
-        EXPECT_LT(face, all / 2) << "field " << id << " is covered by the face of the box around it";
+    const struct {
+        const char* caption;
+        std::function<HWND()> open;
+    } dialogs[] = {
+        {"Retangular Filter", [&] { return select('R', "Retangular Filter", POINT{73, 68}); }},
+        {"Circular Filter", [&] { return select('C', "Circular Filter", POINT{68, 63}); }},
+        {"Fan Filter", [&] { return select('F', "Fan Filter", POINT{63, 20}); }},
+        {"Value Filter", [&] { ctrl('V'); return dialog("Value Filter"); }},
+        {"Build Image", [&] { ctrl('B'); return dialog("Build Image"); }},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.caption);
+        HWND box = d.open();
+        ASSERT_NE(box, 0);
+        std::vector<HWND> fields;
+        driver->call([&] {
+            for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+                char name[16] = {};
+                GetClassName(child, name, sizeof name);
+                if (strcasecmp(name, "edit") == 0) fields.push_back(child);
+            }
+        });
+        ASSERT_FALSE(fields.empty());
+        for (HWND field : fields) {
+            const RECT r = driver->window_rect(field);
+            int face = 0, all = 0;
+            for (int y = r.top + 2; y < r.bottom - 2; ++y)
+                for (int x = r.left + 2; x < r.right - 2; ++x, ++all) face += driver->pixel(x, y) == 0xC0C0C0u;
+            EXPECT_LT(face, all / 2) << "field " << GetDlgCtrlID(field) << " is covered by the face of the box around it";
+        }
+        press_button(box, IDCANCEL);
+        EXPECT_EQ(dialog(d.caption), 0);
     }
-    press_button(box, IDCANCEL);
 }
 
 TEST_F(FilterDialogs, SpinArrowsStopAtTheirLimits)
