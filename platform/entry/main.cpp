@@ -11,6 +11,7 @@
 #include <string>
 
 #include "backend/backend.h"
+#include "backend/program_icon.h"
 #include "gdi/surface.h"
 #include "kernel/modules.h"
 #include "platform/user.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv)
 
     const ResourceTable* table = LumiraModuleResources ? LumiraModuleResources() : nullptr;
     HINSTANCE instance = platform::kernel::register_program_module(table, nullptr);
+    // The task switcher shows the program's own icon.
+    if (IconImage icon = program_icon_image(table, 2); icon.width > 0) current()->set_icon(icon);
 
     if (const char* after = std::getenv("LUMIRA_EXIT_AFTER_MS")) {
         int ms = std::atoi(after);
