@@ -303,7 +303,12 @@ public:
         case HostAction::size: x11_begin_keyboard_move(window_, action == HostAction::size); break;
         case HostAction::drag:
             SDL_CaptureMouse(SDL_FALSE);
-            x11_begin_mouse_move(window_);
+            if (!x11_begin_mouse_move(window_)) break;
+            // The window manager now has the button and its release: the program's
+            // press ends here, and SDL, still counting the button as held, drops the
+            // next press (see translate).
+            left_press_lost_ = true;
+            queue_button_up();
             break;
         }
     }
@@ -339,6 +344,33 @@ public:
     }
 
 private:
+    // Whether the host window is maximised, each time it may have changed: SDL
+    // sends no event when the program itself asked for the change.
+    void report_host_state(std::vector<InputEvent>& out)
+    {
+        const bool maximised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+        if (maximised == reported_maximised_) return;
+        reported_maximised_ = maximised;
+        InputEvent e;
+        e.kind = InputEvent::Kind::host_state;
+        e.x = maximised ? 1 : 0;
+        out.push_back(e);
+    }
+
+    void queue_button_up()
+    {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        InputEvent up;
+        up.kind = InputEvent::Kind::button_up;
+        up.x = x / scale_;
+        up.y = y / scale_;
+        pending_.push_back(up);
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    }
+
     bool display_lost() const { return wait_failed_ || x11_connection_lost(); }
 
     // Waits up to `ms` (-1: no limit) for the display to have input. False when the
@@ -401,6 +433,16 @@ private:
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && left_press_lost_) {
+                left_press_lost_ = false;
+                if (e.type == SDL_MOUSEBUTTONUP) {  // its press was dropped: it comes first
+                    InputEvent press;
+                    press.kind = InputEvent::Kind::button_down;
+                    press.x = e.button.x / scale_;
+                    press.y = e.button.y / scale_;
+                    out.push_back(press);
+                }
+            }
             ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::button_down : InputEvent::Kind::button_up;
             ev.x = e.button.x / scale_;
             ev.y = e.button.y / scale_;
@@ -453,6 +495,7 @@ private:
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                report_host_state(out);
                 ev.kind = InputEvent::Kind::host_resized;
                 ev.x = e.window.data1 / scale_;
                 ev.y = e.window.data2 / scale_;
@@ -460,9 +503,7 @@ private:
             } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 present();
             } else if (e.window.event == SDL_WINDOWEVENT_MAXIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                ev.kind = InputEvent::Kind::host_state;
-                ev.x = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) ? 1 : 0;
-                out.push_back(ev);
+                report_host_state(out);
             }
             break;
         default: break;
@@ -478,6 +519,8 @@ private:
     int scale_ = 1;
     int display_ = 0;
     bool borderless_ = false;
+    bool left_press_lost_ = false;  // a caption drag went to the window manager
+    bool reported_maximised_ = false;
     uint32_t start_ = 0;
     std::map<uintptr_t, SDL_Cursor*> cursors_;
     std::vector<InputEvent> pending_;
