@@ -83,10 +83,14 @@ int main(int argc, char** argv)
         if (ms > 0) SetTimer(0, 0, static_cast<UINT>(ms), end_after_timeout);
     }
 
+    // Arguments with blanks (file names) are quoted so that they stay one.
     std::string command_line;
     for (int i = 1; i < argc; ++i) {
         if (i > 1) command_line += ' ';
+        const bool quote = std::strpbrk(argv[i], " \t") != nullptr;
+        if (quote) command_line += '"';
         command_line += argv[i];
+        if (quote) command_line += '"';
     }
     int result = WinMain(instance, 0, command_line.data(), SW_SHOWNORMAL);
     save_screenshot();
