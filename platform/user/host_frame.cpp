@@ -100,15 +100,13 @@ HostArea host_area_at(int x, int y)
     Window* w = top_level_at(x, y);
     // A disabled window (a modal dialog is up) and a tracking loop keep every press.
     if (!w || !frame_is_host_frame(*w) || (w->style & WS_DISABLED) || GetCapture()) return HostArea::normal;
+    // A maximised host is not sized; a frame without a sizing border has no edges to offer.
+    if ((w->style & WS_MAXIMIZE) || !(w->style & WS_THICKFRAME)) return HostArea::normal;
     // The default hit test straight from the frame's geometry: the window
-    // manager asks from inside the event wait, where no message is sent.
+    // manager asks from inside the event wait, where no message is sent. The
+    // caption's press stays the program's (see drag_when_moved).
     const nc::Geometry g = nc::geometry_of(w->handle);
-    const LRESULT hit = nc::hit_test(g.layout, g.look, x - g.origin.x, y - g.origin.y);
-    if (w->style & WS_MAXIMIZE) return HostArea::normal;  // a maximised host is not dragged or sized
-    // The caption's press stays the program's (see drag_when_moved); the host
-    // answers only for the frame's edges and corners.
-    if (hit == HTCAPTION || !(w->style & WS_THICKFRAME)) return HostArea::normal;
-    return area_for_hit(hit);
+    return area_for_hit(nc::hit_test(g.layout, g.look, x - g.origin.x, y - g.origin.y));
 }
 
 bool host_system_command(const Window& w, WPARAM command, LPARAM position)
@@ -127,7 +125,8 @@ bool host_system_command(const Window& w, WPARAM command, LPARAM position)
     case SC_SIZE:
         if (w.style & WS_MAXIMIZE) return false;
         if ((command & 0xFFF0) == SC_MOVE && (command & 0x000F) == HTCAPTION) {
-            drag_when_moved(w.handle, POINT{static_cast<int16_t>(LOWORD(position)), static_cast<int16_t>(HIWORD(position))});
+            const POINT start{static_cast<int16_t>(LOWORD(position)), static_cast<int16_t>(HIWORD(position))};
+            drag_when_moved(w.handle, start);
             return true;
         }
         if (from_mouse) return false;  // an edge's press was the window manager's already
