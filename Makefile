@@ -1,7 +1,8 @@
 # Front door for the usual tasks; every target installs missing Debian packages first.
-.PHONY: deps build run linespec test test-asan fuzz bench clean
+.PHONY: deps build run linespec test test-asan fuzz bench install uninstall clean
 
 FUZZ_SECONDS ?= 30
+PREFIX ?= $(HOME)/.local
 
 deps:
 	@scripts/install-deps
@@ -32,6 +33,13 @@ fuzz: deps
 
 bench: build
 	@scripts/run-benchmarks
+
+# The programs, their library, samples, desktop entries, icons and man pages.
+install: build
+	@scripts/install-lumira "$(PREFIX)" build/default
+
+uninstall:
+	@scripts/uninstall-lumira "$(PREFIX)" build/default
 
 clean:
 	rm -rf build

@@ -85,7 +85,7 @@ BOOL RegisterClasses()
     return TRUE;
 }
 
-int run_program(HINSTANCE instance, HINSTANCE previous, int show)
+int run_program(HINSTANCE instance, HINSTANCE previous, int show, const char* command_line)
 {
     reset_program_state();
     install_reporter();
@@ -113,6 +113,7 @@ int run_program(HINSTANCE instance, HINSTANCE previous, int show)
         } else {
             ShowWindow(program.framewindow, show);
             UpdateWindow(program.framewindow);
+            if (command_line) open_command_line_files(command_line);
             run_message_loop();
         }
     }
@@ -125,7 +126,7 @@ int run_program(HINSTANCE instance, HINSTANCE previous, int show)
 
 }  // namespace planespec
 
-int PASCAL WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show)
+int PASCAL WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show)
 {
-    return planespec::run_program(instance, previous, show);
+    return planespec::run_program(instance, previous, show, command_line);
 }

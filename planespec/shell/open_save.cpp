@@ -198,6 +198,23 @@ void open_image_command()
     OpenImageWindow(type, FileNamePart(path), nullptr, path);
 }
 
+void open_image_path(const char* path)
+{
+    const char* name = FileNamePart(path);
+    if (std::strlen(path) >= TEXT_BUFFER_SIZE) {  // longer than the open dialog takes
+        report_unreadable(name, imaging::read_failure::cannot_open);
+        return;
+    }
+    const char* dot = std::strrchr(name, '.');
+    const int16_t type = dot ? file_type_of_extension(dot + 1) : 0;
+    if (type == 0) {
+        report_unreadable(name, imaging::read_failure::unknown_type);
+        return;
+    }
+    show_wait_cursor();
+    OpenImageWindow(type, name, nullptr, path);
+}
+
 void save_image_command()
 {
     windowextra* record = program.activeimage ? record_of(program.activeimage) : nullptr;

@@ -81,7 +81,8 @@ extern selectionstate selection;
 void reset_program_state();
 
 // ---- program entry and frame (entry.cpp, frame_window.cpp) ----
-int run_program(HINSTANCE instance, HINSTANCE previous, int show);
+// `command_line` may name files to open once the frame is shown.
+int run_program(HINSTANCE instance, HINSTANCE previous, int show, const char* command_line = nullptr);
 BOOL RegisterClasses();
 LRESULT CALLBACK FrameWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void CheckZoomItem(int16_t zoom, UINT check);
@@ -112,6 +113,11 @@ const char* FileNamePart(const char* path);
 // `path`, when given, is the file the readers open (the title stays `name`).
 HWND OpenImageWindow(int16_t source, const char* name, std::unique_ptr<picture8> picture, const char* path = nullptr);
 void open_image_command();
+// Opens a file named outside the open dialog (the command line) as the Open
+// command opens the chosen one; its type comes from its extension.
+void open_image_path(const char* path);
+// Each file the command line names: blank-separated, or in double quotes.
+void open_command_line_files(const char* command_line);
 void save_image_command();
 void transform_command();
 

@@ -21,9 +21,17 @@ int parse_int(const char* text, int fallback, int low, int high)
     if (*end != '\0' || v < low || v > high) return fallback;
     return static_cast<int>(v);
 }
+
+HostAreaQuery& area_query()
+{
+    static HostAreaQuery q = nullptr;
+    return q;
+}
 }  // namespace
 
 Backend* current() { return slot().get(); }
+void set_host_area_query(HostAreaQuery query) { area_query() = query; }
+HostArea ask_host_area(int x, int y) { return area_query() ? area_query()(x, y) : HostArea::normal; }
 void install(std::unique_ptr<Backend> backend) { slot() = std::move(backend); }
 
 ScreenSettings settings_from_environment()

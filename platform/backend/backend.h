@@ -27,6 +27,7 @@ struct InputEvent {
         host_resized,  // x, y: the new screen size
         host_close,    // the user closed the host window
         host_end,      // the host is going away (a signal, a lost display): end the program
+        host_state,    // x: 1 when the host window is now maximised, 0 when not
         call,          // run `call` on the program's thread (test driver)
     };
     Kind kind = Kind::mouse_move;
@@ -43,6 +44,23 @@ struct CursorImage {
     enum Pixel : uint8_t { transparent, black, white, inverted };
     int width = 0, height = 0, hot_x = 0, hot_y = 0;
     std::vector<uint8_t> pixels;
+};
+
+// What a press on a point of the host window starts, when the program's main
+// window is the host window's only title bar and frame: the program's own
+// handling, or sizing the host window from that edge or corner.
+enum class HostArea { normal, top_left, top, top_right, right, bottom_right, bottom, bottom_left, left };
+
+// What the program's own caption buttons and system menu ask of the host window.
+// drag: the left button is held on the caption and the mouse has moved: the
+// window manager moves the host window from here until the button is released.
+// move, size: by keyboard, as the window manager's own window menu does.
+enum class HostAction { minimise, maximise, restore, move, size, drag };
+
+// A picture for the host window's icon: 0xAARRGGBB per pixel, top row first.
+struct IconImage {
+    int width = 0, height = 0;
+    std::vector<uint32_t> argb;
 };
 
 class Backend {
@@ -62,7 +80,18 @@ public:
     virtual void set_cursor_pos(int, int) {}
     // True once the program is being made to end: every message loop then sees WM_QUIT.
     virtual bool quitting() { return false; }
+    // True when the host window has no decorations of its own: a main window that
+    // fills it is its title bar and frame, and acts on it through act_on_host.
+    virtual bool host_frame_is_programs() const { return false; }
+    virtual void act_on_host(HostAction) {}
+    virtual void set_icon(const IconImage&) {}
 };
+
+// The window core answers what a point of the host window is (screen pixels);
+// the backend asks it when the window manager wants to know.
+using HostAreaQuery = HostArea (*)(int x, int y);
+void set_host_area_query(HostAreaQuery query);
+HostArea ask_host_area(int x, int y);  // normal while nobody answers
 
 // The backend of the process; null before one is started.
 Backend* current();

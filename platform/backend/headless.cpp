@@ -92,6 +92,30 @@ void HeadlessBackend::set_cursor(const CursorImage* cursor)
     if (cursor) cursor_ = *cursor;
 }
 
+void HeadlessBackend::act_on_host(HostAction action)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    host_actions_.push_back(action);
+}
+
+std::vector<HostAction> HeadlessBackend::host_actions()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return host_actions_;
+}
+
+void HeadlessBackend::set_icon(const IconImage& icon)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    icon_ = icon;
+}
+
+IconImage HeadlessBackend::icon()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return icon_;
+}
+
 void HeadlessBackend::set_title(const std::string& title)
 {
     std::lock_guard<std::mutex> lock(mutex_);

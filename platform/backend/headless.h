@@ -27,6 +27,9 @@ public:
     void set_title(const std::string& title) override;
     void resize_host(int width, int height) override;
     bool quitting() override { return stopped(); }
+    bool host_frame_is_programs() const override { return undecorated_; }
+    void act_on_host(HostAction action) override;
+    void set_icon(const IconImage& icon) override;
 
     // ---- the driver's side (any thread) ----
     void inject(InputEvent event);
@@ -46,6 +49,11 @@ public:
     // The colour (0x00RRGGBB) the host showed at (x, y) at the last present; 0
     // outside it or before the first.
     uint32_t shown_pixel(int x, int y);
+    // Tests of the program-drawn host frame: the host behaves as an undecorated
+    // window under a window manager, and keeps what was asked of it.
+    void pretend_undecorated_host(bool on) { undecorated_ = on; }
+    std::vector<HostAction> host_actions();
+    IconImage icon();
 
 private:
     bool driven_;
@@ -63,6 +71,9 @@ private:
     std::vector<uint32_t> shown_;  // rows of 0x00RRGGBB
     bool has_cursor_ = false;
     CursorImage cursor_;
+    bool undecorated_ = false;
+    std::vector<HostAction> host_actions_;
+    IconImage icon_;
 };
 
 }  // namespace platform::backend

@@ -113,13 +113,23 @@ public:
             error = SDL_GetError();
             return false;
         }
-        scale_ = std::getenv("LUMIRA_SCALE") ? s.scale : automatic_scale(s);
+        // The window opens on the display that holds the mouse.
+        display_ = mouse_display();
+        const DisplayArea usable = usable_area();
+        if (std::getenv("LUMIRA_SCALE")) {
+            scale_ = s.scale;
+        } else {
+            float dpi = 0;
+            if (SDL_GetDisplayDPI(display_, &dpi, nullptr, nullptr) != 0) dpi = 0;
+            scale_ = choose_scale(dpi, usable, s.width, s.height, 8);
+        }
         // Without a window manager nobody moves the window onto the display: it
         // is placed there here, and a default screen shrinks to fit.
-        if (!s.size_given) fit_screen_to(usable_area(), scale_, minimum_default_side, s.width, s.height);
+        if (!s.size_given) fit_screen_to(usable, scale_, minimum_default_side, s.width, s.height);
         const int width = s.width * scale_, height = s.height * scale_;
-        const HostPosition at = place_host_window(usable_area(), width, height);
-        window_ = SDL_CreateWindow("Lumira", at.x, at.y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        const HostPosition at = place_host_window(usable, width, height);
+        window_ = SDL_CreateWindow("Lumira", at.x, at.y, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         if (!window_) {
             error = SDL_GetError();
             return false;
@@ -130,6 +140,8 @@ public:
             error = SDL_GetError();
             return false;
         }
+        take_over_host_frame();
+        SDL_ShowWindow(window_);
         SDL_StartTextInput();  // characters come from the host's layout, dead keys and compose
         start_ = SDL_GetTicks();
         return true;
@@ -137,25 +149,60 @@ public:
 
     static constexpr int minimum_default_side = 320;
 
-    // The first display's area without panels and docks; empty when unknown.
-    static DisplayArea usable_area()
+    // The display under the mouse pointer; the first when that is unknown.
+    static int mouse_display()
+    {
+        std::vector<DisplayArea> bounds;
+        for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+            SDL_Rect r{};
+            if (SDL_GetDisplayBounds(i, &r) != 0) r = SDL_Rect{};
+            bounds.push_back(DisplayArea{r.x, r.y, r.w, r.h});
+        }
+        int x = 0, y = 0;
+        SDL_GetGlobalMouseState(&x, &y);
+        return display_holding(bounds, x, y);
+    }
+
+    // The chosen display's area without panels and docks; empty when unknown.
+    DisplayArea usable_area() const
     {
         SDL_Rect r{};
-        if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) return DisplayArea{};
+        if (SDL_GetDisplayUsableBounds(display_, &r) != 0 || r.w <= 0 || r.h <= 0) return DisplayArea{};
         return DisplayArea{r.x, r.y, r.w, r.h};
     }
 
-    // High-density displays get a whole-number magnification (96 dots per inch
-    // counts as 1) as long as the host window still fits on the display.
-    static int automatic_scale(const ScreenSettings& s)
+    // Under a window manager that moves windows for their programs the host
+    // window loses its own decorations: the program's caption is the only title
+    // bar. A press on the frame's edges is handed to the manager at once; the
+    // caption asks it to move the window once dragged (HostAction::drag).
+    // LUMIRA_HOST_FRAME=1 keeps the manager's decorations.
+    void take_over_host_frame()
     {
-        float dpi = 0;
-        if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0 || dpi <= 0) return 1;
-        int scale = std::max(1, static_cast<int>(dpi / 96.0f));
-        SDL_Rect bounds;
-        if (SDL_GetDisplayUsableBounds(0, &bounds) == 0)
-            while (scale > 1 && (s.width * scale > bounds.w || s.height * scale > bounds.h)) --scale;
-        return scale;
+        const char* keep = std::getenv("LUMIRA_HOST_FRAME");
+        if (keep && std::strcmp(keep, "1") == 0) return;
+        if (!x11_manager_moves_windows(window_)) return;
+        if (SDL_SetWindowHitTest(window_, &SdlBackend::hit_test, this) != 0) return;
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        borderless_ = true;
+    }
+
+    static SDL_HitTestResult hit_test(SDL_Window*, const SDL_Point* p, void* data)
+    {
+        auto* self = static_cast<SdlBackend*>(data);
+        const int x = p->x / self->scale_, y = p->y / self->scale_;
+        const HostArea area = ask_host_area(x, y);
+        switch (area) {
+        case HostArea::top_left: return SDL_HITTEST_RESIZE_TOPLEFT;
+        case HostArea::top: return SDL_HITTEST_RESIZE_TOP;
+        case HostArea::top_right: return SDL_HITTEST_RESIZE_TOPRIGHT;
+        case HostArea::right: return SDL_HITTEST_RESIZE_RIGHT;
+        case HostArea::bottom_right: return SDL_HITTEST_RESIZE_BOTTOMRIGHT;
+        case HostArea::bottom: return SDL_HITTEST_RESIZE_BOTTOM;
+        case HostArea::bottom_left: return SDL_HITTEST_RESIZE_BOTTOMLEFT;
+        case HostArea::left: return SDL_HITTEST_RESIZE_LEFT;
+        case HostArea::normal: break;
+        }
+        return SDL_HITTEST_NORMAL;
     }
 
     ~SdlBackend() override
@@ -243,6 +290,41 @@ public:
         if (!display_lost()) SDL_SetWindowTitle(window_, title.c_str());
     }
 
+    bool host_frame_is_programs() const override { return borderless_; }
+
+    void act_on_host(HostAction action) override
+    {
+        if (display_lost()) return;
+        switch (action) {
+        case HostAction::minimise: SDL_MinimizeWindow(window_); break;
+        case HostAction::maximise: SDL_MaximizeWindow(window_); break;
+        case HostAction::restore: SDL_RestoreWindow(window_); break;
+        case HostAction::move:
+        case HostAction::size: x11_begin_keyboard_move(window_, action == HostAction::size); break;
+        case HostAction::drag:
+            SDL_CaptureMouse(SDL_FALSE);
+            if (!x11_begin_mouse_move(window_)) break;
+            // The window manager now has the button and its release: the program's
+            // press ends here, and SDL, still counting the button as held, drops the
+            // next press (see translate).
+            left_press_lost_ = true;
+            queue_button_up();
+            break;
+        }
+    }
+
+    void set_icon(const IconImage& icon) override
+    {
+        if (display_lost() || icon.width <= 0 || icon.height <= 0) return;
+        if (icon.argb.size() != static_cast<size_t>(icon.width) * static_cast<size_t>(icon.height)) return;
+        std::vector<uint32_t> pixels = icon.argb;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32,
+                                                                  icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface) return;
+        SDL_SetWindowIcon(window_, surface);
+        SDL_FreeSurface(surface);
+    }
+
     void resize_host(int width, int height) override
     {
         if (display_lost()) return;
@@ -262,6 +344,33 @@ public:
     }
 
 private:
+    // Whether the host window is maximised, each time it may have changed: SDL
+    // sends no event when the program itself asked for the change.
+    void report_host_state(std::vector<InputEvent>& out)
+    {
+        const bool maximised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+        if (maximised == reported_maximised_) return;
+        reported_maximised_ = maximised;
+        InputEvent e;
+        e.kind = InputEvent::Kind::host_state;
+        e.x = maximised ? 1 : 0;
+        out.push_back(e);
+    }
+
+    void queue_button_up()
+    {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        InputEvent up;
+        up.kind = InputEvent::Kind::button_up;
+        up.x = x / scale_;
+        up.y = y / scale_;
+        pending_.push_back(up);
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    }
+
     bool display_lost() const { return wait_failed_ || x11_connection_lost(); }
 
     // Waits up to `ms` (-1: no limit) for the display to have input. False when the
@@ -324,6 +433,16 @@ private:
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && left_press_lost_) {
+                left_press_lost_ = false;
+                if (e.type == SDL_MOUSEBUTTONUP) {  // its press was dropped: it comes first
+                    InputEvent press;
+                    press.kind = InputEvent::Kind::button_down;
+                    press.x = e.button.x / scale_;
+                    press.y = e.button.y / scale_;
+                    out.push_back(press);
+                }
+            }
             ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::button_down : InputEvent::Kind::button_up;
             ev.x = e.button.x / scale_;
             ev.y = e.button.y / scale_;
@@ -376,12 +495,15 @@ private:
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                report_host_state(out);
                 ev.kind = InputEvent::Kind::host_resized;
                 ev.x = e.window.data1 / scale_;
                 ev.y = e.window.data2 / scale_;
                 if (ev.x >= 64 && ev.y >= 64) out.push_back(ev);
             } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 present();
+            } else if (e.window.event == SDL_WINDOWEVENT_MAXIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                report_host_state(out);
             }
             break;
         default: break;
@@ -395,6 +517,10 @@ private:
     SDL_Texture* texture_ = nullptr;
     int tex_w_ = 0, tex_h_ = 0;
     int scale_ = 1;
+    int display_ = 0;
+    bool borderless_ = false;
+    bool left_press_lost_ = false;  // a caption drag went to the window manager
+    bool reported_maximised_ = false;
     uint32_t start_ = 0;
     std::map<uintptr_t, SDL_Cursor*> cursors_;
     std::vector<InputEvent> pending_;

@@ -16,4 +16,16 @@ int watch_x11_connection(SDL_Window* window);
 // True once Xlib found the connection broken.
 bool x11_connection_lost();
 
+// True when a window manager runs that moves and sizes windows for their
+// programs (it announces _NET_WM_MOVERESIZE): a borderless host window can then
+// be dragged by its program's caption. False without one or off X11.
+bool x11_manager_moves_windows(SDL_Window* window);
+
+// Asks the window manager to move (or size) the window by keyboard, as its own
+// window menu does; false when it cannot be asked.
+bool x11_begin_keyboard_move(SDL_Window* window, bool size);
+// Asks the window manager to move the window with the mouse, from where the
+// pointer is, until the left button held now is released.
+bool x11_begin_mouse_move(SDL_Window* window);
+
 }  // namespace platform::backend

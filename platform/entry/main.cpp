@@ -11,6 +11,7 @@
 #include <string>
 
 #include "backend/backend.h"
+#include "backend/program_icon.h"
 #include "gdi/surface.h"
 #include "kernel/modules.h"
 #include "platform/user.h"
@@ -74,16 +75,22 @@ int main(int argc, char** argv)
 
     const ResourceTable* table = LumiraModuleResources ? LumiraModuleResources() : nullptr;
     HINSTANCE instance = platform::kernel::register_program_module(table, nullptr);
+    // The task switcher shows the program's own icon.
+    if (IconImage icon = program_icon_image(table, 2); icon.width > 0) current()->set_icon(icon);
 
     if (const char* after = std::getenv("LUMIRA_EXIT_AFTER_MS")) {
         int ms = std::atoi(after);
         if (ms > 0) SetTimer(0, 0, static_cast<UINT>(ms), end_after_timeout);
     }
 
+    // Arguments with blanks (file names) are quoted so that they stay one.
     std::string command_line;
     for (int i = 1; i < argc; ++i) {
         if (i > 1) command_line += ' ';
+        const bool quote = std::strpbrk(argv[i], " \t") != nullptr;
+        if (quote) command_line += '"';
         command_line += argv[i];
+        if (quote) command_line += '"';
     }
     int result = WinMain(instance, 0, command_line.data(), SW_SHOWNORMAL);
     save_screenshot();

@@ -80,6 +80,8 @@ Found find_library_file(std::string_view requested) {
         if (!is_folder(folders.front())) return {{}, LOADLIBRARY_PATH_NOT_FOUND};
     } else {
         folders.push_back(executable_folder());
+        // An installed program keeps its libraries in lib/lumira beside its bin/.
+        folders.push_back(executable_folder() + "/../lib/lumira");
         std::string system = system_directory();
         if (system != folders.front()) folders.push_back(system);
     }

@@ -11,6 +11,7 @@
 #include "user/classes.h"
 #include "user/core.h"
 #include "user/desktop.h"
+#include "user/host_frame.h"
 #include "user/program_end.h"
 #include "user/queue.h"
 #include "user/window.h"
@@ -55,6 +56,7 @@ void ensure_desktop()
 {
     Window& d = desktop();
     if (d.proc) return;
+    backend::set_host_area_query(host_area_at);
     d.proc = desktop_proc;
     const gdi::Surface& s = gdi::screen();
     d.window_rect = d.client_rect = gdi::Rect{0, 0, s.width, s.height};
@@ -112,6 +114,7 @@ void handle_host_event(const backend::InputEvent& e)
         break;
     }
     case K::host_end: request_program_end(); break;
+    case K::host_state: follow_host_state(e.x != 0); break;
     default: break;
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/user.h"
 #include "user/classes.h"
 #include "user/frame.h"
+#include "user/host_frame.h"
 #include "user/mdi_client.h"
 #include "user/menu_bar.h"
 #include "user/menu_track.h"
@@ -145,6 +146,7 @@ bool left_button_down(HWND hwnd, Window& w, int hit, LPARAM lParam)
 void system_command(HWND hwnd, Window& w, WPARAM wParam, LPARAM lParam)
 {
     const POINT pt{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+    if (host_system_command(w, wParam, lParam)) return;
     switch (wParam & 0xFFF0) {
     case SC_MOVE:
     case SC_SIZE:

@@ -33,7 +33,7 @@ work=$3
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
 sleep 0.5
-LUMIRA_BACKEND=sdl LUMIRA_SCREEN=640x480 LUMIRA_SCALE=1 LUMIRA_EXIT_AFTER_MS=30000 "$program" &
+LUMIRA_HOST_FRAME=1 LUMIRA_BACKEND=sdl LUMIRA_SCREEN=640x480 LUMIRA_SCALE=1 LUMIRA_EXIT_AFTER_MS=30000 "$program" &
 pid=$!
 window=$(timeout 20 xdotool search --sync --name "Lumira - 2D Fast Fourier Transform" | head -n 1)
 if [ -z "$window" ]; then

@@ -55,3 +55,54 @@ TEST(HostPlacement, ADefaultScreenShrinksToTheUsableArea)
         EXPECT_EQ(height, c.fitted_height);
     }
 }
+
+TEST(HostPlacement, TheScaleFollowsTheDisplay)
+{
+    using platform::backend::choose_scale;
+    struct Case {
+        const char* display;
+        float dpi;
+        DisplayArea usable;
+        int expected;
+    } cases[] = {
+        {"ordinary full HD", 96, {0, 0, 1920, 1050}, 1},
+        {"dense laptop, full HD", 192, {0, 0, 1920, 1050}, 1},  // 2048 x 1536 would not fit
+        {"dense 2880 x 1800", 192, {0, 0, 2880, 1770}, 2},
+        {"dense, a little under 192", 180, {0, 0, 2880, 1770}, 2},
+        {"between densities", 150, {0, 0, 2880, 1770}, 2},     // the room alone gives 2
+        {"4K at 96", 96, {0, 0, 3840, 2100}, 2},                // twice the size in both directions
+        {"4K, room three times across only", 0, {0, 0, 3840, 2100}, 2},
+        {"5K dense", 288, {0, 0, 5120, 2850}, 3},
+        {"8K", 96, {0, 0, 7680, 4300}, 5},
+        {"huge, capped", 96, {0, 0, 16384, 16384}, 8},
+        {"exactly twice", 96, {0, 0, 2048, 1536}, 2},
+        {"one pixel short of twice", 96, {0, 0, 2048, 1535}, 1},
+        {"dense but tiny", 384, {0, 0, 1024, 768}, 1},
+        {"unknown display", 192, {}, 1},
+        {"second display", 96, {1920, 0, 3840, 2160}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display);
+        EXPECT_EQ(choose_scale(c.dpi, c.usable, 1024, 768, 8), c.expected);
+    }
+    // A dialog program's smaller host window magnifies by the same rules.
+    EXPECT_EQ(choose_scale(96, {0, 0, 1920, 1050}, 480, 360, 8), 2);
+}
+
+TEST(HostPlacement, TheWindowOpensOnTheDisplayHoldingTheMouse)
+{
+    using platform::backend::display_holding;
+    const std::vector<DisplayArea> displays = {{0, 0, 1920, 1080}, {1920, 0, 2560, 1440}, {-1280, 200, 1280, 1024}};
+    struct Case {
+        int x, y, expected;
+    } cases[] = {
+        {100, 100, 0}, {1919, 1079, 0}, {1920, 0, 1}, {4479, 1439, 1}, {-1, 500, 2}, {-1280, 200, 2},
+        {100, 1200, 0},   // below the first display, on none: the first
+        {-5000, -5000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        EXPECT_EQ(display_holding(displays, c.x, c.y), c.expected);
+    }
+    EXPECT_EQ(display_holding({}, 10, 10), 0);
+}
