@@ -1,6 +1,7 @@
 // The program entry: registration of the classes and brushes (first instance
 // only), the control library, the frame window and the message loop, and the
 // clean-up that undoes all of it whatever the way out.
+#include "command_line.h"
 #include "planespec.h"
 #include "planespec/resource_ids.h"
 #include "statusbar.h"
@@ -85,7 +86,7 @@ BOOL RegisterClasses()
     return TRUE;
 }
 
-int run_program(HINSTANCE instance, HINSTANCE previous, int show)
+int run_program(HINSTANCE instance, HINSTANCE previous, int show, const char* command_line)
 {
     reset_program_state();
     install_reporter();
@@ -113,6 +114,7 @@ int run_program(HINSTANCE instance, HINSTANCE previous, int show)
         } else {
             ShowWindow(program.framewindow, show);
             UpdateWindow(program.framewindow);
+            open_command_line_files(command_line);
             run_message_loop();
         }
     }
@@ -125,7 +127,7 @@ int run_program(HINSTANCE instance, HINSTANCE previous, int show)
 
 }  // namespace planespec
 
-int PASCAL WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show)
+int PASCAL WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show)
 {
-    return planespec::run_program(instance, previous, show);
+    return planespec::run_program(instance, previous, show, command_line);
 }

@@ -76,7 +76,9 @@ void take_backend_events(int timeout_ms)
     std::vector<backend::InputEvent> events = b->wait(timeout_ms);
     for (auto& e : events) {
         using K = backend::InputEvent::Kind;
-        if (e.kind == K::host_resized || e.kind == K::host_close || e.kind == K::host_end || e.kind == K::call) handle_host_event(e);
+        if (e.kind == K::host_resized || e.kind == K::host_close || e.kind == K::host_end || e.kind == K::call ||
+            e.kind == K::file_dropped)
+            handle_host_event(e);
         else queue().raw_input.push_back(std::move(e));
     }
 }
