@@ -114,11 +114,6 @@ void store_scanline(jpeg_state& state, const jpeg_decompress_struct& info, int o
     const int width = static_cast<int>(info.output_width), height = static_cast<int>(info.output_height);
     const std::uint8_t* samples = state.scanline.get();
     const int components = info.output_components;
-    if (orientation == 1 && components != 4) {
-        std::uint8_t* row = state.grey ? state.grey->rows[y] : state.colour->rows[y];
-        std::memcpy(row, samples, static_cast<std::size_t>(width) * static_cast<std::size_t>(components));
-        return;
-    }
     for (int x = 0; x < width; ++x) {
         const oriented_point at = orient(orientation, x, y, width, height);
         if (state.grey) {
@@ -185,11 +180,13 @@ read_failure decode(jpeg_decompress_struct& info, jpeg_state& state)
     lumira::report_busy();
     lumira::report_status("[Arial,12,100] Loading JPEG image ...");
     const long rows = info.output_height;
+    // Upright grey or RGB scanlines are decoded straight into the picture's rows.
+    const bool direct = orientation == 1 && info.output_components != 4;
     while (info.output_scanline < info.output_height) {
-        JSAMPROW line = state.scanline.get();
         const int y = static_cast<int>(info.output_scanline);
+        JSAMPROW line = !direct ? state.scanline.get() : state.grey ? state.grey->rows[y] : state.colour->rows[y];
         if (jpeg_read_scanlines(&info, &line, 1) != 1) return read_failure::damaged;
-        store_scanline(state, info, orientation, y);
+        if (!direct) store_scanline(state, info, orientation, y);
         lumira::report_progress(static_cast<int>((y + 1) * 100 / rows));
     }
     return read_failure::none;

@@ -37,6 +37,9 @@ void read_bytes(png_structp png, png_bytep data, size_t length)
     }
 }
 
+std::uint64_t source_size(const png_state& state) { return state.source->size(); }
+constexpr std::uint64_t max_deflate_ratio = 1032;
+
 void on_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void on_warning(png_structp, png_const_charp) {}
 
@@ -104,6 +107,10 @@ read_failure decode(png_structp png, png_infop info, png_state& state)
     const png_uint_32 widest = colour ? largest_colour_width : largest_index_width;
     if (width == 0 || height == 0) return read_failure::damaged;
     if (width > widest || height > largest_picture_height) return read_failure::too_large;
+    // Deflate packs at most 1032 bytes into one: a file too small to hold the rows
+    // it announces is refused before their storage is allocated.
+    const std::uint64_t stored_row = (std::uint64_t{width} * png_get_channels(png, info) * depth + 7) / 8 + 1;
+    if (stored_row * height > source_size(state) * max_deflate_ratio) return read_failure::truncated;
 
     if (depth == 16) png_set_scale_16(png);  // rounded, not cut
     if (palette) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <jpeglib.h>
@@ -339,6 +340,18 @@ std::size_t find(const bytes& b, std::vector<std::uint8_t> what)
     return static_cast<std::size_t>(std::search(b.begin(), b.end(), what.begin(), what.end()) - b.begin());
 }
 
+// The PNG with its header announcing another size (the header's check sum mended).
+bytes resized(bytes b, std::uint32_t width, std::uint32_t height)
+{
+    for (int i = 0; i < 4; ++i) {
+        b[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+        b[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+    }
+    const uLong sum = crc32(0, b.data() + 12, 17);  // the chunk type and its 13 bytes
+    for (int i = 0; i < 4; ++i) b[29 + i] = static_cast<std::uint8_t>(sum >> (24 - 8 * i));
+    return b;
+}
+
 TEST(PhotoRefusals, BadFilesAreRefusedWithTheirReasonAndNothingLeftAllocated)
 {
     const bytes good_png = photo_encode::encode_png(png(PNG_COLOR_TYPE_RGB, 8, 4, std::vector<std::uint16_t>(4 * 4 * 3, 99)));
@@ -366,6 +379,8 @@ TEST(PhotoRefusals, BadFilesAreRefusedWithTheirReasonAndNothingLeftAllocated)
         {"PNG cut in its data", true, cut(good_png, idat + 10), read_failure::truncated},
         {"PNG cut in its signature", true, cut(good_png, 5), read_failure::truncated},
         {"PNG too wide", true, too_wide_png, read_failure::too_large},
+        // Within the limits, but far more rows than its few bytes can expand to.
+        {"PNG announcing more than it holds", true, resized(good_png, 20000, 16000), read_failure::truncated},
         {"PNG too tall", true, too_tall_png, read_failure::too_large},
         {"PNG with a damaged data chunk", true, patched(good_png, idat + 6, good_png[idat + 6] ^ 0x55), read_failure::damaged},
         {"PNG with a damaged header", true, patched(good_png, 17, 0x7F), read_failure::damaged},
@@ -388,6 +403,11 @@ TEST(PhotoRefusals, BadFilesAreRefusedWithTheirReasonAndNothingLeftAllocated)
         }
         EXPECT_EQ(lumira::alloc_hooks::live_blocks(), before);
     }
+    // A small file announcing a large picture is refused before its rows are made.
+    lumira::alloc_hooks::reset_allocation_count();
+    imaging::read_failure failure;
+    EXPECT_FALSE(read_png_bytes(resized(good_png, 20000, 16000), failure));
+    EXPECT_LT(lumira::alloc_hooks::allocation_count(), 10);
 }
 
 TEST(PhotoRefusals, RunningOutOfMemoryAtAnyRowFreesEverything)
