@@ -119,6 +119,24 @@ TEST_F(PhotoFilesOpen, TheOpenDialogGainsALastEntryAndTypedNamesOpenWhateverIsSe
         EXPECT_EQ(driver->text(window), name);
         EXPECT_EQ(dialog("File Error"), 0);
     }
+
+    // With "Windows Bitmap (*.BMP)" chosen in the list of types, by keyboard.
+    const auto scan = write("scan.png", photo_encode::encode_png(grey_png(2, {5, 6, 7, 8})));
+    const std::vector<HWND> before = image_windows();
+    ctrl('O');
+    box = dialog("Select Image to Open");
+    ASSERT_NE(box, 0);
+    HWND types = item(box, FILEDLG_TYPE_COMBO);
+    click_on(types);
+    driver->press(VK_DOWN);
+    driver->press(VK_RETURN);
+    int chosen = -1;
+    driver->call([&] { chosen = static_cast<int>(SendMessage(types, CB_GETCURSEL, 0, 0)); });
+    EXPECT_EQ(chosen, 1);
+    answer_file_dialog("Select Image to Open", scan.string());
+    HWND opened = new_window_since(before);
+    ASSERT_NE(opened, 0);
+    EXPECT_EQ(driver->text(opened), "scan.png");
 }
 
 TEST_F(PhotoFilesOpen, GreyFilesKeepTheirLevelsAndOthersAreConvertedAsATargaIs)
@@ -212,6 +230,21 @@ TEST_F(PhotoFilesOpen, ExportPictureIsGreyedLikeSaveAndRoundTripsThePicture)
     EXPECT_TRUE(menu_state(planespec::CMD_EXPORT) & MF_GRAYED);
     ctrl('E');
     EXPECT_EQ(dialog("Export Picture"), 0) << "nothing to export";
+    // The new item joins the File menu; the others keep their order and commands.
+    std::vector<std::pair<std::string, int>> file_items;
+    driver->call([&] {
+        HMENU file = GetSubMenu(GetMenu(frame), 0);
+        for (int i = 0; i < GetMenuItemCount(file); ++i) {
+            char text[64] = {};
+            GetMenuString(file, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            file_items.emplace_back(text, static_cast<int>(GetMenuItemID(file, i)));
+        }
+    });
+    const std::vector<std::pair<std::string, int>> expected_items = {
+        {"&Open Image ...\t^O", planespec::CMD_OPEN}, {"&Save Image ...\t^S", planespec::CMD_SAVE},
+        {"&Export Picture...\t^E", planespec::CMD_EXPORT}, {"&Close", planespec::CMD_CLOSE},
+        {"", 0}, {"&About ...", planespec::CMD_ABOUT}, {"", 0}, {"E&xit", planespec::CMD_EXIT}};
+    EXPECT_EQ(file_items, expected_items);
 
     HWND source = open_file(sample("rings-8bit.bmp"));
     ASSERT_NE(source, 0);
