@@ -53,7 +53,20 @@ jpeg_state& state_of(j_common_ptr info) { return *static_cast<jpeg_state*>(info-
     std::longjmp(state.jump, 1);
 }
 void on_message(j_common_ptr) {}
-void on_emit(j_common_ptr, int) {}
+
+// libjpeg only warns when the picture's data stops short (it fills the rest with
+// grey) or holds codes it cannot decode; such a file is refused like one that
+// ends early. Other warnings (stray bytes between markers) leave the picture whole.
+void on_emit(j_common_ptr info, int level)
+{
+    if (level != -1) return;
+    const int code = info->err->msg_code;
+    if (code == JWRN_HIT_MARKER || code == JWRN_JPEG_EOF) {
+        state_of(info).ran_out = true;
+        std::longjmp(state_of(info).jump, 1);
+    }
+    if (code == JWRN_HUFF_BAD_CODE) on_error(info);
+}
 
 void init_source(j_decompress_ptr) {}
 void term_source(j_decompress_ptr) {}
@@ -166,11 +179,15 @@ read_failure decode(jpeg_decompress_struct& info, jpeg_state& state)
     jpeg_start_decompress(&info);
     if (info.output_width != info.image_width || info.output_height != info.image_height) return read_failure::damaged;
     const int w = static_cast<int>(shown_width), h = static_cast<int>(shown_height);
+    // Upright grey or RGB scanlines are decoded straight into the picture's rows,
+    // each made as it comes; a turned picture needs every row before the first
+    // scanline is placed.
+    const bool direct = orientation == 1 && info.output_components != 4;
     if (grey) {
-        state.grey = make_grey_picture(w, h);
+        state.grey = make_grey_picture(w, h, !direct);
         if (!state.grey) return read_failure::out_of_memory;
     } else {
-        state.colour = make_colour_picture(w, h);
+        state.colour = make_colour_picture(w, h, !direct);
         if (!state.colour) return read_failure::out_of_memory;
     }
     state.scanline.reset(new (std::nothrow)
@@ -180,10 +197,10 @@ read_failure decode(jpeg_decompress_struct& info, jpeg_state& state)
     lumira::report_busy();
     lumira::report_status("[Arial,12,100] Loading JPEG image ...");
     const long rows = info.output_height;
-    // Upright grey or RGB scanlines are decoded straight into the picture's rows.
-    const bool direct = orientation == 1 && info.output_components != 4;
     while (info.output_scanline < info.output_height) {
         const int y = static_cast<int>(info.output_scanline);
+        if (direct && !(state.grey ? make_row(*state.grey, y) : make_row(*state.colour, y)))
+            return read_failure::out_of_memory;
         JSAMPROW line = !direct ? state.scanline.get() : state.grey ? state.grey->rows[y] : state.colour->rows[y];
         if (jpeg_read_scanlines(&info, &line, 1) != 1) return read_failure::damaged;
         if (!direct) store_scanline(state, info, orientation, y);

@@ -9,11 +9,17 @@
 
 namespace imaging {
 
-// An 8-bit picture8 of 256 colours, rows allocated, the palette the grey ramp;
-// null when memory runs out.
-std::unique_ptr<picture8> make_grey_picture(int width, int height);
-// A picture24 with its rows allocated; null when memory runs out.
-std::unique_ptr<picture24> make_colour_picture(int width, int height);
+// An 8-bit picture8 of 256 colours, the palette the grey ramp; null when memory
+// runs out. Without `all_rows` only the row table is made (every row null), for a
+// reader that allocates each row as it comes: a file that ends early then has
+// not made storage for rows it never holds.
+std::unique_ptr<picture8> make_grey_picture(int width, int height, bool all_rows = true);
+// A picture24, rows allocated as for make_grey_picture; null when memory runs out.
+std::unique_ptr<picture24> make_colour_picture(int width, int height, bool all_rows = true);
+// Gives row y of a picture made without all its rows its storage; false when
+// memory runs out.
+bool make_row(picture8& image, int y);
+bool make_row(picture24& image, int y);
 
 // A channel value seen through `alpha` (255 opaque) in front of white, rounded.
 inline std::uint8_t over_white(unsigned value, unsigned alpha)

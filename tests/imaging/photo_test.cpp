@@ -408,6 +408,16 @@ TEST(PhotoRefusals, BadFilesAreRefusedWithTheirReasonAndNothingLeftAllocated)
     imaging::read_failure failure;
     EXPECT_FALSE(read_png_bytes(resized(good_png, 20000, 16000), failure));
     EXPECT_LT(lumira::alloc_hooks::allocation_count(), 10);
+    // A JPEG cannot tell in advance; its rows are made only as its data fills them.
+    bytes large_jpeg = good_jpeg;
+    large_jpeg[sof + 5] = 16000 >> 8;  // height
+    large_jpeg[sof + 6] = 16000 & 0xFF;
+    large_jpeg[sof + 7] = 20000 >> 8;  // width
+    large_jpeg[sof + 8] = 20000 & 0xFF;
+    lumira::alloc_hooks::reset_allocation_count();
+    EXPECT_FALSE(read_jpeg_bytes(large_jpeg, failure));
+    EXPECT_EQ(failure, read_failure::truncated);
+    EXPECT_LT(lumira::alloc_hooks::allocation_count(), 100);
 }
 
 TEST(PhotoRefusals, RunningOutOfMemoryAtAnyRowFreesEverything)
