@@ -3,7 +3,9 @@
 # executable is started with the JPEG photo sample and a PNG whose name has a
 # blank, both must open (the photo's caption and the PNG's pixels on the screen),
 # and Export Picture (Ctrl+E, typed as a user would) must write the active
-# window's picture, the PNG opened last, as a grey PNG of the same pixels.
+# window's picture, the PNG opened last, as a grey PNG of the same pixels; then a
+# third PNG dropped on the window through the desktop's drag and drop protocol
+# (XDND, as a file manager sends it) must open too.
 #
 # usage: real_window_photos_test.sh <planespec executable> <sample JPEG> <work folder>
 # Exit code 77 (skipped) when Xvfb, xdotool or python3 is missing.
@@ -24,16 +26,20 @@ mkdir -p "$work"
 shot="$work/screen.png"
 grey="$work/first scan.png"
 exported="$work/exported.png"
+dropped="$work/dropped.png"
 
-# A 64 x 48 flat grey PNG of level 40, written with the standard library.
-python3 - "$grey" <<'PY'
+# Flat grey PNGs (64 x 48 of level 40, 48 x 40 of level 90), written with the standard library.
+python3 - "$grey" "$dropped" <<'PY'
 import struct, sys, zlib
 def chunk(tag, body):
     return struct.pack(">I", len(body)) + tag + body + struct.pack(">I", zlib.crc32(tag + body))
-rows = b"".join(b"\0" + bytes([40]) * 64 for _ in range(48))
-png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 64, 48, 8, 0, 0, 0, 0)) \
-    + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
-open(sys.argv[1], "wb").write(png)
+def flat(path, width, height, level):
+    rows = b"".join(b"\0" + bytes([level]) * width for _ in range(height))
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0)) \
+        + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+    open(path, "wb").write(png)
+flat(sys.argv[1], 64, 48, 40)
+flat(sys.argv[2], 48, 40, 90)
 PY
 
 cat >"$work/act.sh" <<'ACT'
@@ -44,7 +50,9 @@ grey=$2
 photo=$3
 shot=$4
 exported=$5
-LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=6000 "$program" "$photo" "$grey" &
+dropped=$6
+support=$7
+LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=8000 "$program" "$photo" "$grey" &
 pid=$!
 window=$(timeout 20 xdotool search --sync --name "Lumira - 2D Fast Fourier Transform" | head -n 1)
 if [ -z "$window" ]; then
@@ -59,11 +67,20 @@ sleep 0.7
 xdotool key --window "$window" End shift+Home BackSpace
 xdotool type --window "$window" --delay 20 "$exported"
 xdotool key --window "$window" Return
+sleep 1.0
+# Dropped on the empty workspace, right of the windows.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+if ! python3 "$support/xdnd_drop.py" "$window" $((X + 600)) $((Y + 400)) "$dropped"; then
+    echo "FAILED: the window did not take the dropped file"
+    kill "$pid" 2>/dev/null
+    exit 1
+fi
 wait "$pid"
 ACT
 chmod +x "$work/act.sh"
 
-"$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 "$work/act.sh" "$program" "$grey" "$photo" "$shot" "$exported"
+"$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 "$work/act.sh" "$program" "$grey" "$photo" "$shot" "$exported" "$dropped" \
+    "$(cd "$(dirname "$0")/../support" && pwd)"
 status=$?
 if [ "$status" -ne 0 ]; then
     echo "FAILED: planespec ended with $status, not 0"
@@ -80,8 +97,12 @@ from png_pixels import png_pixels
 
 width, height, rows = png_pixels(sys.argv[1])
 flat = sum(1 for row in rows for p in row if p == (40, 40, 40))
-if flat < 64 * 48:
-    print("FAILED: the grey PNG opened last is not whole on the screen (%d of its pixels)" % flat)
+if flat < 64 * 48 // 4:  # partly covered by the dropped one
+    print("FAILED: the grey PNG opened last is not on the screen (%d of its pixels)" % flat)
+    sys.exit(1)
+shown = sum(1 for row in rows for p in row if p == (90, 90, 90))
+if shown < 48 * 40:
+    print("FAILED: the dropped PNG is not whole on the screen (%d of its pixels)" % shown)
     sys.exit(1)
 # The photo's window, behind it, shows its bright sun.
 if sum(1 for row in rows for p in row if p[0] >= 235 and p[0] == p[1] == p[2]) < 200:
@@ -116,5 +137,5 @@ for y in range(48):  # one byte a pixel: undo each row's filter
 if levels != {40}:
     print("FAILED: the exported pixels are not the picture's level 40: %r" % (levels,))
     sys.exit(1)
-print("both files opened from the command line; the active picture exported as a grey PNG")
+print("both files opened from the command line, the active picture exported as a grey PNG, a dropped file opened")
 PY
