@@ -11,6 +11,7 @@ namespace {
 const MenuItemResource file_items[] = {
     {"&Open Image ...\t^O", CMD_OPEN, 0},
     {"&Save Image ...\t^S", CMD_SAVE, MF_GRAYED},
+    {"&Export Picture...\t^E", CMD_EXPORT, MF_GRAYED},
     {"&Close", CMD_CLOSE, MF_GRAYED},
     {nullptr, 0, MF_SEPARATOR},
     {"&About ...", CMD_ABOUT, 0},
@@ -73,6 +74,7 @@ const MenuResource menus[] = {
 const AcceleratorEntry accelerator_entries[] = {
     {0, 15, CMD_OPEN},
     {0, 19, CMD_SAVE},
+    {0, 5, CMD_EXPORT},
     {0, 6, CMD_FAN},
     {0, 3, CMD_CIRCLE},
     {0, 18, CMD_RECTANGLE},

@@ -1,6 +1,7 @@
 // The program entry: registration of the classes and brushes (first instance
 // only), the control library, the frame window and the message loop, and the
 // clean-up that undoes all of it whatever the way out.
+#include "command_line.h"
 #include "planespec.h"
 #include "planespec/resource_ids.h"
 #include "statusbar.h"
@@ -113,7 +114,7 @@ int run_program(HINSTANCE instance, HINSTANCE previous, int show, const char* co
         } else {
             ShowWindow(program.framewindow, show);
             UpdateWindow(program.framewindow);
-            if (command_line) open_command_line_files(command_line);
+            open_command_line_files(command_line);
             run_message_loop();
         }
     }

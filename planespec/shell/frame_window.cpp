@@ -1,5 +1,7 @@
 // The frame window: its MDI client, display depth and grey palette, status bar,
 // and the dispatch of every menu command.
+#include <vector>
+
 #include "image_power.h"
 #include "planespec.h"
 #include "planespec/resource_ids.h"
@@ -39,6 +41,20 @@ void create_frame_parts(HWND frame)
     if (program.displaybits == 8) program.greypalette = make_grey_palette();
 
     program.statusbar = CreateStatusBar(program.appinstance, frame, 0, 100, 24, 0);
+    DragAcceptFiles(frame, TRUE);
+}
+
+// Each file dropped on the window opens as if chosen in the open dialog.
+void open_dropped_files(HDROP drop)
+{
+    const UINT count = DragQueryFile(drop, 0xFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        // Paths from the desktop may be longer than the dialogs' path buffers.
+        std::vector<char> path(static_cast<std::size_t>(DragQueryFile(drop, i, nullptr, 0)) + 1, '\0');
+        DragQueryFile(drop, i, path.data(), static_cast<UINT>(path.size()));
+        open_named_file(path.data());
+    }
+    DragFinish(drop);
 }
 
 void change_zoom(int16_t zoom, BOOL erase)
@@ -103,7 +119,7 @@ bool is_table_command(int command)
     switch (command) {
     case CMD_OPEN: case CMD_SAVE: case CMD_CLOSE: case CMD_EXIT: case CMD_ABOUT: case CMD_TRANSFORM:
     case CMD_BUILD_IMAGE: case CMD_RECTANGLE: case CMD_CIRCLE: case CMD_FAN: case CMD_IMAGE_POWER:
-    case CMD_VALUE: case CMD_CASCADE: case CMD_TILE: case CMD_ARRANGE_ICONS: return true;
+    case CMD_VALUE: case CMD_CASCADE: case CMD_TILE: case CMD_ARRANGE_ICONS: case CMD_EXPORT: return true;
     default: return false;
     }
 }
@@ -112,7 +128,7 @@ bool needs_window(int command)
 {
     switch (command) {
     case CMD_SAVE: case CMD_TRANSFORM: case CMD_RECTANGLE: case CMD_CIRCLE: case CMD_FAN:
-    case CMD_IMAGE_POWER: case CMD_VALUE: return true;
+    case CMD_IMAGE_POWER: case CMD_VALUE: case CMD_EXPORT: return true;
     default: return zoom_of_command(command) != 0;
     }
 }
@@ -132,6 +148,7 @@ bool run_command(HWND frame, int command)
     switch (command) {
     case CMD_OPEN: open_image_command(); break;
     case CMD_SAVE: save_image_command(); break;
+    case CMD_EXPORT: export_picture_command(); break;
     case CMD_CLOSE:
         if (program.activeimage)
             SendMessage(program.clientwindow, WM_MDIDESTROY, static_cast<WPARAM>(program.activeimage), 0);
@@ -205,6 +222,9 @@ LRESULT CALLBACK FrameWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_CLOSE:
         DestroyWindow(hwnd);
+        return 0;
+    case WM_DROPFILES:
+        open_dropped_files(static_cast<HDROP>(wParam));
         return 0;
     case WM_DESTROY:
         if (program.greypalette) DeleteObject(program.greypalette);

@@ -27,6 +27,7 @@ void destroy_window_record(HWND hwnd)
         program.activeimage = 0;
         EnableMenuItem(program.mainmenu, CMD_SAVE, MF_BYCOMMAND | MF_GRAYED);
         EnableMenuItem(program.mainmenu, CMD_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+        EnableMenuItem(program.mainmenu, CMD_EXPORT, MF_BYCOMMAND | MF_GRAYED);
         if (record) CheckZoomItem(record->zoom, MF_UNCHECKED);
     } else if (program.activeimage == hwnd) {
         // The next window's activation names the new active window; until then no

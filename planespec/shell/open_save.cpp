@@ -5,6 +5,7 @@
 
 #include "planespec.h"
 #include "planespec/resource_ids.h"
+#include "photo_files.h"
 #include "read_failure.h"
 #include "titles.h"
 
@@ -17,9 +18,11 @@ constexpr char OPEN_FILTERS[] =
     "All (*.BMP,*.TGA,*.FRQ)\0*.BMP;*.TGA;*.FRQ\0"
     "Windows Bitmap (*.BMP)\0*.BMP\0"
     "Targa 24 bits (*.TGA)\0*.TGA\0"
-    "Frequency Data (*.FRQ)\0*.FRQ\0";
+    "Frequency Data (*.FRQ)\0*.FRQ\0"
+    "PNG and JPEG (*.PNG,*.JPG,*.JPEG)\0*.PNG;*.JPG;*.JPEG\0";
 constexpr char BMP_FILTER[] = "Windows Bitmap (*.BMP)\0*.BMP\0";
 constexpr char FRQ_FILTER[] = "Frequency Data (*.FRQ)\0*.FRQ\0";
+constexpr char PNG_FILTER[] = "Portable Network Graphics (*.PNG)\0*.PNG\0";
 
 OPENFILENAME file_dialog_request(char* path, const char* filters, const char* default_extension, const char* title,
                                  char* file_title)
@@ -52,6 +55,24 @@ imaging::read_failure read_grey_picture(windowextra& record, Reader read)
     record.zoom = 1;
     record.scrollx = record.scrolly = 0;
     record.image = togray(*source);
+    return failure;
+}
+
+// Reads a PNG or JPEG file into the record's grey picture; none when read. A
+// grey file already is the picture the window shows; any other goes through the
+// grey conversion as a TGA or BMP does.
+imaging::read_failure read_photo(windowextra& record, int16_t source, const char* file)
+{
+    std::unique_ptr<picture> photo;
+    const imaging::read_failure failure =
+        source == FILE_PNG ? imaging::read_png(file, photo) : imaging::read_jpeg(file, photo);
+    if (failure != imaging::read_failure::none) return failure;
+    record.zoom = 1;
+    record.scrollx = record.scrolly = 0;
+    if (imaging::is_grey_ramp_picture(*photo))
+        record.image.reset(static_cast<picture8*>(photo.release()));
+    else
+        record.image = togray(*photo);
     return failure;
 }
 
@@ -100,6 +121,11 @@ HWND OpenImageWindow(int16_t source, const char* name, std::unique_ptr<picture8>
         break;
     case FILE_BMP:
         unreadable = read_grey_picture<picture8>(*record, [file](picture8& p) { return imaging::read_bmp(p, file); });
+        made = unreadable == imaging::read_failure::none;
+        break;
+    case FILE_PNG:
+    case FILE_JPEG:
+        unreadable = read_photo(*record, source, file);
         made = unreadable == imaging::read_failure::none;
         break;
     case FILE_PICTURE:
@@ -177,6 +203,7 @@ HWND OpenImageWindow(int16_t source, const char* name, std::unique_ptr<picture8>
     if (program.imagecount == 0) {
         EnableMenuItem(program.mainmenu, CMD_SAVE, MF_BYCOMMAND | MF_ENABLED);
         EnableMenuItem(program.mainmenu, CMD_CLOSE, MF_BYCOMMAND | MF_ENABLED);
+        EnableMenuItem(program.mainmenu, CMD_EXPORT, MF_BYCOMMAND | MF_ENABLED);
         CheckZoomItem(1, MF_CHECKED);
         program.activeimage = window;
     }
@@ -198,8 +225,9 @@ void open_image_command()
     OpenImageWindow(type, FileNamePart(path), nullptr, path);
 }
 
-void open_image_path(const char* path)
+void open_named_file(const char* path)
 {
+    if (!path || !*path) return;
     const char* name = FileNamePart(path);
     if (std::strlen(path) >= TEXT_BUFFER_SIZE) {  // longer than the open dialog takes
         report_unreadable(name, imaging::read_failure::cannot_open);
@@ -232,6 +260,20 @@ void save_image_command()
         if (!record->freqdata->savefrq(path))
             MessageBox(program.framewindow, "Unable to save file !", "File Error", MB_OK | MB_ICONEXCLAMATION);
     }
+}
+
+void export_picture_command()
+{
+    windowextra* record = program.activeimage ? record_of(program.activeimage) : nullptr;
+    if (!record) return;
+    // A spectrum whose picture could not be rebuilt gets one before it is saved.
+    if (!record->image && record->freqdata) record->image = toimage(*record->freqdata);
+    if (!record->image) return;
+    char path[TEXT_BUFFER_SIZE];
+    if (!AskSaveFile(path, PNG_FILTER, "PNG", "Export Picture")) return;
+    show_wait_cursor();
+    if (!imaging::savepng(*record->image, path))
+        MessageBox(program.framewindow, "Unable to save file !", "File Error", MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace planespec

@@ -17,6 +17,8 @@ inline constexpr int16_t FILE_TGA = 1;
 inline constexpr int16_t FILE_BMP = 2;
 inline constexpr int16_t FILE_PICTURE = 3;
 inline constexpr int16_t FILE_FRQ = 4;
+inline constexpr int16_t FILE_PNG = 5;
+inline constexpr int16_t FILE_JPEG = 6;
 
 inline constexpr int16_t SELECT_NONE = 0;
 inline constexpr int16_t SELECT_RECTANGLE = 1;
@@ -81,7 +83,7 @@ extern selectionstate selection;
 void reset_program_state();
 
 // ---- program entry and frame (entry.cpp, frame_window.cpp) ----
-// `command_line` may name files to open once the frame is shown.
+// `command_line` names the files to open once the frame is shown (may be null).
 int run_program(HINSTANCE instance, HINSTANCE previous, int show, const char* command_line = nullptr);
 BOOL RegisterClasses();
 LRESULT CALLBACK FrameWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -113,12 +115,12 @@ const char* FileNamePart(const char* path);
 // `path`, when given, is the file the readers open (the title stays `name`).
 HWND OpenImageWindow(int16_t source, const char* name, std::unique_ptr<picture8> picture, const char* path = nullptr);
 void open_image_command();
-// Opens a file named outside the open dialog (the command line) as the Open
-// command opens the chosen one; its type comes from its extension.
-void open_image_path(const char* path);
-// Each file the command line names: blank-separated, or in double quotes.
-void open_command_line_files(const char* command_line);
 void save_image_command();
+// Opens a file named outside the open dialog (the command line, a drop), its
+// reader chosen by its extension; a file of no known type says so.
+void open_named_file(const char* path);
+// Saves the active window's picture as shown as a PNG file.
+void export_picture_command();
 void transform_command();
 
 // ---- dialogs (build_image.cpp, filter dialogs) ----

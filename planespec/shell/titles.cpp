@@ -30,6 +30,8 @@ int16_t file_type_of_extension(const char* extension)
     if (same_ignoring_case(extension, "BMP")) return FILE_BMP;
     if (same_ignoring_case(extension, "TGA")) return FILE_TGA;
     if (same_ignoring_case(extension, "FRQ")) return FILE_FRQ;
+    if (same_ignoring_case(extension, "PNG")) return FILE_PNG;
+    if (same_ignoring_case(extension, "JPG") || same_ignoring_case(extension, "JPEG")) return FILE_JPEG;
     return 0;
 }
 

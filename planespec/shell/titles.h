@@ -8,8 +8,8 @@
 
 namespace planespec {
 
-// FILE_BMP, FILE_TGA or FILE_FRQ for the extension "BMP", "TGA" or "FRQ" in any
-// case; 0 for anything else.
+// FILE_BMP, FILE_TGA, FILE_FRQ, FILE_PNG or FILE_JPEG for the extension "BMP",
+// "TGA", "FRQ", "PNG", "JPG" or "JPEG" in any case; 0 for anything else.
 int16_t file_type_of_extension(const char* extension);
 // The text after the last "/" or "\" of a path; the whole path without either.
 const char* file_name_part(const char* path);

@@ -29,6 +29,7 @@ struct InputEvent {
         host_end,      // the host is going away (a signal, a lost display): end the program
         host_state,    // x: 1 when the host window is now maximised, 0 when not
         call,          // run `call` on the program's thread (test driver)
+        file_dropped,  // path: a file dropped on the host window
     };
     Kind kind = Kind::mouse_move;
     int x = 0, y = 0;  // screen pixels
@@ -37,6 +38,7 @@ struct InputEvent {
     int character = 0; // Windows-1252 byte of a character event
     int wheel = 0;     // wheel events: notches, positive away from the user
     std::function<void()> call;
+    std::string path;  // file_dropped events
 };
 
 // A cursor as the backend shows it: one value per pixel, row by row.

@@ -493,6 +493,14 @@ private:
                 out.push_back(ev);
             }
             break;
+        case SDL_DROPFILE:
+            if (e.drop.file) {
+                ev.kind = InputEvent::Kind::file_dropped;
+                ev.path = e.drop.file;
+                SDL_free(e.drop.file);
+                out.push_back(ev);
+            }
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 report_host_state(out);

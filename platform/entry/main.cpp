@@ -22,8 +22,37 @@ extern int PASCAL WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_
 
 // The program's resource table, when it defines one with LUMIRA_MODULE_RESOURCES.
 extern "C" const ResourceTable* LumiraModuleResources() __attribute__((weak));
+// The program's answer to options that need no display (--help, --version), when
+// it has some: the exit code to end with at once, or -1 to start as usual.
+extern "C" int LumiraTextOptions(int argc, char** argv) __attribute__((weak));
 
 namespace {
+
+// One argument of the command line handed to WinMain: an argument with blanks or
+// quotes is quoted, a quote inside it and the backslashes before a quote escaped
+// with a backslash, so that the program can split the line back into the same
+// arguments.
+void append_argument(std::string& line, const char* argument)
+{
+    if (!line.empty()) line += ' ';
+    if (*argument != '\0' && !std::strpbrk(argument, " \t\"")) {
+        line += argument;
+        return;
+    }
+    line += '"';
+    std::size_t backslashes = 0;
+    for (const char* c = argument; *c; ++c) {
+        if (*c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        line.append(*c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        line += *c;
+    }
+    line.append(2 * backslashes, '\\');
+    line += '"';
+}
 
 bool screenshot_saved = false;
 int screenshot_scale = 1;
@@ -50,6 +79,10 @@ void end_after_timeout(HWND, UINT, UINT id, DWORD)
 int main(int argc, char** argv)
 {
     using namespace platform::backend;
+    if (LumiraTextOptions) {
+        const int answered = LumiraTextOptions(argc, argv);
+        if (answered >= 0) return answered;
+    }
     ScreenSettings settings = settings_from_environment();
     screenshot_scale = settings.scale;
     const char* choice = std::getenv("LUMIRA_BACKEND");
@@ -83,15 +116,8 @@ int main(int argc, char** argv)
         if (ms > 0) SetTimer(0, 0, static_cast<UINT>(ms), end_after_timeout);
     }
 
-    // Arguments with blanks (file names) are quoted so that they stay one.
     std::string command_line;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) command_line += ' ';
-        const bool quote = std::strpbrk(argv[i], " \t") != nullptr;
-        if (quote) command_line += '"';
-        command_line += argv[i];
-        if (quote) command_line += '"';
-    }
+    for (int i = 1; i < argc; ++i) append_argument(command_line, argv[i]);
     int result = WinMain(instance, 0, command_line.data(), SW_SHOWNORMAL);
     save_screenshot();
     platform::kernel::unload_all_libraries();

@@ -228,6 +228,15 @@ void Driver::text_input(const std::string& characters)
     }
 }
 
+void Driver::drop_file(const std::string& path)
+{
+    backend::InputEvent e;
+    e.kind = Kind::file_dropped;
+    e.path = path;
+    shared_->backend->inject(std::move(e));
+    wait_idle();
+}
+
 void Driver::move_to(int x, int y) { inject_and_settle(static_cast<int>(Kind::mouse_move), x, y, 0, 0); }
 
 void Driver::button_down(int x, int y, int button)

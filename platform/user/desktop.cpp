@@ -12,6 +12,7 @@
 #include "user/core.h"
 #include "user/desktop.h"
 #include "user/host_frame.h"
+#include "user/drop_files.h"
 #include "user/program_end.h"
 #include "user/queue.h"
 #include "user/window.h"
@@ -115,6 +116,7 @@ void handle_host_event(const backend::InputEvent& e)
     }
     case K::host_end: request_program_end(); break;
     case K::host_state: follow_host_state(e.x != 0); break;
+    case K::file_dropped: deliver_dropped_file(e.path); break;
     default: break;
     }
 }
@@ -137,6 +139,7 @@ void reset_user_state_for_tests()
     reset_focus_for_tests();
     reset_input_for_tests();
     reset_cursors_for_tests();
+    reset_drops_for_tests();
     reset_classes();
     forget_system_brushes();
     ensure_desktop();

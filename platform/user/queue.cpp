@@ -77,7 +77,7 @@ void take_backend_events(int timeout_ms)
     for (auto& e : events) {
         using K = backend::InputEvent::Kind;
         if (e.kind == K::host_resized || e.kind == K::host_close || e.kind == K::host_end || e.kind == K::call ||
-            e.kind == K::host_state)
+            e.kind == K::host_state || e.kind == K::file_dropped)
             handle_host_event(e);
         else queue().raw_input.push_back(std::move(e));
     }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "photo_files.h"
 #include "picture.h"
 
 namespace {
@@ -38,6 +39,16 @@ TEST(Samples, EverySampleOpensAndConvertsToGrey)
         ASSERT_TRUE(gray);
         EXPECT_EQ(gray->width, c.width);
     }
+}
+
+TEST(Samples, ThePhotoSampleOpensInColour)
+{
+    std::unique_ptr<picture> photo;
+    ASSERT_EQ(imaging::read_jpeg((std::string(LUMIRA_SAMPLES_DIR) + "/landscape-photo.jpg").c_str(), photo),
+              imaging::read_failure::none);
+    EXPECT_EQ(photo->width, 256);
+    EXPECT_EQ(photo->height, 192);
+    EXPECT_EQ(photo->bits, 24);
 }
 
 }  // namespace

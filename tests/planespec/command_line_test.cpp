@@ -1,69 +1,71 @@
-// Files named on the command line (a file manager's "Open with", the desktop
-// entry's %F) open as the Open command opens them, one window each, titled with
-// the file name; a name in quotes may hold blanks; a file that cannot be read is
-// said so with the Open command's message, and the rest still open.
-#include <algorithm>
-#include <filesystem>
+// The command line of planespec: split back into the arguments the process entry
+// joined, and the options answered without a window.
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
-#include "planespec.h"
-#include "program_fixture.h"
+#include "command_line.h"
 
-namespace planespec_tests {
 namespace {
 
-class CommandLine : public PlanespecTest {
-protected:
-    void start_with(const std::string& command_line)
-    {
-        driver->start([command_line](HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
-            return planespec::run_program(instance, previous, show, command_line.c_str());
-        });
-        frame = driver->find("PLANESPEC_FRAME_CLASS");
-        ASSERT_NE(frame, 0);
-    }
+using args = std::vector<std::string>;
 
-    std::vector<std::string> titles()
-    {
-        std::vector<std::string> t;
-        for (HWND w : image_windows()) t.push_back(driver->text(w));
-        std::sort(t.begin(), t.end());
-        return t;
-    }
-};
-
-TEST_F(CommandLine, EachNamedFileOpensInAWindowOfItsOwn)
+TEST(CommandLine, SplitsIntoTheArgumentsTheEntryQuoted)
 {
-    const auto spaced = work / "two words";
-    std::filesystem::create_directories(spaced);
-    std::filesystem::copy_file(sample("rings-8bit.bmp"), spaced / "rings.bmp");
-    start_with("\"" + (spaced / "rings.bmp").string() + "\"  " + sample("colours-24bit.tga").string() + " " +
-               sample("rings-spectrum.frq").string());
-    const std::vector<std::string> expected = {"FFT of rings-spectrum", "colours-24bit.tga", "rings.bmp"};
-    EXPECT_EQ(titles(), expected);
-    EXPECT_EQ(dialog("File Error"), 0);
+    struct Case {
+        const char* line;
+        args expected;
+    } cases[] = {
+        {"", {}},
+        {"  a.bmp \t b.png  ", {"a.bmp", "b.png"}},
+        {"\"my photo.jpg\" next.png", {"my photo.jpg", "next.png"}},
+        {"\"\"", {""}},
+        {"a\\b\\", {"a\\b\\"}},                  // backslashes not before a quote stay
+        {"\"say \\\"cheese\\\".png\"", {"say \"cheese\".png"}},
+        {"\"ends in\\\\\" x", {"ends in\\", "x"}},  // 2n backslashes before a quote: n
+        {"half\" quoted\"name", {"half quotedname"}},
+        {"\"unclosed name", {"unclosed name"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(planespec::split_command_line(c.line), c.expected) << c.line;
+    EXPECT_TRUE(planespec::split_command_line(nullptr).empty());
 }
 
-TEST_F(CommandLine, AnUnreadableFileIsSaidSoAndTheOthersStillOpen)
+TEST(CommandLine, HelpAndVersionEndAtOnceAndFilesStartTheProgram)
 {
-    start_with((work / "notes.txt").string() + " " + (work / "missing.bmp").string() + " " +
-               sample("rings-8bit.bmp").string());
-    for (const char* expected : {"Unable to read notes.txt !\nThe file type is unknown.",
-                                 "Unable to read missing.bmp !\nThe file cannot be opened."}) {
-        HWND box = dialog("File Error");
-        ASSERT_NE(box, 0) << expected;
-        EXPECT_EQ(message_text(box), expected);
-        answer(box);
+    struct Case {
+        args argv;
+        int expected;
+        const char* printed;  // begins the standard output
+    } cases[] = {
+        {{"planespec", "--help"}, 0, "Usage: planespec [FILE]..."},
+        {{"planespec", "a.png", "--version"}, 0, "planespec (Lumira) "},
+        {{"planespec", "--frobnicate"}, 2, ""},
+        {{"planespec", "a.png", "b.jpg"}, -1, ""},
+        {{"planespec", "--", "--help"}, -1, ""},  // a file of that name
+        {{"planespec", "-"}, -1, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv;
+        for (const std::string& a : c.argv) argv.push_back(a.c_str());
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int answered = planespec::answer_text_options(static_cast<int>(argv.size()), argv.data());
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(answered, c.expected) << c.argv.back();
+        EXPECT_EQ(out.rfind(c.printed, 0), 0u) << out;
+        if (answered == 2) {
+            EXPECT_NE(err.find("unknown option '--frobnicate'"), std::string::npos);
+        }
     }
-    EXPECT_EQ(titles(), std::vector<std::string>{"rings-8bit.bmp"});
-}
-
-TEST_F(CommandLine, NoFilesNoWindows)
-{
-    start_with("   ");
-    EXPECT_TRUE(image_windows().empty());
-    EXPECT_EQ(dialog("File Error"), 0);
+    testing::internal::CaptureStdout();
+    const char* help[] = {"planespec", "--help"};
+    planespec::answer_text_options(2, help);
+    const std::string usage = testing::internal::GetCapturedStdout();
+    for (const char* variable : {"LUMIRA_BACKEND", "LUMIRA_SCREEN", "LUMIRA_DEPTH", "LUMIRA_SCALE", "LUMIRA_SCREENSHOT",
+                                 "LUMIRA_EXIT_AFTER_MS", "LUMIRA_SYSTEM_DIR", "LUMIRA_WINDOWS_DIR"})
+        EXPECT_NE(usage.find(variable), std::string::npos) << variable;
 }
 
 }  // namespace
-}  // namespace planespec_tests

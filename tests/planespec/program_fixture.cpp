@@ -73,10 +73,10 @@ PlanespecTest::~PlanespecTest()
     std::filesystem::remove_all(work, ignored);
 }
 
-void PlanespecTest::start()
+void PlanespecTest::start(const std::string& command_line)
 {
-    driver->start([](HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
-        return planespec::run_program(instance, previous, show);
+    driver->start([command_line](HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
+        return planespec::run_program(instance, previous, show, command_line.c_str());
     });
     frame = driver->find("PLANESPEC_FRAME_CLASS");
     ASSERT_NE(frame, 0) << "the frame did not appear";

@@ -45,7 +45,8 @@ protected:
     explicit PlanespecTest(int depth = 24, int width = 800, int height = 600);
     ~PlanespecTest() override;
 
-    void start();
+    // Starts the program with this command line (the files it opens at start).
+    void start(const std::string& command_line = {});
     std::filesystem::path sample(const std::string& name) const;
 
     // ---- what is there ----

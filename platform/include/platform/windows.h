@@ -15,3 +15,4 @@
 #include "platform/dialogs.h"
 #include "platform/controls.h"
 #include "platform/commdlg.h"
+#include "platform/shellapi.h"

@@ -26,6 +26,7 @@ enum command_id : int {
     CMD_CASCADE = 171,
     CMD_TILE = 173,
     CMD_ARRANGE_ICONS = 174,
+    CMD_EXPORT = 180,  // Export Picture: the shown picture as a PNG file
 };
 
 // The MDI client and its window list.

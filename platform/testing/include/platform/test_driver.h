@@ -90,6 +90,9 @@ public:
     // as its main window's Close would end it; waits until it is idle or has ended.
     void end_host();
 
+    // The user drops a file from the desktop's file manager on the host window.
+    void drop_file(const std::string& path);
+
     // ---- time ----
     // Lets `ms` of virtual time pass; every timer due on the way fires in order.
     void advance(uint32_t ms);
