@@ -1,0 +1,24 @@
+// Equality and GoogleTest printers for the platform's small geometry records, so
+// that EXPECT_EQ takes whole rectangles and points and a failure shows their
+// values instead of their bytes. The records live in the global namespace; so
+// do these, where argument-dependent lookup finds them.
+#pragma once
+
+#include <ostream>
+
+#include "platform/types.h"
+
+inline bool operator==(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
+inline bool operator==(const SIZE& a, const SIZE& b) { return a.cx == b.cx && a.cy == b.cy; }
+inline bool operator==(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+inline void PrintTo(const POINT& p, std::ostream* out) { *out << "(" << p.x << ", " << p.y << ")"; }
+inline void PrintTo(const SIZE& s, std::ostream* out) { *out << s.cx << " x " << s.cy; }
+inline void PrintTo(const RECT& r, std::ostream* out)
+{
+    *out << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "} (" << r.right - r.left
+         << " x " << r.bottom - r.top << ")";
+}
