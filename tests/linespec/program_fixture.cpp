@@ -1,7 +1,6 @@
 // The driver steps of program_fixture.h, and the test program's main.
 #include "program_fixture.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <unistd.h>
 #include <fstream>
@@ -35,11 +34,6 @@ std::filesystem::path fresh_windows_dir()
     return dir;
 }
 
-POINT centre(const RECT& r)
-{
-    return POINT{static_cast<int16_t>((r.left + r.right) / 2), static_cast<int16_t>((r.top + r.bottom) / 2)};
-}
-
 }  // namespace
 
 LinespecTest::LinespecTest() : windows_dir(fresh_windows_dir())
@@ -60,13 +54,6 @@ void LinespecTest::use_screen_depth(int depth)
     driver.reset();
     driver = std::make_unique<platform::testing::Driver>(program_options(depth));
     dialog = 0;
-}
-
-std::string LinespecTest::class_of(HWND window)
-{
-    std::string name = driver->class_name(window);
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
 }
 
 LinespecTest::~LinespecTest()
@@ -96,9 +83,8 @@ HWND LinespecTest::exit_button()
 {
     HWND found = 0;
     for (HWND child : driver->children(dialog)) {
-        int id = 0;
-        driver->call([&] { id = GetDlgCtrlID(child); });
-        if (id == linespec::ID_EXIT && class_of(child) == "button") found = child;
+        if (platform::testing::control_id(*driver, child) == linespec::ID_EXIT && class_of(child) == "button")
+            found = child;
     }
     return found;
 }
@@ -109,22 +95,12 @@ void LinespecTest::exit_program()
     ASSERT_TRUE(driver->finished()) << "Exit did not end the program";
 }
 
-void LinespecTest::click_on(HWND window)
-{
-    ASSERT_NE(window, 0);
-    const POINT p = centre(driver->window_rect(window));
-    driver->click(p.x, p.y);
-}
-
 void LinespecTest::type_into(int id, const std::string& text)
 {
     const RECT r = driver->window_rect(item(id));
     // The left part of a combo box is its edit field.
     driver->click(r.left + 6, (r.top + r.bottom) / 2);
-    driver->press(VK_HOME);
-    driver->press(VK_END, {VK_SHIFT});
-    driver->press(VK_DELETE);
-    driver->type(text);
+    platform::testing::type_over(*driver, text);
 }
 
 void LinespecTest::choose_entry(int combo_id, int index)
@@ -171,27 +147,6 @@ std::string LinespecTest::list_entry(int index, int combo_id)
         text.resize(static_cast<std::size_t>(length));
     });
     return text;
-}
-
-std::string LinespecTest::message_text(HWND box)
-{
-    std::string longest;
-    for (HWND child : driver->children(box)) {
-        const std::string text = driver->text(child);
-        if (class_of(child) != "button" && text.size() > longest.size()) longest = text;
-    }
-    return longest;
-}
-
-void LinespecTest::answer(HWND box, const std::string& button_text)
-{
-    for (HWND child : driver->children(box)) {
-        if (class_of(child) == "button" && driver->text(child) == button_text) {
-            click_on(child);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << button_text;
 }
 
 std::string LinespecTest::settings_text() const
