@@ -14,15 +14,6 @@
 
 namespace planespec_tests {
 
-namespace {
-
-POINT centre_of(const RECT& r)
-{
-    return POINT{static_cast<int16_t>((r.left + r.right) / 2), static_cast<int16_t>((r.top + r.bottom) / 2)};
-}
-
-}  // namespace
-
 void status_spy::status(const char* text)
 {
     texts.emplace_back(text ? text : "");
@@ -194,20 +185,10 @@ void PlanespecTest::drag(HWND window, POINT from, POINT to, int button, int step
                  steps);
 }
 
-std::string PlanespecTest::class_of(HWND window)
-{
-    std::string name = driver->class_name(window);
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
-}
-
 HWND PlanespecTest::item_of_class(HWND box, int id, const std::string& class_name)
 {
-    for (HWND child : driver->children(box)) {
-        int child_id = 0;
-        driver->call([&] { child_id = GetDlgCtrlID(child); });
-        if (child_id == id && class_of(child) == class_name) return child;
-    }
+    for (HWND child : driver->children(box))
+        if (platform::testing::control_id(*driver, child) == id && class_of(child) == class_name) return child;
     return 0;
 }
 
@@ -215,17 +196,7 @@ void PlanespecTest::type_into(HWND field, const std::string& text)
 {
     ASSERT_NE(field, 0);
     click_on(field);
-    driver->press(VK_HOME);
-    driver->press(VK_END, {VK_SHIFT});
-    driver->press(VK_DELETE);
-    driver->type(text);
-}
-
-void PlanespecTest::click_on(HWND window)
-{
-    ASSERT_NE(window, 0);
-    const POINT p = centre_of(driver->window_rect(window));
-    driver->click(p.x, p.y);
+    platform::testing::type_over(*driver, text);
 }
 
 void PlanespecTest::press_button(HWND box, int id)
@@ -243,28 +214,6 @@ void PlanespecTest::press_button(HWND box, int id)
         if (child_id == id && (style & 0x0F) <= BS_DEFPUSHBUTTON) last = child;
     }
     click_on(last ? last : button);
-}
-
-std::string PlanespecTest::message_text(HWND box)
-{
-    std::string longest;
-    for (HWND child : driver->children(box)) {
-        const std::string text = driver->text(child);
-        if (class_of(child) != "button" && text.size() > longest.size()) longest = text;
-    }
-    return longest;
-}
-
-void PlanespecTest::answer(HWND box, const std::string& button_text)
-{
-    ASSERT_NE(box, 0);
-    for (HWND child : driver->children(box)) {
-        if (class_of(child) == "button" && driver->text(child) == button_text) {
-            click_on(child);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << button_text;
 }
 
 HWND PlanespecTest::owner_of(HWND window)

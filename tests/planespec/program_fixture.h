@@ -14,6 +14,7 @@
 #include "lumira/report.h"
 #include "planespec/resource_ids.h"
 #include "platform/test_driver.h"
+#include "platform/test_steps.h"
 #include "platform/windows.h"
 
 class picture8;
@@ -84,15 +85,15 @@ protected:
     // ---- dialogs and boxes ----
     HWND dialog(const std::string& caption) { return driver->find("", caption); }
     HWND item(HWND dialog, int id) { return driver->find_child(dialog, id); }
-    std::string class_of(HWND window);
+    std::string class_of(HWND window) { return platform::testing::class_of(*driver, window); }
     // The window among the dialog's children with this id and a class name.
     HWND item_of_class(HWND dialog, int id, const std::string& class_name);
     void type_into(HWND field, const std::string& text);
-    void click_on(HWND window);
+    void click_on(HWND window) { platform::testing::click_on(*driver, window); }
     // The OK (1) or Cancel (2) push button of a dialog.
     void press_button(HWND dialog, int id);
-    std::string message_text(HWND box);
-    void answer(HWND box, const std::string& button_text = "OK");
+    std::string message_text(HWND box) { return platform::testing::message_text(*driver, box); }
+    void answer(HWND box, const std::string& button_text = "OK") { platform::testing::answer(*driver, box, button_text); }
     HWND owner_of(HWND window);
 
     // ---- the core's reports ----
