@@ -223,14 +223,14 @@ HWND PlanespecTest::owner_of(HWND window)
     return owner;
 }
 
-int PlanespecTest::mismatches(HWND window, const picture8& picture, int step)
+platform::testing::WrongPixels PlanespecTest::mismatches(HWND window, const picture8& picture, int step)
 {
     const RECT c = driver->client_rect(window);
-    int wrong = 0;
+    platform::testing::WrongPixels wrong;
     for (int y = 0; y < picture.height; y += step)
         for (int x = 0; x < picture.width; x += step)
-            if (driver->pixel(c.left + x, c.top + y) != shown_grey(picture.getindex(static_cast<int16_t>(x), static_cast<int16_t>(y))))
-                ++wrong;
+            wrong.check(x, y, shown_grey(picture.getindex(static_cast<int16_t>(x), static_cast<int16_t>(y))),
+                        driver->pixel(c.left + x, c.top + y));
     return wrong;
 }
 

@@ -14,6 +14,7 @@
 #include "lumira/report.h"
 #include "planespec/resource_ids.h"
 #include "platform/test_driver.h"
+#include "platform/test_pixels.h"
 #include "platform/test_steps.h"
 #include "platform/windows.h"
 
@@ -64,7 +65,7 @@ protected:
     int16_t zoom_of(HWND window);
     // Grid points (every `step` pixels) of the client area at 1:1 that do not show
     // the picture's pixel.
-    int mismatches(HWND window, const picture8& picture, int step = 3);
+    platform::testing::WrongPixels mismatches(HWND window, const picture8& picture, int step = 3);
     POINT scroll_of(HWND window);
 
     // ---- acting ----

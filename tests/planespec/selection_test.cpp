@@ -37,16 +37,16 @@ protected:
     // Pixels that differ from the original other than by inversion inside `band`
     // (a rectangle of client pixels, right and bottom excluded), or that are not
     // inverted inside it.
-    int wrong_band_pixels(const RECT& band)
+    platform::testing::WrongPixels wrong_band_pixels(const RECT& band)
     {
         const std::vector<uint32_t> now = snapshot();
-        int wrong = 0;
+        platform::testing::WrongPixels wrong;
         for (int y = 0; y < 128; ++y) {
             for (int x = 0; x < 128; ++x) {
                 const bool inside = x >= band.left && x < band.right && y >= band.top && y < band.bottom;
                 const uint32_t before = original[static_cast<std::size_t>(y * 128 + x)];
                 const uint32_t want = inside ? (~before & 0xFFFFFFu) : before;
-                wrong += now[static_cast<std::size_t>(y * 128 + x)] != want;
+                wrong.check(x, y, want, now[static_cast<std::size_t>(y * 128 + x)]);
             }
         }
         return wrong;
@@ -286,11 +286,11 @@ TEST_F(ScrolledSelection, BandFieldsAndFilterAgreeOnAScrolledWindow)
     data->findmax();
     data->circlefilter(127, 127, 0, 15, 0.0f, 0);
     const auto expected = toimage(*data);
-    int wrong = 0;
+    platform::testing::WrongPixels wrong;
     for (int y = 0; y < c.bottom - c.top; y += 2)
         for (int x = 0; x < c.right - c.left; x += 2)
-            wrong += driver->pixel(c.left + x, c.top + y) !=
-                     shown_grey(expected->getindex(static_cast<int16_t>(x + 12), static_cast<int16_t>(y + 20)));
+            wrong.check(x, y, shown_grey(expected->getindex(static_cast<int16_t>(x + 12), static_cast<int16_t>(y + 20))),
+                        driver->pixel(c.left + x, c.top + y));
     EXPECT_EQ(wrong, 0) << "the filtered region is the one shown in the band";
 }
 

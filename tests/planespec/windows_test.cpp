@@ -89,10 +89,11 @@ TEST_F(Windows, AMinimisedWindowShowsItsPictureReducedToTheIcon)
     ASSERT_GT(icon.right, 0);
     const int16_t z = planespec::icon_zoom(icon.right, icon.bottom, 256, 256);
     const int step = -z;
-    int wrong = 0;
+    platform::testing::WrongPixels wrong;
     for (int y = 0; y < 256 / step && y < icon.bottom; ++y)
         for (int x = 0; x < 256 / step && x < icon.right; ++x)
-            wrong += at(image, x, y) != shown_grey(grey->getindex(static_cast<int16_t>(x * step), static_cast<int16_t>(y * step)));
+            wrong.check(x, y, shown_grey(grey->getindex(static_cast<int16_t>(x * step), static_cast<int16_t>(y * step))),
+                        at(image, x, y));
     EXPECT_EQ(wrong, 0) << "every " << step << "th pixel";
 }
 
