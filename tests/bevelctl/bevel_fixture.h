@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/test_driver.h"
+#include "platform/test_pixels.h"
 #include "platform/test_steps.h"
 #include "platform/windows.h"
 

@@ -11,6 +11,7 @@
 
 #include "linespec/resource_ids.h"
 #include "platform/test_driver.h"
+#include "platform/test_pixels.h"
 #include "platform/test_steps.h"
 #include "platform/windows.h"
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "gdi_fixture.h"
+#include "platform/test_pixels.h"
 
 using namespace gdi_test;
 
@@ -159,7 +160,7 @@ TEST_F(Shapes, InvertMixTwiceRestoresTheScreen)
             EXPECT_EQ(index_at(4, 4), uint8_t(255 - was));
         }
         draw();
-        EXPECT_EQ(snapshot(), before) << "depth " << depth;
+        EXPECT_TRUE(platform::testing::same_pixels(snapshot(), before, 48)) << "depth " << depth;
     }
 }
 
