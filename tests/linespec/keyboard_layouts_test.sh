@@ -29,9 +29,7 @@ layout=$3
 equation=$4
 . "$TEST_SUPPORT/real_window.sh"
 setxkbmap "$layout" || { echo "FAILED: setxkbmap $layout"; exit 1; }
-LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=4000 "$program" &
-pid=$!
-wait_for_window linespec "Lumira - 1D Fast Fourier Transform" "$pid"
+start_program linespec "Lumira - 1D Fast Fourier Transform" LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=4000
 xdotool windowmove --sync "$window" 0 0
 sleep 0.5
 # Client points from dialog 500 (about 1.5 pixels per x unit, 1.6 per y unit,
@@ -43,13 +41,11 @@ sleep 0.3
 click_in_window 43 36
 wait "$pid"
 ACT
-chmod +x "$work/act.sh"
 
 failed=0
 for layout in us de; do
     mkdir -p "$work/$layout"
-    LUMIRA_WINDOWS_DIR="$work/$layout" "$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 \
-        "$work/act.sh" "$program" "$work/$layout.png" "$layout" "$equation"
+    LUMIRA_WINDOWS_DIR="$work/$layout" run_in_display "$work/act.sh" "$program" "$work/$layout.png" "$layout" "$equation"
     status=$?
     if [ "$status" -ne 1 ]; then
         echo "FAILED ($layout): linespec ended with $status, not 1 (a normal end)"

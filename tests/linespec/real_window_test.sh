@@ -26,9 +26,7 @@ cat >"$work/act.sh" <<'ACT'
 program=$1
 shot=$2
 . "$TEST_SUPPORT/real_window.sh"
-LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=6000 "$program" &
-pid=$!
-wait_for_window linespec "Lumira - 1D Fast Fourier Transform" "$pid"
+start_program linespec "Lumira - 1D Fast Fourier Transform" LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=6000
 # Without a window manager the window may sit partly off the screen.
 xdotool windowmove --sync "$window" 0 0
 sleep 0.5
@@ -43,14 +41,9 @@ sleep 0.5
 click_in_window 99 36                          # Animate
 wait "$pid"
 ACT
-chmod +x "$work/act.sh"
 
-LUMIRA_WINDOWS_DIR="$work/windows" "$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 "$work/act.sh" "$program" "$shot"
-status=$?
-if [ "$status" -ne 1 ]; then
-    echo "FAILED: linespec ended with $status, not 1 (a normal end)"
-    exit 1
-fi
+LUMIRA_WINDOWS_DIR="$work/windows" run_in_display "$work/act.sh" "$program" "$shot"
+expect_status linespec $? 1 "a normal end"
 if [ ! -s "$shot" ]; then
     echo "FAILED: no screenshot at $shot"
     exit 1

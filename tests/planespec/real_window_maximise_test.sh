@@ -69,14 +69,9 @@ status=$?
 kill "$wm" 2>/dev/null
 exit "$status"
 ACT
-chmod +x "$work/act.sh"
 
-"$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 "$work/act.sh" "$program" "$sample" "$work"
-status=$?
-if [ "$status" -ne 0 ]; then
-    echo "FAILED: planespec ended with $status, not 0"
-    exit 1
-fi
+run_in_display "$work/act.sh" "$program" "$sample" "$work"
+expect_status planespec $? 0
 for name in normal maximised menu restored; do
     if [ ! -s "$work/$name.png" ]; then
         echo "FAILED: no screenshot $name.png"

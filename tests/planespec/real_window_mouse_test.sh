@@ -36,9 +36,7 @@ work=$3
 support=$4
 . "$TEST_SUPPORT/real_window.sh"
 look() { python3 "$support/x_display.py" "$@"; }
-LUMIRA_BACKEND=sdl LUMIRA_SCREEN=640x480 LUMIRA_SCALE=1 LUMIRA_EXIT_AFTER_MS=30000 "$program" &
-pid=$!
-wait_for_window planespec "Lumira - 2D Fast Fourier Transform" "$pid"
+start_program planespec "Lumira - 2D Fast Fourier Transform" LUMIRA_BACKEND=sdl LUMIRA_SCREEN=640x480 LUMIRA_SCALE=1 LUMIRA_EXIT_AFTER_MS=30000
 # Without a window manager the window may sit anywhere: screen points are then
 # the program's own.
 xdotool windowmove --sync "$window" 0 0
@@ -72,14 +70,9 @@ sleep 0.5
 xdotool key --window "$window" x          # Exit
 wait "$pid"
 ACT
-chmod +x "$work/act.sh"
 
-"$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 "$work/act.sh" "$program" "$sample" "$work" "$support"
-status=$?
-if [ "$status" -ne 0 ]; then
-    echo "FAILED: planespec ended with $status, not 0 (File, Exit by the mouse and its mnemonic)"
-    exit 1
-fi
+run_in_display "$work/act.sh" "$program" "$sample" "$work" "$support"
+expect_status planespec $? 0 "File, Exit by the mouse and its mnemonic"
 for shot in zoomed menu-open menu-closed wheeled cursor-picture cursor-status-bar; do
     [ -s "$work/$shot.png" ] || { echo "FAILED: no $shot.png"; exit 1; }
 done

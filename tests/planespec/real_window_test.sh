@@ -28,23 +28,16 @@ program=$1
 sample=$2
 shot=$3
 . "$TEST_SUPPORT/real_window.sh"
-LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=7000 "$program" &
-pid=$!
-wait_for_window planespec "Lumira - 2D Fast Fourier Transform" "$pid"
+start_program planespec "Lumira - 2D Fast Fourier Transform" LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=7000
 sleep 0.7
 xdotool windowfocus --sync "$window" 2>/dev/null
 open_through_dialog "$sample"          # Open Image: the file name field has the focus
 xdotool key --window "$window" ctrl+t          # FFT Transform
 wait "$pid"
 ACT
-chmod +x "$work/act.sh"
 
-"$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 "$work/act.sh" "$program" "$sample" "$shot"
-status=$?
-if [ "$status" -ne 0 ]; then
-    echo "FAILED: planespec ended with $status, not 0"
-    exit 1
-fi
+run_in_display "$work/act.sh" "$program" "$sample" "$shot"
+expect_status planespec $? 0
 if [ ! -s "$shot" ]; then
     echo "FAILED: no screenshot at $shot"
     exit 1

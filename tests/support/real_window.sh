@@ -48,3 +48,32 @@ open_through_dialog() {
     xdotool key --window "$window" Return
     sleep 1.0
 }
+
+# Starts `program` in the background with the environment settings given, sets
+# `pid`, and waits for its window as wait_for_window does.
+# usage: start_program NAME TITLE [VARIABLE=VALUE...]
+start_program() {
+    rw_name=$1
+    rw_title=$2
+    shift 2
+    env "$@" "$program" &
+    pid=$!
+    wait_for_window "$rw_name" "$rw_title" "$pid"
+}
+
+# Runs an act script in a virtual display of its own (800 x 600, 24 bits) and
+# returns its status.
+# usage: run_in_display SCRIPT [ARGUMENT...]
+run_in_display() {
+    chmod +x "$1"
+    "$TEST_SUPPORT/../platform-user/xvfb_run.sh" 800x600x24 "$@"
+}
+
+# Ends the test as failed unless the program ended with the status expected.
+# usage: expect_status NAME STATUS EXPECTED [WHY]
+expect_status() {
+    if [ "$2" -ne "$3" ]; then
+        echo "FAILED: $1 ended with $2, not $3${4:+ ($4)}"
+        exit 1
+    fi
+}
