@@ -179,6 +179,14 @@ HWND PlanespecTest::build_image(const std::string& equation, int sx, int sy)
     return new_window_since(before);
 }
 
+HWND PlanespecTest::build_spectrum(const std::string& equation, int sx, int sy)
+{
+    HWND source = build_image(equation, sx, sy);
+    if (!source) return 0;
+    ctrl('T');
+    return image_window("FFT of " + driver->text(source));
+}
+
 void PlanespecTest::drag(HWND window, POINT from, POINT to, int button, int steps)
 {
     driver->drag(driver->screen_point(window, from.x, from.y), driver->screen_point(window, to.x, to.y), button,
@@ -253,6 +261,19 @@ std::unique_ptr<picture8> spectrum_picture_of(const picture8& picture)
     data->transform();
     data->findmax();
     return toimage(*data);
+}
+
+std::unique_ptr<fftdata2D> ramp_spectrum()
+{
+    picture8 picture;
+    if (!picture.create(128, 128, 8, 256)) return nullptr;
+    for (int16_t y = 0; y < 128; ++y)
+        for (int16_t x = 0; x < 128; ++x) picture.rows[y][x] = static_cast<uint8_t>((x * 7 + y * 3) % 256);
+    std::unique_ptr<fftdata2D> data = fromimage(picture);
+    if (!data) return nullptr;
+    data->transform();
+    data->findmax();
+    return data;
 }
 
 }  // namespace planespec_tests

@@ -18,6 +18,7 @@
 #include "platform/test_steps.h"
 #include "platform/windows.h"
 
+class fftdata2D;
 class picture8;
 
 namespace planespec_tests {
@@ -80,6 +81,8 @@ protected:
     HWND new_window_since(const std::vector<HWND>& before);
     // Builds an image with the Build Image dialog from an equation and a size.
     HWND build_image(const std::string& equation, int sx, int sy);
+    // Builds an image and transforms it (FFT Transform): its spectrum's window, or 0.
+    HWND build_spectrum(const std::string& equation, int sx, int sy);
     // Drags in a window's client area.
     void drag(HWND window, POINT from, POINT to, int button = 0, int steps = 4);
 
@@ -112,5 +115,9 @@ protected:
 // The picture the program shows for a BMP file, and for its spectrum.
 std::unique_ptr<picture8> grey_picture_of(const std::filesystem::path& bmp);
 std::unique_ptr<picture8> spectrum_picture_of(const picture8& picture);
+// The transformed data (maximum found) of the 128 x 128 picture of
+// (x*7+y*3)%256, computed by the core as the program computes it; null when
+// memory runs out.
+std::unique_ptr<fftdata2D> ramp_spectrum();
 
 }  // namespace planespec_tests

@@ -17,10 +17,7 @@ protected:
     void SetUp() override
     {
         start();
-        HWND source = build_image("(x*7+y*3)%256", 128, 128);
-        ASSERT_NE(source, 0);
-        ctrl('T');
-        spectrum = image_window("FFT of " + driver->text(source));
+        spectrum = build_spectrum("(x*7+y*3)%256", 128, 128);
         ASSERT_NE(spectrum, 0);
         original = snapshot();
     }
@@ -192,13 +189,8 @@ TEST_F(Selection, RightButtonCircleHasAMirroredTwinAndTheFilterMirrorsToo)
     ASSERT_EQ(dialog("Circular Filter"), 0);
 
     // The same filter through the core: the window shows exactly its picture.
-    auto picture = std::make_unique<picture8>();
-    ASSERT_TRUE(picture->create(128, 128, 8, 256));
-    for (int16_t y = 0; y < 128; ++y)
-        for (int16_t x = 0; x < 128; ++x) picture->rows[y][x] = static_cast<uint8_t>((x * 7 + y * 3) % 256);
-    std::unique_ptr<fftdata2D> data = fromimage(*picture);
-    data->transform();
-    data->findmax();
+    std::unique_ptr<fftdata2D> data = ramp_spectrum();
+    ASSERT_NE(data, nullptr);
     data->circlefilter(40, 30, 0, 10, 0.0f, FILTER_MIRROR);
     EXPECT_EQ(mismatches(spectrum, *toimage(*data), 1), 0);
 }
