@@ -31,6 +31,8 @@ TEST(TestValues, FailuresShowTheValues)
     EXPECT_EQ(::testing::PrintToString(POINT{3, -4}), "(3, -4)");
     EXPECT_EQ(::testing::PrintToString(SIZE{5, 6}), "5 x 6");
     EXPECT_NONFATAL_FAILURE(EXPECT_EQ((RECT{0, 0, 10, 10}), (RECT{0, 0, 10, 12})), "{0, 0, 10, 12} (10 x 12)");
+    EXPECT_EQ(::testing::PrintToString(platform::testing::LoggedMessage{7, WM_SIZE, 2, 0x00640032}),
+              "{window 7, message 0x5, wParam 0x2, lParam 0x640032}");
 }
 
 TEST(PixelChecks, WrongPixelsCountAndNameTheFirst)

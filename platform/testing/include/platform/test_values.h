@@ -1,9 +1,11 @@
 // Equality and GoogleTest printers for the platform's small geometry records, so
 // that EXPECT_EQ takes whole rectangles and points and a failure shows their
 // values instead of their bytes. The records live in the global namespace; so
-// do these, where argument-dependent lookup finds them.
+// do these, where argument-dependent lookup finds them. And the record of one
+// message as a test window procedure logs it.
 #pragma once
 
+#include <ios>
 #include <ostream>
 
 #include "platform/types.h"
@@ -22,3 +24,21 @@ inline void PrintTo(const RECT& r, std::ostream* out)
     *out << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "} (" << r.right - r.left
          << " x " << r.bottom - r.top << ")";
 }
+
+namespace platform::testing {
+
+// One message as a window procedure received it.
+struct LoggedMessage {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+inline void PrintTo(const LoggedMessage& m, std::ostream* out)
+{
+    *out << "{window " << m.hwnd << ", message 0x" << std::hex << m.message << ", wParam 0x" << m.wParam
+         << ", lParam 0x" << m.lParam << std::dec << "}";
+}
+
+}  // namespace platform::testing
