@@ -6,22 +6,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "dialogs.h"
-#include "linespec/resources.h"
+#include "program_start.h"
 
 namespace linespec_tests {
 
 namespace {
-
-platform::testing::DriverOptions program_options(int depth = 24)
-{
-    platform::testing::DriverOptions options;
-    options.depth = depth;
-    options.width = 640;
-    options.height = 480;
-    options.resources = &linespec::program_resources();
-    return options;
-}
 
 std::filesystem::path fresh_windows_dir()
 {
@@ -39,20 +28,20 @@ std::filesystem::path fresh_windows_dir()
 LinespecTest::LinespecTest() : windows_dir(fresh_windows_dir())
 {
     ::setenv("LUMIRA_WINDOWS_DIR", windows_dir.c_str(), 1);
-    driver = std::make_unique<platform::testing::Driver>(program_options());
+    driver = std::make_unique<platform::testing::Driver>(linespec_options());
 }
 
 void LinespecTest::restart_driver()
 {
     driver.reset();
-    driver = std::make_unique<platform::testing::Driver>(program_options());
+    driver = std::make_unique<platform::testing::Driver>(linespec_options());
     dialog = 0;
 }
 
 void LinespecTest::use_screen_depth(int depth)
 {
     driver.reset();
-    driver = std::make_unique<platform::testing::Driver>(program_options(depth));
+    driver = std::make_unique<platform::testing::Driver>(linespec_options(depth));
     dialog = 0;
 }
 
@@ -63,14 +52,9 @@ LinespecTest::~LinespecTest()
     std::filesystem::remove_all(windows_dir, ignored);
 }
 
-int run_under_driver(HINSTANCE instance, HINSTANCE, LPSTR, int)
-{
-    return linespec::run_program(instance);
-}
-
 void LinespecTest::start()
 {
-    driver->start(run_under_driver);
+    driver->start(run_linespec);
     dialog = driver->find("", MAIN_CAPTION);
     if (!dialog) {
         std::string seen;

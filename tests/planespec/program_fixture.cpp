@@ -10,7 +10,7 @@
 #include "fftdata2D.h"
 #include "picture.h"
 #include "planespec.h"
-#include "planespec/resources.h"
+#include "program_start.h"
 
 namespace planespec_tests {
 
@@ -48,12 +48,7 @@ PlanespecTest::PlanespecTest(int depth, int width, int height) : depth_(depth), 
     work = std::filesystem::temp_directory_path() / ("planespec-test-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(work);
     std::filesystem::create_directories(work);
-    platform::testing::DriverOptions options;
-    options.width = width;
-    options.height = height;
-    options.depth = depth;
-    options.resources = &planespec::program_resources();
-    driver = std::make_unique<platform::testing::Driver>(options);
+    driver = std::make_unique<platform::testing::Driver>(planespec_options(width, height, depth));
 }
 
 PlanespecTest::~PlanespecTest()
@@ -66,9 +61,7 @@ PlanespecTest::~PlanespecTest()
 
 void PlanespecTest::start()
 {
-    driver->start([](HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
-        return planespec::run_program(instance, previous, show);
-    });
+    driver->start(run_planespec);
     frame = driver->find("PLANESPEC_FRAME_CLASS");
     ASSERT_NE(frame, 0) << "the frame did not appear";
 }
