@@ -36,6 +36,13 @@ int control_id(Driver& driver, HWND window)
     return id;
 }
 
+std::string describe_windows(Driver& driver)
+{
+    std::string seen;
+    for (HWND w : driver.top_level_windows()) seen += "[" + driver.class_name(w) + ": " + driver.text(w) + "] ";
+    return seen;
+}
+
 void click_on(Driver& driver, HWND window)
 {
     ASSERT_NE(window, 0);

@@ -56,11 +56,7 @@ void LinespecTest::start()
 {
     driver->start(run_linespec);
     dialog = driver->find("", MAIN_CAPTION);
-    if (!dialog) {
-        std::string seen;
-        for (HWND w : driver->top_level_windows()) seen += "[" + driver->class_name(w) + ": " + driver->text(w) + "] ";
-        FAIL() << "the main dialog did not appear; windows: " << seen;
-    }
+    if (!dialog) FAIL() << "the main dialog did not appear; windows: " << platform::testing::describe_windows(*driver);
 }
 
 HWND LinespecTest::exit_button()

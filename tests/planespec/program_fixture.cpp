@@ -63,7 +63,7 @@ void PlanespecTest::start()
 {
     driver->start(run_planespec);
     frame = driver->find("PLANESPEC_FRAME_CLASS");
-    ASSERT_NE(frame, 0) << "the frame did not appear";
+    ASSERT_NE(frame, 0) << "the frame did not appear; windows: " << platform::testing::describe_windows(*driver);
 }
 
 std::filesystem::path PlanespecTest::sample(const std::string& name) const

@@ -74,6 +74,7 @@ TEST(MessageBoxSteps, ReadTheTextAndPressTheNamedButton)
     HWND box = driver.find("", "Question");
     ASSERT_NE(box, 0);
     EXPECT_EQ(platform::testing::message_text(driver, box), "Replace the file?");
+    EXPECT_NE(platform::testing::describe_windows(driver).find(": Question]"), std::string::npos);
     EXPECT_NONFATAL_FAILURE(platform::testing::answer(driver, box, "Maybe"), "no button Maybe");
     EXPECT_FALSE(driver.finished());
     platform::testing::answer(driver, box, "&No");

@@ -22,6 +22,9 @@ SIZE size_of(Driver& driver, HWND window);
 std::string class_of(Driver& driver, HWND window);
 // A child window's control id (GetDlgCtrlID on the program's thread).
 int control_id(Driver& driver, HWND window);
+// The shown top-level windows as "[class: title] ...", for a failure that did
+// not find the window it waited for.
+std::string describe_windows(Driver& driver);
 
 // A single click at the centre of a window; a missing window (0) fails the test.
 void click_on(Driver& driver, HWND window);
