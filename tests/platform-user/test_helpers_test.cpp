@@ -23,6 +23,7 @@ TEST(TestValues, RectanglesPointsAndSizesCompareEveryField)
     EXPECT_NE((POINT{3, -4}), (POINT{-4, 3}));
     EXPECT_EQ((SIZE{5, 6}), (SIZE{5, 6}));
     EXPECT_NE((SIZE{5, 6}), (SIZE{6, 5}));
+    EXPECT_EQ(platform::testing::rect(-1, 2, 40000, 4), (RECT{-1, 2, -25536, 4})) << "16 bits, as RECT holds them";
 }
 
 TEST(TestValues, FailuresShowTheValues)

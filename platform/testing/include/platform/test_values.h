@@ -27,6 +27,13 @@ inline void PrintTo(const RECT& r, std::ostream* out)
 
 namespace platform::testing {
 
+// A rectangle from int arithmetic, each side taken to 16 bits as RECT holds it.
+inline RECT rect(int left, int top, int right, int bottom)
+{
+    return RECT{static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(right),
+                static_cast<int16_t>(bottom)};
+}
+
 // One message as a window procedure received it.
 struct LoggedMessage {
     HWND hwnd;
