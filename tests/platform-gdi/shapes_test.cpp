@@ -5,6 +5,7 @@
 
 #include "gdi_fixture.h"
 #include "platform/test_pixels.h"
+#include "platform/test_values.h"
 
 using namespace gdi_test;
 
@@ -309,10 +310,7 @@ TEST_F(Shapes, OriginsMoveDrawingAndClipRectanglesAreLogical)
         }
     RECT box;
     EXPECT_EQ(GetClipBox(dc, &box), SIMPLEREGION);
-    EXPECT_EQ(box.left, 10);
-    EXPECT_EQ(box.top, 10);
-    EXPECT_EQ(box.right, 15);
-    EXPECT_EQ(box.bottom, 14);
+    EXPECT_EQ(box, (RECT{10, 10, 15, 14}));
     POINT p{12, 11};
     LPtoDP(dc, &p, 1);
     EXPECT_EQ(p.x, 3);
