@@ -144,9 +144,4 @@ void LinespecTest::write_settings(const std::string& text) const
 
 }  // namespace linespec_tests
 
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    platform::testing::save_screenshots_on_failure();
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return platform::testing::run_tests(argc, argv); }

@@ -271,13 +271,6 @@ std::unique_ptr<fftdata2D> ramp_spectrum()
 
 }  // namespace planespec_tests
 
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    // The open dialog moves the current folder to the chosen file's; screenshots
-    // of failures go where the tests started.
-    if (!std::getenv("LUMIRA_TEST_SCREENSHOTS"))
-        ::setenv("LUMIRA_TEST_SCREENSHOTS", std::filesystem::current_path().c_str(), 1);
-    platform::testing::save_screenshots_on_failure();
-    return RUN_ALL_TESTS();
-}
+// The open dialog moves the current folder to the chosen file's; screenshots of
+// failures still go where the tests started.
+int main(int argc, char** argv) { return platform::testing::run_tests(argc, argv); }

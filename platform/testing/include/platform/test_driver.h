@@ -150,4 +150,7 @@ private:
 // own failures failures of the running test.
 void save_screenshots_on_failure();
 
+// The main of a test program that runs Drivers: GoogleTest with the listener above.
+int run_tests(int argc, char** argv);
+
 }  // namespace platform::testing
