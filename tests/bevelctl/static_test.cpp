@@ -170,7 +170,8 @@ TEST_F(BevelTest, BitmapStaticShowsItsNumberedBitmapCentred)
     HWND missing = item(bitmap_missing);
     ASSERT_NE(missing, 0);
     const uint32_t behind = pixel(dialog, 2, 2);
-    for (uint32_t p : pixels_of(missing)) ASSERT_EQ(p, behind);
+    const std::vector<uint32_t> shown = pixels_of(missing);
+    EXPECT_TRUE(platform::testing::same_pixels(shown, std::vector<uint32_t>(shown.size(), behind), size_of(missing).cx));
 }
 
 }  // namespace bevel_tests
