@@ -5,24 +5,13 @@
 
 #include "byte_source.h"
 #include "picture.h"
+#include "read_back.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     imaging::memory_source source(data, size);
     picture8 image;
     if (!image.loadbmp(source)) return 0;
-    unsigned sum = 0;
-    uint8_t rgb[3];
-    for (int16_t y = 0; y < image.height; ++y)
-        for (int16_t x = 0; x < image.width; ++x) {
-            sum += static_cast<unsigned>(image.getindex(x, y));
-            image.getrgb(x, y, rgb);
-            sum += rgb[0];
-        }
-    // Keep the grey conversion to small images so the fuzzer stays fast.
-    if (static_cast<long>(image.width) * image.height <= 65536) {
-        auto gray = togray(image);
-        if (gray) sum += static_cast<unsigned>(gray->getindex(0, 0));
-    }
+    const unsigned sum = read_back(image);
     return sum == 0xFFFFFFFFu ? 1 : 0;
 }

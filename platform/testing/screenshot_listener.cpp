@@ -68,4 +68,11 @@ void save_screenshots_on_failure()
     ::testing::UnitTest::GetInstance()->listeners().Append(new ScreenshotOnFailure);
 }
 
+int run_tests(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    save_screenshots_on_failure();
+    return RUN_ALL_TESTS();
+}
+
 }  // namespace platform::testing

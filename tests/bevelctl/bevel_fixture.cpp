@@ -227,18 +227,6 @@ HWND BevelTest::item(int id)
     return control;
 }
 
-POINT BevelTest::centre_of(HWND control)
-{
-    const RECT r = driver.window_rect(control);
-    return POINT{static_cast<int16_t>((r.left + r.right) / 2), static_cast<int16_t>((r.top + r.bottom) / 2)};
-}
-
-SIZE BevelTest::size_of(HWND control)
-{
-    const RECT r = driver.window_rect(control);
-    return SIZE{static_cast<int16_t>(r.right - r.left), static_cast<int16_t>(r.bottom - r.top)};
-}
-
 ::testing::AssertionResult BevelTest::shows(HWND control, const BitmapResource* picture, int x, int y)
 {
     if (!picture) return ::testing::AssertionFailure() << "no such picture";

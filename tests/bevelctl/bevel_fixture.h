@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/test_driver.h"
+#include "platform/test_pixels.h"
+#include "platform/test_steps.h"
 #include "platform/windows.h"
 
 namespace bevel_tests {
@@ -89,9 +91,9 @@ protected:
     void open(int template_id);
     HWND item(int id);
     POINT at(HWND control, int x, int y) { return driver.screen_point(control, x, y); }
-    POINT centre_of(HWND control);
+    POINT centre_of(HWND control) { return platform::testing::centre_of(driver, control); }
     uint32_t pixel(HWND control, int x, int y) { return driver.client_pixel(control, x, y); }
-    SIZE size_of(HWND control);
+    SIZE size_of(HWND control) { return platform::testing::size_of(driver, control); }
     // Whether the control shows exactly this picture with its top left at (x, y).
     ::testing::AssertionResult shows(HWND control, const BitmapResource* picture, int x = 0, int y = 0);
     // The control's client area as pixels, row by row.

@@ -35,7 +35,7 @@ TEST_F(BevelTest, FontPrefixLabelShowsItsTextInThatFontCentredAcross)
     const std::vector<uint32_t> expected =
         reference_text(label, times, "2D Fast Fourier Transform", TA_CENTER | TA_TOP, s.cx / 2, (s.cy - h - 1) / 2);
     driver.call([&] { DeleteObject(times); });
-    EXPECT_EQ(pixels_of(label), expected);
+    EXPECT_TRUE(platform::testing::same_pixels(pixels_of(label), expected, s.cx));
 }
 
 TEST_F(BevelTest, PrefixWithoutItsSecondCommaShowsTheFaceNameInTheControlsFont)
@@ -44,7 +44,8 @@ TEST_F(BevelTest, PrefixWithoutItsSecondCommaShowsTheFaceNameInTheControlsFont)
     HWND label = item(short_prefix);
     const SIZE s = size_of(label);
     const int h = font_height(label, 0);
-    EXPECT_EQ(pixels_of(label), reference_text(label, 0, "[Arial", TA_LEFT | TA_TOP, 0, (s.cy - h - 1) / 2));
+    EXPECT_TRUE(platform::testing::same_pixels(
+        pixels_of(label), reference_text(label, 0, "[Arial", TA_LEFT | TA_TOP, 0, (s.cy - h - 1) / 2), s.cx));
 }
 
 TEST_F(BevelTest, CaptionOfOnlyAFontPrefixShowsAnEmptyLabel)
@@ -181,7 +182,8 @@ TEST_F(BevelTest, BitmapStaticShowsItsNumberedBitmapCentred)
     HWND missing = item(bitmap_missing);
     ASSERT_NE(missing, 0);
     const uint32_t behind = pixel(dialog, 2, 2);
-    for (uint32_t p : pixels_of(missing)) ASSERT_EQ(p, behind);
+    const std::vector<uint32_t> shown = pixels_of(missing);
+    EXPECT_TRUE(platform::testing::same_pixels(shown, std::vector<uint32_t>(shown.size(), behind), size_of(missing).cx));
 }
 
 }  // namespace bevel_tests

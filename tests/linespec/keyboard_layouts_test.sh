@@ -12,12 +12,10 @@ program=$1
 work=$2
 equation='cos(x)*y/2'
 
-for tool in Xvfb xdotool setxkbmap; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
-        exit 77
-    fi
-done
+TEST_SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)"
+export TEST_SUPPORT
+. "$TEST_SUPPORT/real_window.sh"
+require_tools Xvfb xdotool setxkbmap
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -29,41 +27,25 @@ program=$1
 shot=$2
 layout=$3
 equation=$4
+. "$TEST_SUPPORT/real_window.sh"
 setxkbmap "$layout" || { echo "FAILED: setxkbmap $layout"; exit 1; }
-LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=4000 "$program" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --name "Lumira - 1D Fast Fourier Transform" | head -n 1)
-if [ -z "$window" ]; then
-    echo "FAILED: the linespec window did not appear"
-    kill "$pid" 2>/dev/null
-    exit 1
-fi
+start_program linespec "Lumira - 1D Fast Fourier Transform" LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=4000
 xdotool windowmove --sync "$window" 0 0
 sleep 0.5
 # Client points from dialog 500 (about 1.5 pixels per x unit, 1.6 per y unit,
 # below a 20-pixel caption): the equation field, then Draw.
-click() {
-    xdotool mousemove --window "$window" "$1" "$2"
-    sleep 0.2
-    xdotool mousedown 1
-    sleep 0.1
-    xdotool mouseup 1
-    sleep 0.2
-}
-click 184 86
+click_in_window 184 86
 xdotool key --window "$window" End shift+Home
 xdotool type --delay 30 --window "$window" "$equation"
 sleep 0.3
-click 43 36
+click_in_window 43 36
 wait "$pid"
 ACT
-chmod +x "$work/act.sh"
 
 failed=0
 for layout in us de; do
     mkdir -p "$work/$layout"
-    LUMIRA_WINDOWS_DIR="$work/$layout" "$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 \
-        "$work/act.sh" "$program" "$work/$layout.png" "$layout" "$equation"
+    LUMIRA_WINDOWS_DIR="$work/$layout" run_in_display "$work/act.sh" "$program" "$work/$layout.png" "$layout" "$equation"
     status=$?
     if [ "$status" -ne 1 ]; then
         echo "FAILED ($layout): linespec ended with $status, not 1 (a normal end)"

@@ -2,19 +2,15 @@
 // This test program lives in a folder of its own, where no library is found.
 #include <gtest/gtest.h>
 
-#include "dialogs.h"
-#include "linespec/resources.h"
-#include "platform/test_driver.h"
+#include "program_start.h"
 #include "platform/windows.h"
 
 namespace {
 
 TEST(NoLibrary, LibraryErrorAndExitCodeZero)
 {
-    platform::testing::DriverOptions options;
-    options.resources = &linespec::program_resources();
-    platform::testing::Driver driver(options);
-    driver.start([](HINSTANCE instance, HINSTANCE, LPSTR, int) { return linespec::run_program(instance); });
+    platform::testing::Driver driver(linespec_tests::linespec_options());
+    driver.start(linespec_tests::run_linespec);
     HWND box = driver.find("", "Library Error");
     ASSERT_NE(box, 0);
     bool text_found = false;

@@ -26,6 +26,11 @@ protected:
     }
     std::uint32_t at(int panel_id, int x, int y) { return driver->client_pixel(item(panel_id), x, y); }
     void check_frames_and_markers_undo_themselves(bool true_colour);
+    int width_of(int panel_id)
+    {
+        const RECT r = driver->client_rect(item(panel_id));
+        return r.right - r.left;
+    }
     std::vector<std::uint32_t> pixels_of(int panel_id)
     {
         const RECT r = driver->client_rect(item(panel_id));
@@ -60,8 +65,9 @@ void Plots::check_frames_and_markers_undo_themselves(bool true_colour)
         draw_plot(frame, dialog, ID_SIGNAL_PANEL, 0);
         draw_pair_markers(5, dialog, ID_SPECTRUM_PANEL);
     });
-    EXPECT_EQ(pixels_of(ID_SIGNAL_PANEL), signal_before);
-    EXPECT_EQ(pixels_of(ID_SPECTRUM_PANEL), spectrum_before);
+    EXPECT_TRUE(platform::testing::same_pixels(pixels_of(ID_SIGNAL_PANEL), signal_before, width_of(ID_SIGNAL_PANEL)));
+    EXPECT_TRUE(
+        platform::testing::same_pixels(pixels_of(ID_SPECTRUM_PANEL), spectrum_before, width_of(ID_SPECTRUM_PANEL)));
 }
 
 TEST_F(Plots, CosineAndItsAmplitudeWhereTheGeometrySays)

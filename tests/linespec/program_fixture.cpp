@@ -1,28 +1,16 @@
 // The driver steps of program_fixture.h, and the test program's main.
 #include "program_fixture.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <unistd.h>
 #include <fstream>
 #include <sstream>
 
-#include "dialogs.h"
-#include "linespec/resources.h"
+#include "program_start.h"
 
 namespace linespec_tests {
 
 namespace {
-
-platform::testing::DriverOptions program_options(int depth = 24)
-{
-    platform::testing::DriverOptions options;
-    options.depth = depth;
-    options.width = 640;
-    options.height = 480;
-    options.resources = &linespec::program_resources();
-    return options;
-}
 
 std::filesystem::path fresh_windows_dir()
 {
@@ -35,38 +23,26 @@ std::filesystem::path fresh_windows_dir()
     return dir;
 }
 
-POINT centre(const RECT& r)
-{
-    return POINT{static_cast<int16_t>((r.left + r.right) / 2), static_cast<int16_t>((r.top + r.bottom) / 2)};
-}
-
 }  // namespace
 
 LinespecTest::LinespecTest() : windows_dir(fresh_windows_dir())
 {
     ::setenv("LUMIRA_WINDOWS_DIR", windows_dir.c_str(), 1);
-    driver = std::make_unique<platform::testing::Driver>(program_options());
+    driver = std::make_unique<platform::testing::Driver>(linespec_options());
 }
 
 void LinespecTest::restart_driver()
 {
     driver.reset();
-    driver = std::make_unique<platform::testing::Driver>(program_options());
+    driver = std::make_unique<platform::testing::Driver>(linespec_options());
     dialog = 0;
 }
 
 void LinespecTest::use_screen_depth(int depth)
 {
     driver.reset();
-    driver = std::make_unique<platform::testing::Driver>(program_options(depth));
+    driver = std::make_unique<platform::testing::Driver>(linespec_options(depth));
     dialog = 0;
-}
-
-std::string LinespecTest::class_of(HWND window)
-{
-    std::string name = driver->class_name(window);
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
 }
 
 LinespecTest::~LinespecTest()
@@ -76,29 +52,19 @@ LinespecTest::~LinespecTest()
     std::filesystem::remove_all(windows_dir, ignored);
 }
 
-int run_under_driver(HINSTANCE instance, HINSTANCE, LPSTR, int)
-{
-    return linespec::run_program(instance);
-}
-
 void LinespecTest::start()
 {
-    driver->start(run_under_driver);
+    driver->start(run_linespec);
     dialog = driver->find("", MAIN_CAPTION);
-    if (!dialog) {
-        std::string seen;
-        for (HWND w : driver->top_level_windows()) seen += "[" + driver->class_name(w) + ": " + driver->text(w) + "] ";
-        FAIL() << "the main dialog did not appear; windows: " << seen;
-    }
+    if (!dialog) FAIL() << "the main dialog did not appear; windows: " << platform::testing::describe_windows(*driver);
 }
 
 HWND LinespecTest::exit_button()
 {
     HWND found = 0;
     for (HWND child : driver->children(dialog)) {
-        int id = 0;
-        driver->call([&] { id = GetDlgCtrlID(child); });
-        if (id == linespec::ID_EXIT && class_of(child) == "button") found = child;
+        if (platform::testing::control_id(*driver, child) == linespec::ID_EXIT && class_of(child) == "button")
+            found = child;
     }
     return found;
 }
@@ -109,22 +75,12 @@ void LinespecTest::exit_program()
     ASSERT_TRUE(driver->finished()) << "Exit did not end the program";
 }
 
-void LinespecTest::click_on(HWND window)
-{
-    ASSERT_NE(window, 0);
-    const POINT p = centre(driver->window_rect(window));
-    driver->click(p.x, p.y);
-}
-
 void LinespecTest::type_into(int id, const std::string& text)
 {
     const RECT r = driver->window_rect(item(id));
     // The left part of a combo box is its edit field.
     driver->click(r.left + 6, (r.top + r.bottom) / 2);
-    driver->press(VK_HOME);
-    driver->press(VK_END, {VK_SHIFT});
-    driver->press(VK_DELETE);
-    driver->type(text);
+    platform::testing::type_over(*driver, text);
 }
 
 void LinespecTest::choose_entry(int combo_id, int index)
@@ -173,27 +129,6 @@ std::string LinespecTest::list_entry(int index, int combo_id)
     return text;
 }
 
-std::string LinespecTest::message_text(HWND box)
-{
-    std::string longest;
-    for (HWND child : driver->children(box)) {
-        const std::string text = driver->text(child);
-        if (class_of(child) != "button" && text.size() > longest.size()) longest = text;
-    }
-    return longest;
-}
-
-void LinespecTest::answer(HWND box, const std::string& button_text)
-{
-    for (HWND child : driver->children(box)) {
-        if (class_of(child) == "button" && driver->text(child) == button_text) {
-            click_on(child);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << button_text;
-}
-
 std::string LinespecTest::settings_text() const
 {
     std::ifstream in(settings_path(), std::ios::binary);
@@ -209,9 +144,4 @@ void LinespecTest::write_settings(const std::string& text) const
 
 }  // namespace linespec_tests
 
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    platform::testing::save_screenshots_on_failure();
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return platform::testing::run_tests(argc, argv); }

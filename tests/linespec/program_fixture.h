@@ -11,6 +11,8 @@
 
 #include "linespec/resource_ids.h"
 #include "platform/test_driver.h"
+#include "platform/test_pixels.h"
+#include "platform/test_steps.h"
 #include "platform/windows.h"
 
 namespace linespec_tests {
@@ -28,10 +30,10 @@ protected:
     void exit_program();
 
     HWND item(int id) { return driver->find_child(dialog, id); }
-    std::string class_of(HWND window);  // lower case
+    std::string class_of(HWND window) { return platform::testing::class_of(*driver, window); }  // lower case
     HWND exit_button();
     std::string text_of(int id) { return driver->text(item(id)); }
-    void click_on(HWND window);
+    void click_on(HWND window) { platform::testing::click_on(*driver, window); }
     void press_button(int id) { click_on(item(id)); }
     // Selects the whole text of a field (the equation box's field too) and types over it.
     void type_into(int id, const std::string& text);
@@ -44,8 +46,8 @@ protected:
     // The message box with this caption, its text (the static that holds it), and
     // its button with the given text.
     HWND message_box(const std::string& caption) { return driver->find("", caption); }
-    std::string message_text(HWND box);
-    void answer(HWND box, const std::string& button_text);
+    std::string message_text(HWND box) { return platform::testing::message_text(*driver, box); }
+    void answer(HWND box, const std::string& button_text) { platform::testing::answer(*driver, box, button_text); }
 
     std::filesystem::path settings_path() const { return windows_dir / "linespec.ini"; }
     std::string settings_text() const;

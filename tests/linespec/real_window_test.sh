@@ -11,12 +11,10 @@ set -u
 program=$1
 work=$2
 
-for tool in Xvfb xdotool python3; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
-        exit 77
-    fi
-done
+TEST_SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)"
+export TEST_SUPPORT
+. "$TEST_SUPPORT/real_window.sh"
+require_tools Xvfb xdotool python3
 
 rm -rf "$work"
 mkdir -p "$work/windows"
@@ -27,51 +25,32 @@ cat >"$work/act.sh" <<'ACT'
 # Runs inside the virtual display: start the program, act on its window.
 program=$1
 shot=$2
-LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=6000 "$program" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --name "Lumira - 1D Fast Fourier Transform" | head -n 1)
-if [ -z "$window" ]; then
-    echo "FAILED: the linespec window did not appear"
-    kill "$pid" 2>/dev/null
-    exit 1
-fi
+. "$TEST_SUPPORT/real_window.sh"
+start_program linespec "Lumira - 1D Fast Fourier Transform" LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=6000
 # Without a window manager the window may sit partly off the screen.
 xdotool windowmove --sync "$window" 0 0
 sleep 0.5
 # Points of the window's client area, from dialog 500 at the 8-point dialog font
 # (about 1.5 pixels per x unit and 1.6 per y unit, below a 20-pixel caption).
-click() {
-    xdotool mousemove --window "$window" "$1" "$2"
-    sleep 0.2
-    xdotool mousedown 1
-    sleep 0.1
-    xdotool mouseup 1
-    sleep 0.2
-}
-click 400 113                        # the Samples field
+click_in_window 400 113                        # the Samples field
 xdotool key --window "$window" End shift+Home
 xdotool type --window "$window" 1024
 sleep 0.2
-click 43 36                          # Draw
+click_in_window 43 36                          # Draw
 sleep 0.5
-click 99 36                          # Animate
+click_in_window 99 36                          # Animate
 wait "$pid"
 ACT
-chmod +x "$work/act.sh"
 
-LUMIRA_WINDOWS_DIR="$work/windows" "$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 "$work/act.sh" "$program" "$shot"
-status=$?
-if [ "$status" -ne 1 ]; then
-    echo "FAILED: linespec ended with $status, not 1 (a normal end)"
-    exit 1
-fi
+LUMIRA_WINDOWS_DIR="$work/windows" run_in_display "$work/act.sh" "$program" "$shot"
+expect_status linespec $? 1 "a normal end"
 if [ ! -s "$shot" ]; then
     echo "FAILED: no screenshot at $shot"
     exit 1
 fi
 grep -q "samples=1024" "$work/windows/linespec.ini" || { echo "FAILED: the typed sample count did not reach the settings file"; exit 1; }
 
-PYTHONPATH="$(dirname "$0")/../support" python3 - "$shot" <<'PY'
+PYTHONPATH="$TEST_SUPPORT" python3 - "$shot" <<'PY'
 import sys
 from png_pixels import png_pixels
 

@@ -111,13 +111,8 @@ TEST_F(Commands, ImagePowerDrawsItsCirclesAndReportsTheShares)
     ASSERT_NE(spectrum, 0);
 
     // The expected text, from the core on the same data.
-    auto picture = std::make_unique<picture8>();
-    ASSERT_TRUE(picture->create(128, 128, 8, 256));
-    for (int16_t y = 0; y < 128; ++y)
-        for (int16_t x = 0; x < 128; ++x) picture->rows[y][x] = static_cast<uint8_t>((x * 7 + y * 3) % 256);
-    std::unique_ptr<fftdata2D> data = fromimage(*picture);
-    data->transform();
-    data->findmax();
+    std::unique_ptr<fftdata2D> data = ramp_spectrum();
+    ASSERT_NE(data, nullptr);
     auto shown = toimage(*data);
     char expected[256];
     formatimagepower(measureimagepower(*data, *shown), expected, sizeof expected);

@@ -6,9 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "planespec.h"
-#include "planespec/resources.h"
-#include "platform/test_driver.h"
+#include "program_start.h"
 #include "platform/windows.h"
 
 int main(int argc, char** argv)
@@ -17,14 +15,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <sample.bmp> <output.png>\n", argv[0]);
         return 2;
     }
-    platform::testing::DriverOptions options;
-    options.width = 800;
-    options.height = 600;
-    options.resources = &planespec::program_resources();
-    platform::testing::Driver driver(options);
-    driver.start([](HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
-        return planespec::run_program(instance, previous, show);
-    });
+    platform::testing::Driver driver(planespec_tests::planespec_options(800, 600));
+    driver.start(planespec_tests::run_planespec);
 
     driver.press('O', {VK_CONTROL});
     HWND box = driver.find("", "Select Image to Open");

@@ -18,10 +18,7 @@ protected:
     void SetUp() override
     {
         start();
-        HWND source = build_image("(x*7+y*3)%256", 128, 128);
-        ASSERT_NE(source, 0);
-        ctrl('T');
-        spectrum = image_window("FFT of " + driver->text(source));
+        spectrum = build_spectrum("(x*7+y*3)%256", 128, 128);
         ASSERT_NE(spectrum, 0);
     }
 

@@ -89,10 +89,7 @@ TEST_F(FrameMaximise, ByTheButtonKeepsCaptionAndMenuOnTheScreenAndRestoreGivesTh
     driver->click(max.x, max.y);
     ASSERT_TRUE(zoomed());
     const RECT big = driver->window_rect(frame);
-    EXPECT_EQ(big.left, -fx);
-    EXPECT_EQ(big.top, -fy);
-    EXPECT_EQ(big.right, width_ + fx);
-    EXPECT_EQ(big.bottom, height_ + fy);
+    EXPECT_EQ(big, platform::testing::rect(-fx, -fy, width_ + fx, height_ + fy));
     expect_caption_and_menu_on_screen(width_);
 
     const POINT restore = size_button();
@@ -100,10 +97,7 @@ TEST_F(FrameMaximise, ByTheButtonKeepsCaptionAndMenuOnTheScreenAndRestoreGivesTh
     driver->click(restore.x, restore.y);
     EXPECT_FALSE(zoomed());
     const RECT back = driver->window_rect(frame);
-    EXPECT_EQ(back.left, normal.left);
-    EXPECT_EQ(back.top, normal.top);
-    EXPECT_EQ(back.right, normal.right);
-    EXPECT_EQ(back.bottom, normal.bottom);
+    EXPECT_EQ(back, normal);
     EXPECT_EQ(image_windows().size(), 2u);
 
     // A double click on the caption maximises; on the very top edge of the
@@ -131,10 +125,7 @@ TEST_F(FrameMaximise, ASmallerFrameGetsItsSizeBack)
     driver->click(size_button().x, size_button().y);
     EXPECT_FALSE(zoomed());
     const RECT back = driver->window_rect(frame);
-    EXPECT_EQ(back.left, small.left);
-    EXPECT_EQ(back.top, small.top);
-    EXPECT_EQ(back.right, small.right);
-    EXPECT_EQ(back.bottom, small.bottom);
+    EXPECT_EQ(back, small);
 }
 
 TEST_F(FrameMaximise, WhileTheHostWindowChangesSizeTheFrameFollowsIt)
@@ -152,10 +143,7 @@ TEST_F(FrameMaximise, WhileTheHostWindowChangesSizeTheFrameFollowsIt)
     driver->click(size_button().x, size_button().y);
     EXPECT_FALSE(zoomed());
     const RECT back = driver->window_rect(frame);
-    EXPECT_EQ(back.left, 0);
-    EXPECT_EQ(back.top, 0);
-    EXPECT_EQ(back.right, 700);
-    EXPECT_EQ(back.bottom, 500);
+    EXPECT_EQ(back, (RECT{0, 0, 700, 500}));
 }
 
 }  // namespace

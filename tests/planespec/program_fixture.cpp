@@ -10,18 +10,9 @@
 #include "fftdata2D.h"
 #include "picture.h"
 #include "planespec.h"
-#include "planespec/resources.h"
+#include "program_start.h"
 
 namespace planespec_tests {
-
-namespace {
-
-POINT centre_of(const RECT& r)
-{
-    return POINT{static_cast<int16_t>((r.left + r.right) / 2), static_cast<int16_t>((r.top + r.bottom) / 2)};
-}
-
-}  // namespace
 
 void status_spy::status(const char* text)
 {
@@ -57,12 +48,7 @@ PlanespecTest::PlanespecTest(int depth, int width, int height) : depth_(depth), 
     work = std::filesystem::temp_directory_path() / ("planespec-test-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(work);
     std::filesystem::create_directories(work);
-    platform::testing::DriverOptions options;
-    options.width = width;
-    options.height = height;
-    options.depth = depth;
-    options.resources = &planespec::program_resources();
-    driver = std::make_unique<platform::testing::Driver>(options);
+    driver = std::make_unique<platform::testing::Driver>(planespec_options(width, height, depth));
 }
 
 PlanespecTest::~PlanespecTest()
@@ -79,7 +65,7 @@ void PlanespecTest::start(const std::string& command_line)
         return planespec::run_program(instance, previous, show, command_line.c_str());
     });
     frame = driver->find("PLANESPEC_FRAME_CLASS");
-    ASSERT_NE(frame, 0) << "the frame did not appear";
+    ASSERT_NE(frame, 0) << "the frame did not appear; windows: " << platform::testing::describe_windows(*driver);
 }
 
 std::filesystem::path PlanespecTest::sample(const std::string& name) const
@@ -188,26 +174,24 @@ HWND PlanespecTest::build_image(const std::string& equation, int sx, int sy)
     return new_window_since(before);
 }
 
+HWND PlanespecTest::build_spectrum(const std::string& equation, int sx, int sy)
+{
+    HWND source = build_image(equation, sx, sy);
+    if (!source) return 0;
+    ctrl('T');
+    return image_window("FFT of " + driver->text(source));
+}
+
 void PlanespecTest::drag(HWND window, POINT from, POINT to, int button, int steps)
 {
     driver->drag(driver->screen_point(window, from.x, from.y), driver->screen_point(window, to.x, to.y), button,
                  steps);
 }
 
-std::string PlanespecTest::class_of(HWND window)
-{
-    std::string name = driver->class_name(window);
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
-}
-
 HWND PlanespecTest::item_of_class(HWND box, int id, const std::string& class_name)
 {
-    for (HWND child : driver->children(box)) {
-        int child_id = 0;
-        driver->call([&] { child_id = GetDlgCtrlID(child); });
-        if (child_id == id && class_of(child) == class_name) return child;
-    }
+    for (HWND child : driver->children(box))
+        if (platform::testing::control_id(*driver, child) == id && class_of(child) == class_name) return child;
     return 0;
 }
 
@@ -215,17 +199,7 @@ void PlanespecTest::type_into(HWND field, const std::string& text)
 {
     ASSERT_NE(field, 0);
     click_on(field);
-    driver->press(VK_HOME);
-    driver->press(VK_END, {VK_SHIFT});
-    driver->press(VK_DELETE);
-    driver->type(text);
-}
-
-void PlanespecTest::click_on(HWND window)
-{
-    ASSERT_NE(window, 0);
-    const POINT p = centre_of(driver->window_rect(window));
-    driver->click(p.x, p.y);
+    platform::testing::type_over(*driver, text);
 }
 
 void PlanespecTest::press_button(HWND box, int id)
@@ -245,28 +219,6 @@ void PlanespecTest::press_button(HWND box, int id)
     click_on(last ? last : button);
 }
 
-std::string PlanespecTest::message_text(HWND box)
-{
-    std::string longest;
-    for (HWND child : driver->children(box)) {
-        const std::string text = driver->text(child);
-        if (class_of(child) != "button" && text.size() > longest.size()) longest = text;
-    }
-    return longest;
-}
-
-void PlanespecTest::answer(HWND box, const std::string& button_text)
-{
-    ASSERT_NE(box, 0);
-    for (HWND child : driver->children(box)) {
-        if (class_of(child) == "button" && driver->text(child) == button_text) {
-            click_on(child);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << button_text;
-}
-
 HWND PlanespecTest::owner_of(HWND window)
 {
     HWND owner = 0;
@@ -274,14 +226,14 @@ HWND PlanespecTest::owner_of(HWND window)
     return owner;
 }
 
-int PlanespecTest::mismatches(HWND window, const picture8& picture, int step)
+platform::testing::WrongPixels PlanespecTest::mismatches(HWND window, const picture8& picture, int step)
 {
     const RECT c = driver->client_rect(window);
-    int wrong = 0;
+    platform::testing::WrongPixels wrong;
     for (int y = 0; y < picture.height; y += step)
         for (int x = 0; x < picture.width; x += step)
-            if (driver->pixel(c.left + x, c.top + y) != shown_grey(picture.getindex(static_cast<int16_t>(x), static_cast<int16_t>(y))))
-                ++wrong;
+            wrong.check(x, y, shown_grey(picture.getindex(static_cast<int16_t>(x), static_cast<int16_t>(y))),
+                        driver->pixel(c.left + x, c.top + y));
     return wrong;
 }
 
@@ -306,15 +258,21 @@ std::unique_ptr<picture8> spectrum_picture_of(const picture8& picture)
     return toimage(*data);
 }
 
+std::unique_ptr<fftdata2D> ramp_spectrum()
+{
+    picture8 picture;
+    if (!picture.create(128, 128, 8, 256)) return nullptr;
+    for (int16_t y = 0; y < 128; ++y)
+        for (int16_t x = 0; x < 128; ++x) picture.rows[y][x] = static_cast<uint8_t>((x * 7 + y * 3) % 256);
+    std::unique_ptr<fftdata2D> data = fromimage(picture);
+    if (!data) return nullptr;
+    data->transform();
+    data->findmax();
+    return data;
+}
+
 }  // namespace planespec_tests
 
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    // The open dialog moves the current folder to the chosen file's; screenshots
-    // of failures go where the tests started.
-    if (!std::getenv("LUMIRA_TEST_SCREENSHOTS"))
-        ::setenv("LUMIRA_TEST_SCREENSHOTS", std::filesystem::current_path().c_str(), 1);
-    platform::testing::save_screenshots_on_failure();
-    return RUN_ALL_TESTS();
-}
+// The open dialog moves the current folder to the chosen file's; screenshots of
+// failures still go where the tests started.
+int main(int argc, char** argv) { return platform::testing::run_tests(argc, argv); }

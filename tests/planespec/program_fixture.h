@@ -14,8 +14,11 @@
 #include "lumira/report.h"
 #include "planespec/resource_ids.h"
 #include "platform/test_driver.h"
+#include "platform/test_pixels.h"
+#include "platform/test_steps.h"
 #include "platform/windows.h"
 
+class fftdata2D;
 class picture8;
 
 namespace planespec_tests {
@@ -64,7 +67,7 @@ protected:
     int16_t zoom_of(HWND window);
     // Grid points (every `step` pixels) of the client area at 1:1 that do not show
     // the picture's pixel.
-    int mismatches(HWND window, const picture8& picture, int step = 3);
+    platform::testing::WrongPixels mismatches(HWND window, const picture8& picture, int step = 3);
     POINT scroll_of(HWND window);
 
     // ---- acting ----
@@ -79,21 +82,23 @@ protected:
     HWND new_window_since(const std::vector<HWND>& before);
     // Builds an image with the Build Image dialog from an equation and a size.
     HWND build_image(const std::string& equation, int sx, int sy);
+    // Builds an image and transforms it (FFT Transform): its spectrum's window, or 0.
+    HWND build_spectrum(const std::string& equation, int sx, int sy);
     // Drags in a window's client area.
     void drag(HWND window, POINT from, POINT to, int button = 0, int steps = 4);
 
     // ---- dialogs and boxes ----
     HWND dialog(const std::string& caption) { return driver->find("", caption); }
     HWND item(HWND dialog, int id) { return driver->find_child(dialog, id); }
-    std::string class_of(HWND window);
+    std::string class_of(HWND window) { return platform::testing::class_of(*driver, window); }
     // The window among the dialog's children with this id and a class name.
     HWND item_of_class(HWND dialog, int id, const std::string& class_name);
     void type_into(HWND field, const std::string& text);
-    void click_on(HWND window);
+    void click_on(HWND window) { platform::testing::click_on(*driver, window); }
     // The OK (1) or Cancel (2) push button of a dialog.
     void press_button(HWND dialog, int id);
-    std::string message_text(HWND box);
-    void answer(HWND box, const std::string& button_text = "OK");
+    std::string message_text(HWND box) { return platform::testing::message_text(*driver, box); }
+    void answer(HWND box, const std::string& button_text = "OK") { platform::testing::answer(*driver, box, button_text); }
     HWND owner_of(HWND window);
 
     // ---- the core's reports ----
@@ -111,5 +116,9 @@ protected:
 // The picture the program shows for a BMP file, and for its spectrum.
 std::unique_ptr<picture8> grey_picture_of(const std::filesystem::path& bmp);
 std::unique_ptr<picture8> spectrum_picture_of(const picture8& picture);
+// The transformed data (maximum found) of the 128 x 128 picture of
+// (x*7+y*3)%256, computed by the core as the program computes it; null when
+// memory runs out.
+std::unique_ptr<fftdata2D> ramp_spectrum();
 
 }  // namespace planespec_tests

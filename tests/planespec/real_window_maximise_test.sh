@@ -14,12 +14,10 @@ program=$1
 sample=$2
 work=$3
 
-for tool in Xvfb openbox xdotool xwininfo import python3; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
-        exit 77
-    fi
-done
+TEST_SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)"
+export TEST_SUPPORT
+. "$TEST_SUPPORT/real_window.sh"
+require_tools Xvfb openbox xdotool xwininfo import python3
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -30,25 +28,16 @@ cat >"$work/act.sh" <<'ACT'
 program=$1
 sample=$2
 work=$3
+. "$TEST_SUPPORT/real_window.sh"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
 sleep 0.5
 LUMIRA_HOST_FRAME=1 LUMIRA_BACKEND=sdl LUMIRA_SCREEN=640x480 LUMIRA_SCALE=1 LUMIRA_EXIT_AFTER_MS=30000 "$program" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name "Lumira - 2D Fast Fourier Transform" | head -n 1)
-if [ -z "$window" ]; then
-    echo "FAILED: the planespec window did not appear"
-    kill "$pid" "$wm" 2>/dev/null
-    exit 1
-fi
+wait_for_window planespec "Lumira - 2D Fast Fourier Transform" "$pid" "$wm"
 sleep 0.7
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" 2>/dev/null
-xdotool key --window "$window" ctrl+o
-sleep 0.7
-xdotool key --window "$window" End shift+Home BackSpace
-xdotool type --window "$window" --delay 20 "$sample"
-xdotool key --window "$window" Return
-sleep 1.0
+open_through_dialog "$sample"
 xdotool key --window "$window" ctrl+t
 sleep 1.0
 
@@ -109,14 +98,9 @@ status=$?
 kill "$wm" 2>/dev/null
 exit "$status"
 ACT
-chmod +x "$work/act.sh"
 
-"$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 "$work/act.sh" "$program" "$sample" "$work"
-status=$?
-if [ "$status" -ne 0 ]; then
-    echo "FAILED: planespec ended with $status, not 0"
-    exit 1
-fi
+run_in_display "$work/act.sh" "$program" "$sample" "$work"
+expect_status planespec $? 0
 for name in normal maximised menu restored; do
     if [ ! -s "$work/$name.png" ]; then
         echo "FAILED: no screenshot $name.png"
@@ -124,7 +108,7 @@ for name in normal maximised menu restored; do
     fi
 done
 
-PYTHONPATH="$(dirname "$0")/../support" python3 - "$work" <<'PY'
+PYTHONPATH="$TEST_SUPPORT" python3 - "$work" <<'PY'
 import sys
 from png_pixels import png_pixels
 

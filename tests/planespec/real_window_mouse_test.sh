@@ -18,16 +18,14 @@ program=$1
 sample=$2
 work=$3
 
-for tool in Xvfb xdotool python3; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
-        exit 77
-    fi
-done
+TEST_SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)"
+export TEST_SUPPORT
+. "$TEST_SUPPORT/real_window.sh"
+require_tools Xvfb xdotool python3
 
 rm -rf "$work"
 mkdir -p "$work"
-support="$(cd "$(dirname "$0")/../support" && pwd)"
+support="$TEST_SUPPORT"
 
 cat >"$work/act.sh" <<'ACT'
 #!/bin/sh
@@ -36,26 +34,15 @@ program=$1
 sample=$2
 work=$3
 support=$4
+. "$TEST_SUPPORT/real_window.sh"
 look() { python3 "$support/x_display.py" "$@"; }
-LUMIRA_BACKEND=sdl LUMIRA_SCREEN=640x480 LUMIRA_SCALE=1 LUMIRA_EXIT_AFTER_MS=30000 "$program" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --name "Lumira - 2D Fast Fourier Transform" | head -n 1)
-if [ -z "$window" ]; then
-    echo "FAILED: the planespec window did not appear"
-    kill "$pid" 2>/dev/null
-    exit 1
-fi
+start_program planespec "Lumira - 2D Fast Fourier Transform" LUMIRA_BACKEND=sdl LUMIRA_SCREEN=640x480 LUMIRA_SCALE=1 LUMIRA_EXIT_AFTER_MS=30000
 # Without a window manager the window may sit anywhere: screen points are then
 # the program's own.
 xdotool windowmove --sync "$window" 0 0
 sleep 0.7
 xdotool windowfocus --sync "$window" 2>/dev/null
-xdotool key --window "$window" ctrl+o
-sleep 0.7
-xdotool key --window "$window" End shift+Home BackSpace
-xdotool type --window "$window" --delay 20 "$sample"
-xdotool key --window "$window" Return
-sleep 1.0
+open_through_dialog "$sample"
 xdotool key --window "$window" alt+w t    # Tile: the window fills the workspace
 sleep 0.5
 xdotool key --window "$window" alt+2      # zoom 1:2: the picture is taller than the window
@@ -83,14 +70,9 @@ sleep 0.5
 xdotool key --window "$window" x          # Exit
 wait "$pid"
 ACT
-chmod +x "$work/act.sh"
 
-"$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 "$work/act.sh" "$program" "$sample" "$work" "$support"
-status=$?
-if [ "$status" -ne 0 ]; then
-    echo "FAILED: planespec ended with $status, not 0 (File, Exit by the mouse and its mnemonic)"
-    exit 1
-fi
+run_in_display "$work/act.sh" "$program" "$sample" "$work" "$support"
+expect_status planespec $? 0 "File, Exit by the mouse and its mnemonic"
 for shot in zoomed menu-open menu-closed wheeled cursor-picture cursor-status-bar; do
     [ -s "$work/$shot.png" ] || { echo "FAILED: no $shot.png"; exit 1; }
 done

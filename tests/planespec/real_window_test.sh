@@ -12,12 +12,10 @@ program=$1
 sample=$2
 work=$3
 
-for tool in Xvfb xdotool python3; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
-        exit 77
-    fi
-done
+TEST_SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)"
+export TEST_SUPPORT
+. "$TEST_SUPPORT/real_window.sh"
+require_tools Xvfb xdotool python3
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -29,39 +27,23 @@ cat >"$work/act.sh" <<'ACT'
 program=$1
 sample=$2
 shot=$3
-LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=7000 "$program" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --name "Lumira - 2D Fast Fourier Transform" | head -n 1)
-if [ -z "$window" ]; then
-    echo "FAILED: the planespec window did not appear"
-    kill "$pid" 2>/dev/null
-    exit 1
-fi
+. "$TEST_SUPPORT/real_window.sh"
+start_program planespec "Lumira - 2D Fast Fourier Transform" LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=7000
 sleep 0.7
 xdotool windowfocus --sync "$window" 2>/dev/null
-xdotool key --window "$window" ctrl+o          # Open Image: the file name field has the focus
-sleep 0.7
-xdotool key --window "$window" End shift+Home BackSpace
-xdotool type --window "$window" --delay 20 "$sample"
-xdotool key --window "$window" Return
-sleep 1.0
+open_through_dialog "$sample"          # Open Image: the file name field has the focus
 xdotool key --window "$window" ctrl+t          # FFT Transform
 wait "$pid"
 ACT
-chmod +x "$work/act.sh"
 
-"$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 "$work/act.sh" "$program" "$sample" "$shot"
-status=$?
-if [ "$status" -ne 0 ]; then
-    echo "FAILED: planespec ended with $status, not 0"
-    exit 1
-fi
+run_in_display "$work/act.sh" "$program" "$sample" "$shot"
+expect_status planespec $? 0
 if [ ! -s "$shot" ]; then
     echo "FAILED: no screenshot at $shot"
     exit 1
 fi
 
-PYTHONPATH="$(dirname "$0")/../support" python3 - "$shot" "$sample" <<'PY'
+PYTHONPATH="$TEST_SUPPORT" python3 - "$shot" "$sample" <<'PY'
 import cmath, math, struct, sys
 from png_pixels import png_pixels
 

@@ -24,10 +24,7 @@ protected:
     // the selection runs in.
     void open_spectrum(int width, int height)
     {
-        HWND source = build_image("(x*7+y*3)%256", width, height);
-        ASSERT_NE(source, 0);
-        ctrl('T');
-        spectrum = image_window("FFT of " + driver->text(source));
+        spectrum = build_spectrum("(x*7+y*3)%256", width, height);
         ASSERT_NE(spectrum, 0);
         spectrum_width = width;
         spectrum_height = height;
@@ -49,10 +46,10 @@ protected:
     // Pixels that differ from the original other than by inversion inside the bands
     // (rectangles of client pixels, right and bottom excluded), or that are not
     // inverted inside them.
-    int wrong_band_pixels(const std::vector<RECT>& bands)
+    platform::testing::WrongPixels wrong_band_pixels(const std::vector<RECT>& bands)
     {
         const std::vector<uint32_t> now = snapshot();
-        int wrong = 0;
+        platform::testing::WrongPixels wrong;
         for (int y = 0; y < spectrum_height; ++y) {
             for (int x = 0; x < spectrum_width; ++x) {
                 bool inside = false;
@@ -60,12 +57,12 @@ protected:
                     inside = inside || (x >= band.left && x < band.right && y >= band.top && y < band.bottom);
                 const std::size_t i = static_cast<std::size_t>(y * spectrum_width + x);
                 const uint32_t want = inside ? (~original[i] & 0xFFFFFFu) : original[i];
-                wrong += now[i] != want;
+                wrong.check(x, y, want, now[i]);
             }
         }
         return wrong;
     }
-    int wrong_band_pixels(const RECT& band) { return wrong_band_pixels(std::vector<RECT>{band}); }
+    platform::testing::WrongPixels wrong_band_pixels(const RECT& band) { return wrong_band_pixels(std::vector<RECT>{band}); }
 
     bool inverted_at(int x, int y)
     {
@@ -209,13 +206,8 @@ TEST_F(Selection, RightButtonCircleHasAMirroredTwinAndTheFilterMirrorsToo)
     ASSERT_EQ(dialog("Circular Filter"), 0);
 
     // The same filter through the core: the window shows exactly its picture.
-    auto picture = std::make_unique<picture8>();
-    ASSERT_TRUE(picture->create(128, 128, 8, 256));
-    for (int16_t y = 0; y < 128; ++y)
-        for (int16_t x = 0; x < 128; ++x) picture->rows[y][x] = static_cast<uint8_t>((x * 7 + y * 3) % 256);
-    std::unique_ptr<fftdata2D> data = fromimage(*picture);
-    data->transform();
-    data->findmax();
+    std::unique_ptr<fftdata2D> data = ramp_spectrum();
+    ASSERT_NE(data, nullptr);
     data->circlefilter(40, 30, 0, 10, 0.0f, FILTER_MIRROR);
     EXPECT_EQ(mismatches(spectrum, *toimage(*data), 1), 0);
 }
@@ -357,11 +349,11 @@ TEST_F(ScrolledSelection, BandFieldsAndFilterAgreeOnAScrolledWindow)
     data->findmax();
     data->circlefilter(127, 127, 0, 15, 0.0f, 0);
     const auto expected = toimage(*data);
-    int wrong = 0;
+    platform::testing::WrongPixels wrong;
     for (int y = 0; y < c.bottom - c.top; y += 2)
         for (int x = 0; x < c.right - c.left; x += 2)
-            wrong += driver->pixel(c.left + x, c.top + y) !=
-                     shown_grey(expected->getindex(static_cast<int16_t>(x + 12), static_cast<int16_t>(y + 20)));
+            wrong.check(x, y, shown_grey(expected->getindex(static_cast<int16_t>(x + 12), static_cast<int16_t>(y + 20))),
+                        driver->pixel(c.left + x, c.top + y));
     EXPECT_EQ(wrong, 0) << "the filtered region is the one shown in the band";
 }
 

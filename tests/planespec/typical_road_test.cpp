@@ -89,9 +89,9 @@ TEST_P(TypicalRoad, OpenTransformFilterBackSaveAndReopen)
     EXPECT_EQ(driver->text(frame), "out.bmp");
     picture8 saved;
     ASSERT_TRUE(saved.loadbmp(out_bmp.c_str()));
-    int differing = 0;
+    platform::testing::WrongPixels differing;
     for (int16_t y = 0; y < saved.height; ++y)
-        for (int16_t x = 0; x < saved.width; ++x) differing += saved.getindex(x, y) != restored->getindex(x, y);
+        for (int16_t x = 0; x < saved.width; ++x) differing.check(x, y, restored->getindex(x, y), saved.getindex(x, y));
     EXPECT_EQ(differing, 0);
 
     // ... and the spectrum as FRQ, which leaves the caption alone.

@@ -89,10 +89,11 @@ TEST_F(Windows, AMinimisedWindowShowsItsPictureReducedToTheIcon)
     ASSERT_GT(icon.right, 0);
     const int16_t z = planespec::icon_zoom(icon.right, icon.bottom, 256, 256);
     const int step = -z;
-    int wrong = 0;
+    platform::testing::WrongPixels wrong;
     for (int y = 0; y < 256 / step && y < icon.bottom; ++y)
         for (int x = 0; x < 256 / step && x < icon.right; ++x)
-            wrong += at(image, x, y) != shown_grey(grey->getindex(static_cast<int16_t>(x * step), static_cast<int16_t>(y * step)));
+            wrong.check(x, y, shown_grey(grey->getindex(static_cast<int16_t>(x * step), static_cast<int16_t>(y * step))),
+                        at(image, x, y));
     EXPECT_EQ(wrong, 0) << "every " << step << "th pixel";
 }
 
@@ -327,13 +328,16 @@ TEST_F(Windows, StatusBarDrawsItsBevelAndOnlyWhatTheFontPrefixLeaves)
         return v;
     };
     const auto cut = panel_after("[Arial");
-    EXPECT_EQ(panel_after("[Arial] Hello"), cut) << "no comma inside the brackets";
-    EXPECT_EQ(panel_after("[Arial,12] Hello"), cut) << "one comma only";
-    EXPECT_EQ(panel_after("[Arial] a,b,c"), cut) << "commas after the bracket do not count";
+    using platform::testing::same_pixels;
+    const int row = width - 12;
+    EXPECT_TRUE(same_pixels(panel_after("[Arial] Hello"), cut, row)) << "no comma inside the brackets";
+    EXPECT_TRUE(same_pixels(panel_after("[Arial,12] Hello"), cut, row)) << "one comma only";
+    EXPECT_TRUE(same_pixels(panel_after("[Arial] a,b,c"), cut, row)) << "commas after the bracket do not count";
     EXPECT_NE(panel_after("[Arial,12,100] Hello"), panel_after("[Arial,12,100] Help"));
     EXPECT_NE(panel_after("[Arial,12,100] Hello"), panel_after("[Arial,12,100]"));
     const auto empty = panel_after("");
-    for (uint32_t p : empty) ASSERT_EQ(p, 0xC0C0C0u) << "the empty text leaves a bare panel";
+    EXPECT_TRUE(same_pixels(empty, std::vector<uint32_t>(empty.size(), 0xC0C0C0u), row))
+        << "the empty text leaves a bare panel";
 }
 
 TEST_F(Windows, EightBarsAtMostAndTheClientStaysAboveTheTallest)

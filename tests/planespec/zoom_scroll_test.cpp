@@ -28,18 +28,18 @@ protected:
 
     // Grid points of the client area that do not show what the zoom and the
     // scroll position say; what lies beyond the zoomed picture is not looked at.
-    int wrong_pixels(int16_t zoom, int scrollx, int scrolly, int step = 5)
+    platform::testing::WrongPixels wrong_pixels(int16_t zoom, int scrollx, int scrolly, int step = 5)
     {
         const planespec::zoomfactors f = planespec::zoom_factors(zoom);
         const RECT c = driver->client_rect(window);
         const int drawn_w = planespec::image_to_client(W - scrollx, f);
         const int drawn_h = planespec::image_to_client(H - scrolly, f);
-        int wrong = 0;
+        platform::testing::WrongPixels wrong;
         for (int cy = 0; cy < c.bottom - c.top && cy < drawn_h; cy += step) {
             for (int cx = 0; cx < c.right - c.left && cx < drawn_w; cx += step) {
                 const int x = scrollx + planespec::client_to_image(cx, f);
                 const int y = scrolly + planespec::client_to_image(cy, f);
-                if (driver->pixel(c.left + cx, c.top + cy) != shown_grey(level_at(x, y))) ++wrong;
+                wrong.check(cx, cy, shown_grey(level_at(x, y)), driver->pixel(c.left + cx, c.top + cy));
             }
         }
         return wrong;

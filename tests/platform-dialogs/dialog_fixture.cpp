@@ -120,18 +120,6 @@ void DialogTest::open(int id, DLGPROC proc)
     ASSERT_NE(dialog, 0);
 }
 
-POINT DialogTest::centre_of(HWND control)
-{
-    const RECT r = driver.window_rect(control);
-    return POINT{static_cast<int16_t>((r.left + r.right) / 2), static_cast<int16_t>((r.top + r.bottom) / 2)};
-}
-
-void DialogTest::click_on(HWND control)
-{
-    const POINT p = centre_of(control);
-    driver.click(p.x, p.y);
-}
-
 LRESULT DialogTest::send(int id, UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/test_driver.h"
+#include "platform/test_steps.h"
 #include "platform/windows.h"
 
 namespace dialog_tests {
@@ -61,8 +62,8 @@ protected:
     // Runs template `id` with `proc` as the program's whole interface.
     void open(int id = 100, DLGPROC proc = test_dialog_proc);
     HWND item(int id) { return driver.find_child(dialog, id); }
-    POINT centre_of(HWND control);
-    void click_on(HWND control);
+    POINT centre_of(HWND control) { return platform::testing::centre_of(driver, control); }
+    void click_on(HWND control) { platform::testing::click_on(driver, control); }
     std::string text_of(int id) { return driver.text(item(id)); }
     LRESULT send(int id, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -58,10 +58,7 @@ TEST(Painting, UpdateRegionsMergeAndBeginPaintClipsToThem)
         DeleteObject(brush);
         EndPaint(w, &ps);
     });
-    EXPECT_EQ(update.left, 10);
-    EXPECT_EQ(update.top, 10);
-    EXPECT_EQ(update.right, 45);
-    EXPECT_EQ(update.bottom, 60);
+    EXPECT_EQ(update, (RECT{10, 10, 45, 60}));
     EXPECT_EQ(paint.left, 10);
     EXPECT_EQ(paint.bottom, 60);
     EXPECT_FALSE(erase_left);
@@ -115,10 +112,7 @@ TEST(Painting, OverlappedWindowIsClippedAndUncoveringInvalidatesOnlyThatPart)
         return false;
     };
     f.driver.call([&] { MoveWindow(above, 200, 200, 100, 100, TRUE); });
-    EXPECT_EQ(update.left, 50);
-    EXPECT_EQ(update.top, 50);
-    EXPECT_EQ(update.right, 100);
-    EXPECT_EQ(update.bottom, 100);
+    EXPECT_EQ(update, (RECT{50, 50, 100, 100}));
     EXPECT_EQ(f.driver.pixel(60, 60), white);  // repainted with the class brush
     EXPECT_EQ(f.driver.pixel(40, 40), black);  // never covered, not repainted
 }
@@ -179,10 +173,7 @@ TEST(Painting, ScrollWindowExMovesPixelsAndInvalidatesOnlyTheStrip)
         ValidateRect(w, nullptr);
     });
     EXPECT_EQ(kind, SIMPLEREGION);
-    EXPECT_EQ(strip.left, 90);
-    EXPECT_EQ(strip.right, 100);
-    EXPECT_EQ(strip.top, 0);
-    EXPECT_EQ(strip.bottom, 50);
+    EXPECT_EQ(strip, (RECT{90, 0, 100, 50}));
     EXPECT_EQ(update.left, 90);
     EXPECT_EQ(update.right, 100);
     EXPECT_EQ(f.driver.client_pixel(w, 0, 20), 0x0A0000u);  // column 10 moved to 0

@@ -8,16 +8,12 @@
 #include <vector>
 
 #include "platform/test_driver.h"
+#include "platform/test_values.h"
 #include "platform/windows.h"
 
 namespace user_test {
 
-struct Logged {
-    HWND hwnd;
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
+using Logged = platform::testing::LoggedMessage;
 
 // Messages received by windows of the logging classes, in order.
 extern std::vector<Logged> log;

@@ -135,10 +135,7 @@ TEST(Windows, DefaultSizedMainWindowFillsTheDesktopAndFollowsIt)
     EXPECT_EQ(r.bottom - r.top, icon.bottom - icon.top);
     f.driver.call([main] { ShowWindow(main, SW_RESTORE); });
     r = f.driver.window_rect(main);
-    EXPECT_EQ(r.left, 0);
-    EXPECT_EQ(r.top, 0);
-    EXPECT_EQ(r.right, 450);
-    EXPECT_EQ(r.bottom, 320);
+    EXPECT_EQ(r, (RECT{0, 0, 450, 320}));
 }
 
 TEST(Windows, EnableWindowSendsEnableAndDisabledWindowsLoseTheFocus)

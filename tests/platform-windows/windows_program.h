@@ -9,16 +9,12 @@
 #include <vector>
 
 #include "platform/test_driver.h"
+#include "platform/test_values.h"
 #include "platform/windows.h"
 
 namespace windows_test {
 
-struct Logged {
-    HWND hwnd;
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
+using Logged = platform::testing::LoggedMessage;
 
 extern std::vector<Logged> log;
 // Messages that are logged, for every window of the program's classes.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/test_driver.h"
+#include "platform/test_steps.h"
 #include "platform/windows.h"
 
 namespace {
@@ -22,10 +23,7 @@ public:
         });
         box = driver.find("", caption != nullptr ? caption : "Error");
     }
-    POINT centre(HWND control) {
-        RECT r = driver.window_rect(control);
-        return {static_cast<int16_t>((r.left + r.right) / 2), static_cast<int16_t>((r.top + r.bottom) / 2)};
-    }
+    POINT centre(HWND control) { return platform::testing::centre_of(driver, control); }
 
     Driver driver;
     HWND box = 0;

@@ -14,6 +14,10 @@
 // when told to, fails the running test with a message and ends the test process
 // (its state can no longer be read safely, and a thread left running would keep
 // the process alive).
+//
+// Beside it: platform/test_steps.h (a user's steps and readings on top of these),
+// platform/test_pixels.h (pixel comparisons that name the wrong pixel) and
+// platform/test_values.h (geometry records that compare and print by value).
 #pragma once
 
 #include <cstdint>
@@ -152,5 +156,8 @@ private:
 // were started in) when a test that runs a Driver fails, and makes the driver's
 // own failures failures of the running test.
 void save_screenshots_on_failure();
+
+// The main of a test program that runs Drivers: GoogleTest with the listener above.
+int run_tests(int argc, char** argv);
 
 }  // namespace platform::testing

@@ -1,0 +1,79 @@
+# Steps shared by the real-window tests: sourced by the test scripts and by the
+# act scripts they run inside the virtual display (which find this file through
+# TEST_SUPPORT). POSIX sh; the helpers' own variables begin with rw_.
+
+# Ends the test as skipped (77) unless every tool named is installed.
+require_tools() {
+    for rw_tool in "$@"; do
+        if ! command -v "$rw_tool" >/dev/null 2>&1; then
+            echo "SKIPPED: $rw_tool is not installed (scripts/install-deps installs it)"
+            exit 77
+        fi
+    done
+}
+
+# Waits (20 s at most) for the program's window titled TITLE and sets `window`.
+# If it does not appear: says so for NAME, ends the processes given and exits 1.
+# usage: wait_for_window NAME TITLE PID...
+wait_for_window() {
+    rw_name=$1
+    rw_title=$2
+    shift 2
+    window=$(timeout 20 xdotool search --sync --name "$rw_title" | head -n 1)
+    if [ -z "$window" ]; then
+        echo "FAILED: the $rw_name window did not appear"
+        kill "$@" 2>/dev/null
+        exit 1
+    fi
+}
+
+# A click of the left button at a client point of `window`, slow enough for the
+# program to see the move, the press and the release one by one.
+click_in_window() {
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.2
+}
+
+# Opens a file through the program's open dialog, whose name field has the focus
+# when it opens: Ctrl+O, the path typed over the field, Enter.
+open_through_dialog() {
+    xdotool key --window "$window" ctrl+o
+    sleep 0.7
+    xdotool key --window "$window" End shift+Home BackSpace
+    xdotool type --window "$window" --delay 20 "$1"
+    xdotool key --window "$window" Return
+    sleep 1.0
+}
+
+# Starts `program` in the background with the environment settings given, sets
+# `pid`, and waits for its window as wait_for_window does.
+# usage: start_program NAME TITLE [VARIABLE=VALUE...]
+start_program() {
+    rw_name=$1
+    rw_title=$2
+    shift 2
+    env "$@" "$program" &
+    pid=$!
+    wait_for_window "$rw_name" "$rw_title" "$pid"
+}
+
+# Runs an act script in a virtual display of its own (800 x 600, 24 bits) and
+# returns its status.
+# usage: run_in_display SCRIPT [ARGUMENT...]
+run_in_display() {
+    chmod +x "$1"
+    "$TEST_SUPPORT/../platform-user/xvfb_run.sh" 800x600x24 "$@"
+}
+
+# Ends the test as failed unless the program ended with the status expected.
+# usage: expect_status NAME STATUS EXPECTED [WHY]
+expect_status() {
+    if [ "$2" -ne "$3" ]; then
+        echo "FAILED: $1 ended with $2, not $3${4:+ ($4)}"
+        exit 1
+    fi
+}
