@@ -12,7 +12,7 @@ void sample_equation(lumira::expression_state& evaluator, const char* equation, 
     clear_samples(spectrum);
     double result = 0.0;
     for (int i = 0; i < count; ++i) {
-        evaluator.inputs.X = i * step + start;
+        evaluator.inputs.X = sample_x(i, start, step);
         if (lumira::evaluate_expression(evaluator, equation, result) == 1) {
             const float value = static_cast<float>(result);
             append_sample(signal, value, 0.0f);
