@@ -3,6 +3,7 @@
 #include <string>
 
 #include "animation.h"
+#include "export_commands.h"
 #include "dialogs.h"
 #include "equation_list.h"
 #include "inputs.h"
@@ -17,6 +18,7 @@
 #include "program_state.h"
 #include "settings_file.h"
 #include "settings_format.h"
+#include "system_menu.h"
 
 namespace linespec {
 
@@ -65,6 +67,7 @@ void initialise(HWND dialog)
     show_inputs(dialog);
     evaluate_range_texts();
     build_signal(dialog);
+    add_system_menu_items(dialog);
 }
 
 void paint(HWND dialog)
@@ -162,11 +165,16 @@ BOOL main_dialog_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: paint(dialog); return TRUE;
     case WM_ERASEBKGND: return erase_background(dialog, static_cast<HDC>(wParam));
     case WM_CLOSE: PostMessage(dialog, WM_COMMAND, ID_EXIT, 0); return TRUE;
-    case WM_DESTROY: save_settings(dialog); return TRUE;
+    case WM_DESTROY:
+        save_settings(dialog);
+        remove_system_menu_items(dialog);
+        return TRUE;
     case WM_COMMAND: command(dialog, wParam, HIWORD(lParam)); return TRUE;
     // The plots let the pointer through to the dialog; the default handling goes on.
     case WM_MOUSEMOVE: readout_pointer_moved(dialog, MAKEPOINT(lParam)); return FALSE;
-    case WM_SETCURSOR: readout_pointer_over(dialog, static_cast<HWND>(wParam)); return FALSE;
+    case WM_SETCURSOR: readout_pointer_over(dialog, static_cast<HWND>(wParam), LOWORD(lParam)); return FALSE;
+    case WM_SYSCOMMAND: return system_menu_command(dialog, wParam) ? TRUE : FALSE;
+    case WM_TAKE_PLOT_PICTURE: take_plot_picture(dialog); return TRUE;
     default: return FALSE;
     }
 }

@@ -135,9 +135,9 @@ void readout_pointer_moved(HWND dialog, POINT client_point)
     describe(dialog, panel_id, position);
 }
 
-void readout_pointer_over(HWND dialog, HWND window)
+void readout_pointer_over(HWND dialog, HWND window, int hit)
 {
-    if (window != dialog) leave_plots(dialog);
+    if (window != dialog || hit != HTCLIENT) leave_plots(dialog);
 }
 
 void readout_panel_redrawn(HWND dialog, int panel_id)

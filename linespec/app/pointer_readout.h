@@ -13,9 +13,9 @@ namespace linespec {
 
 // WM_MOUSEMOVE of the dialog (the panels let the pointer through), client point.
 void readout_pointer_moved(HWND dialog, POINT client_point);
-// WM_SETCURSOR of the dialog: the pointer is over `window`, which is no plot
-// unless it is the dialog itself.
-void readout_pointer_over(HWND dialog, HWND window);
+// WM_SETCURSOR of the dialog: the pointer is over `window` at hit code `hit`;
+// no plot unless it is the dialog's own client area.
+void readout_pointer_over(HWND dialog, HWND window, int hit);
 // After a full redraw of a panel by the dialog.
 void readout_panel_redrawn(HWND dialog, int panel_id);
 // Takes the marker away (before the animation draws over the plots).
