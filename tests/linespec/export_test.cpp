@@ -143,6 +143,28 @@ TEST_F(Export, DataThroughTheMenuByKeyboard)
     EXPECT_EQ(file_text(path).rfind("index,x,f(x),k,re,im,amplitude,phase\n0,", 0), 0u);
 }
 
+TEST_F(Export, AFileThatCannotBeWrittenIsToldNotCreated)
+{
+    start();
+    // A folder that exists but takes no new files.
+    const std::filesystem::path path = "/proc/lumira-export.csv";
+    driver->call([&] { PostMessage(dialog, WM_SYSCOMMAND, ID_EXPORT_DATA, 0); });
+    HWND box = driver->find("", "Export Data");
+    ASSERT_NE(box, 0);
+    driver->call([&] {
+        HWND field = GetDlgItem(box, FILEDLG_NAME_EDIT);
+        SetWindowText(field, path.c_str());
+        SetFocus(field);
+    });
+    driver->press(VK_RETURN);
+    HWND message = message_box("Export Data");
+    ASSERT_NE(message, 0);
+    EXPECT_EQ(message_text(message), "Unable to write '/proc/lumira-export.csv' !");
+    answer(message, "OK");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_NE(driver->find("", MAIN_CAPTION), 0);
+}
+
 TEST_F(Export, PlotsPictureEqualsThePanelsOnTheScreen)
 {
     for (int depth : {24, 8}) {
