@@ -60,7 +60,7 @@ void export_data(HWND dialog)
         ask_file_name(dialog, "Comma separated (*.CSV)\0*.CSV\0", "CSV", "Export Data");
     if (path.empty()) return;
     const program_state& p = program();
-    const std::string text = plot_data_csv(p.signal_array, p.spectrum_array, p.start_value, p.sample_step);
+    const std::string text = plot_data_csv(p.signal_array, p.spectrum_array, p.sampled_start, p.sampled_step);
     if (!lumira::replace_file(path, text)) tell_failure(dialog, path, "Export Data");
 }
 

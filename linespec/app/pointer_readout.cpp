@@ -81,7 +81,7 @@ void describe(HWND dialog, int panel_id, int position)
     if (panel_id == ID_SIGNAL_PANEL) {
         const sample_array& signal = p.signal_array;
         format_signal_readout(text, sizeof text, position, signal.count,
-                              sample_x(position, p.start_value, p.sample_step), signal.real(position));
+                              sample_x(position, p.sampled_start, p.sampled_step), signal.real(position));
     } else {
         const sample_array& spectrum = p.spectrum_array;
         const spectrum_position at = spectrum_element_at(position, spectrum.count, p.view_mode != 0);

@@ -91,6 +91,21 @@ TEST_F(Readout, TheIssuesExampleText)
     EXPECT_EQ(text_of(ID_STATUS_LINE), "  sample 69 of 128: x = 0.4909, f(x) = 0.8819");
 }
 
+TEST_F(Readout, XIsWhereTheSampleWasTakenAfterAFailedValidation)
+{
+    start();
+    // The start is taken, the sample count refused: no rebuild, the old samples stay.
+    type_into(ID_START, "0");
+    type_into(ID_SAMPLES, "7");
+    press_button(ID_DRAW);
+    HWND refusal = message_box("Incorrect Number of Samples");
+    ASSERT_NE(refusal, 0);
+    answer(refusal, "OK");
+    const plot_geometry g = geometry(ID_SIGNAL_PANEL);
+    point_at(ID_SIGNAL_PANEL, point_x(g, 69));
+    EXPECT_EQ(text_of(ID_STATUS_LINE), "  sample 69 of 128: x = 0.4909, f(x) = 0.8819");
+}
+
 TEST_F(Readout, SpectrumPositionsInBothViews)
 {
     start();
