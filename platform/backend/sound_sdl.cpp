@@ -34,12 +34,24 @@ bool host_has_sound()
     return !headless || (driver && *driver);
 }
 
+// The audio subsystem goes; SDL itself too when nothing else of it is in use (the
+// in-memory screen), so that it keeps no state of ours behind.
+void quit_audio()
+{
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+}
+
 bool open_device(Output& o)
 {
-    if (!host_has_sound() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (!host_has_sound()) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        quit_audio();
+        return false;
+    }
     const char* driver = SDL_GetCurrentAudioDriver();
     if (!driver || std::strcmp(driver, "dummy") == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        quit_audio();
         return false;
     }
     SDL_AudioSpec want = {};
@@ -50,7 +62,7 @@ bool open_device(Output& o)
     SDL_AudioSpec have = {};
     o.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (o.device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        quit_audio();
         return false;
     }
     o.rate = have.freq;
@@ -103,7 +115,7 @@ void SoundOutputClose(void)
     Output& o = output();
     if (o.device) {
         SDL_CloseAudioDevice(o.device);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        quit_audio();
     }
     o = Output{};
 }
