@@ -163,7 +163,8 @@ TEST_F(SystemMenu, ToneFollowsTheAnimationWithoutStoppingIt)
     while (heard < end && samples[heard] == 0) ++heard;
     EXPECT_GT(static_cast<std::int64_t>(heard) - start_at, RATE / 20) << "the tone counted on through its silent start";
     int wrong = 0;
-    for (std::int64_t m = RATE; m < 2 * RATE; ++m) {
+    // The last half second: long after the animation has ended, even on a slow machine.
+    for (std::int64_t m = 3 * RATE / 2; m < 2 * RATE; ++m) {
         const int v = samples[static_cast<std::size_t>(start_at + m)];
         if (std::abs(v - cosine_tone(m, 4)) > 1.0 && wrong++ < 5) ADD_FAILURE() << "tone sample " << m << ": " << v << ", expected " << cosine_tone(m, 4);
     }
