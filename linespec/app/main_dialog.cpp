@@ -3,9 +3,9 @@
 #include <string>
 
 #include "animation.h"
-#include "export_commands.h"
 #include "dialogs.h"
 #include "equation_list.h"
+#include "export_commands.h"
 #include "inputs.h"
 #include "linespec/resource_ids.h"
 #include "platform/controls.h"
