@@ -173,6 +173,7 @@ BOOL main_dialog_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     // The plots let the pointer through to the dialog; the default handling goes on.
     case WM_MOUSEMOVE: readout_pointer_moved(dialog, MAKEPOINT(lParam)); return FALSE;
     case WM_SETCURSOR: readout_pointer_over(dialog, static_cast<HWND>(wParam), LOWORD(lParam)); return FALSE;
+    case WM_INITMENUPOPUP: system_menu_opening(dialog, HIWORD(lParam) != 0); return FALSE;
     case WM_SYSCOMMAND: return system_menu_command(dialog, wParam) ? TRUE : FALSE;
     case WM_TAKE_PLOT_PICTURE: take_plot_picture(dialog); return TRUE;
     default: return FALSE;

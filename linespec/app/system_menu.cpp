@@ -15,6 +15,13 @@ namespace {
 
 HHOOK key_filter = 0;
 
+// The output is looked for only when it is first needed, so that a run that never
+// plays opens no audio device (and a host without one says nothing about it).
+void show_whether_sound_plays(HWND dialog)
+{
+    EnableMenuItem(GetSystemMenu(dialog, FALSE), ID_PLAY_SIGNAL, sound_available() ? MF_ENABLED : MF_GRAYED);
+}
+
 bool is_dialogs(HWND dialog, HWND window) { return window == dialog || IsChild(dialog, window); }
 
 // Ctrl+P anywhere in the dialog is the Play Signal item; taken even while the
@@ -26,6 +33,7 @@ LRESULT filter_keys(int code, WPARAM wParam, LPARAM lParam)
     if (code == MSGF_DIALOGBOX && msg && dialog && msg->message == WM_KEYDOWN && msg->wParam == 'P' &&
         GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 && GetKeyState(VK_SHIFT) >= 0 &&
         is_dialogs(dialog, msg->hwnd)) {
+        show_whether_sound_plays(dialog);
         const UINT item = GetMenuState(GetSystemMenu(dialog, FALSE), ID_PLAY_SIGNAL, MF_BYCOMMAND);
         if (item != 0xFFFF && !(item & (MF_GRAYED | MF_DISABLED))) SendMessage(dialog, WM_SYSCOMMAND, ID_PLAY_SIGNAL, 0);
         return 1;
@@ -40,10 +48,15 @@ void add_system_menu_items(HWND dialog)
     HMENU menu = GetSystemMenu(dialog, FALSE);
     if (!menu) return;
     AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenu(menu, MF_STRING | (sound_available() ? MF_ENABLED : MF_GRAYED), ID_PLAY_SIGNAL, "&Play Signal\tCtrl+P");
+    AppendMenu(menu, MF_STRING, ID_PLAY_SIGNAL, "&Play Signal\tCtrl+P");
     AppendMenu(menu, MF_STRING, ID_EXPORT_DATA, "&Export Data...");
     AppendMenu(menu, MF_STRING, ID_EXPORT_PLOTS, "Export &Plots...");
     if (!key_filter) key_filter = SetWindowsHookEx(WH_MSGFILTER, filter_keys, program().instance, 0);
+}
+
+void system_menu_opening(HWND dialog, bool system)
+{
+    if (system) show_whether_sound_plays(dialog);
 }
 
 bool system_menu_command(HWND dialog, WPARAM command)

@@ -2,7 +2,7 @@
 // as SDL's "disk" audio driver writes it: the expected waveform for a known
 // equation, and the tone going on at the same sample while the animation
 // rebuilds the signal under it. Without a device ("dummy", or the in-memory
-// screen) the item is greyed and Ctrl+P does nothing.
+// screen) the item is greyed once the menu has opened, and Ctrl+P does nothing.
 #include "program_fixture.h"
 
 #include <chrono>
@@ -37,6 +37,25 @@ protected:
         char text[64] = "";
         driver->call([&] { GetMenuString(GetSystemMenu(dialog, FALSE), id, text, sizeof text, MF_BYCOMMAND); });
         return text;
+    }
+    // Opens the system menu by a click on the box at the left of the caption (as
+    // the menu opens, Play Signal learns whether there is a device) and closes it.
+    void open_and_close_system_menu()
+    {
+        const RECT r = driver->window_rect(dialog);
+        const int y = r.top + 10;
+        for (int x = r.left; x < r.right; ++x) {
+            LRESULT hit = 0;
+            driver->call([&] { hit = SendMessage(dialog, WM_NCHITTEST, 0, MAKELPARAM(x, y)); });
+            if (hit != HTSYSMENU) continue;
+            driver->click(x + 3, y);
+            bool open = false;
+            for (HWND h : driver->top_level_windows()) open = open || driver->class_name(h) == "LumiraMenuPopup";
+            EXPECT_TRUE(open) << "the system menu did not open";
+            driver->press(VK_ESCAPE);
+            return;
+        }
+        ADD_FAILURE() << "no system-menu box";
     }
     bool greyed(UINT id)
     {
@@ -89,12 +108,19 @@ TEST_F(SystemMenu, GreyedWithoutAnAudioDevice)
         if (*driver_name) env = std::make_unique<ScopedEnv>("SDL_AUDIODRIVER", driver_name);
         restart_driver();
         start();
+        open_and_close_system_menu();
         EXPECT_TRUE(greyed(ID_PLAY_SIGNAL));
-        // Ctrl+P is taken all the same: nothing is typed into the focused field.
+        exit_program();
+
+        // Ctrl+P before the menu ever opened finds out too, and is taken all the
+        // same: nothing is typed into the focused field.
+        restart_driver();
+        start();
         const std::string before = text_of(ID_EQUATION);
         click_on(item(ID_EQUATION));
         driver->press('P', {VK_CONTROL});
         EXPECT_EQ(text_of(ID_EQUATION), before);
+        EXPECT_TRUE(greyed(ID_PLAY_SIGNAL));
         exit_program();
     }
 }
@@ -106,6 +132,7 @@ TEST_F(SystemMenu, DiskDriverWritesTheCosineTone)
     ScopedEnv out("SDL_DISKAUDIOFILE", file.c_str());
     restart_driver();
     start();
+    open_and_close_system_menu();
     ASSERT_FALSE(greyed(ID_PLAY_SIGNAL));
     driver->press('P', {VK_CONTROL});  // cos(x), 128 samples over -2pi..2pi: two periods, 440 Hz
     let_it_play();
