@@ -7,6 +7,7 @@
 #include "platform/gdi.h"
 #include "platform/kernel.h"
 #include "plots.h"
+#include "pointer_readout.h"
 #include "program_state.h"
 
 namespace linespec {
@@ -16,6 +17,7 @@ int run_program(HINSTANCE instance)
     reset_program_state();
     reset_animation();
     forget_plot_geometry();
+    forget_readout();
     program().instance = instance;
 
     HINSTANCE library = LoadLibrary("bevelctl.dll");

@@ -68,6 +68,8 @@ void build_signal(HWND dialog)
     set_status(dialog, "  Building function ...");
     sample_equation(lumira::program_expression_state(), p.equation_text, p.sample_count, p.start_value,
                     p.sample_step, p.signal_array, p.spectrum_array);
+    p.sampled_start = p.start_value;
+    p.sampled_step = p.sample_step;
     set_status(dialog, "  Executing FFT ...");
     transform_spectrum(p.spectrum_array, p.sample_count);
     set_status(dialog, "");

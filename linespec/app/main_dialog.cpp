@@ -5,6 +5,7 @@
 #include "animation.h"
 #include "dialogs.h"
 #include "equation_list.h"
+#include "export_commands.h"
 #include "inputs.h"
 #include "linespec/resource_ids.h"
 #include "platform/controls.h"
@@ -13,9 +14,11 @@
 #include "platform/kernel.h"
 #include "platform/user.h"
 #include "plots.h"
+#include "pointer_readout.h"
 #include "program_state.h"
 #include "settings_file.h"
 #include "settings_format.h"
+#include "system_menu.h"
 
 namespace linespec {
 
@@ -29,12 +32,16 @@ void invalidate_plots(HWND dialog)
 
 void redraw_signal_plot(HWND dialog)
 {
-    if (program().signal_array.count > 0) draw_plot(program().signal_array, dialog, ID_SIGNAL_PANEL, 1);
+    if (program().signal_array.count == 0) return;
+    draw_plot(program().signal_array, dialog, ID_SIGNAL_PANEL, 1);
+    readout_panel_redrawn(dialog, ID_SIGNAL_PANEL);
 }
 
 void redraw_spectrum_plot(HWND dialog)
 {
-    if (program().spectrum_array.count > 0) draw_plot(program().spectrum_array, dialog, ID_SPECTRUM_PANEL, 1);
+    if (program().spectrum_array.count == 0) return;
+    draw_plot(program().spectrum_array, dialog, ID_SPECTRUM_PANEL, 1);
+    readout_panel_redrawn(dialog, ID_SPECTRUM_PANEL);
 }
 
 void make_background_brush()
@@ -60,6 +67,7 @@ void initialise(HWND dialog)
     show_inputs(dialog);
     evaluate_range_texts();
     build_signal(dialog);
+    add_system_menu_items(dialog);
 }
 
 void paint(HWND dialog)
@@ -137,7 +145,10 @@ void command(HWND dialog, WORD id, WORD code)
     case ID_SPECTRUM_PANEL: redraw_spectrum_plot(dialog); break;
     case ID_CLEAR_LIST: clear_list_pressed(dialog); break;
     case ID_ANIMATE:
-        if (!animation().animating) start_animation(dialog);
+        if (!animation().animating) {
+            hide_readout_marker(dialog);
+            start_animation(dialog);
+        }
         break;
     case ID_ABOUT: DialogBox(program().instance, MAKEINTRESOURCE(ABOUT_DIALOG), dialog, about_dialog_proc); break;
     case ID_VIEW: view_chosen(dialog, code); break;
@@ -154,8 +165,17 @@ BOOL main_dialog_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: paint(dialog); return TRUE;
     case WM_ERASEBKGND: return erase_background(dialog, static_cast<HDC>(wParam));
     case WM_CLOSE: PostMessage(dialog, WM_COMMAND, ID_EXIT, 0); return TRUE;
-    case WM_DESTROY: save_settings(dialog); return TRUE;
+    case WM_DESTROY:
+        save_settings(dialog);
+        remove_system_menu_items(dialog);
+        return TRUE;
     case WM_COMMAND: command(dialog, wParam, HIWORD(lParam)); return TRUE;
+    // The plots let the pointer through to the dialog; the default handling goes on.
+    case WM_MOUSEMOVE: readout_pointer_moved(dialog, MAKEPOINT(lParam)); return FALSE;
+    case WM_SETCURSOR: readout_pointer_over(dialog, static_cast<HWND>(wParam), LOWORD(lParam)); return FALSE;
+    case WM_INITMENUPOPUP: system_menu_opening(dialog, HIWORD(lParam) != 0); return FALSE;
+    case WM_SYSCOMMAND: return system_menu_command(dialog, wParam) ? TRUE : FALSE;
+    case WM_TAKE_PLOT_PICTURE: take_plot_picture(dialog); return TRUE;
     default: return FALSE;
     }
 }

@@ -23,6 +23,10 @@ struct program_state {
     double start_value = -TWO_PI;
     double end_value = TWO_PI;
     double sample_step = (TWO_PI - -TWO_PI) / 128;
+    // The range the series were sampled over: a later validation that fails may
+    // change start_value without a rebuild.
+    double sampled_start = -TWO_PI;
+    double sampled_step = (TWO_PI - -TWO_PI) / 128;
     std::int16_t view_mode = 0;  // 0 amplitude, 1 phase
     bool equation_edited = false;
     HBRUSH background_brush = 0;

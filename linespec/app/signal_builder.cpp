@@ -4,6 +4,9 @@
 #include "linespec/fft_complex.h"
 #include "lumira/expression_program.h"
 
+#include <new>
+#include <optional>
+
 namespace linespec {
 
 void sample_equation(lumira::expression_state& evaluator, const char* equation, std::uint16_t count,
@@ -13,12 +16,16 @@ void sample_equation(lumira::expression_state& evaluator, const char* equation, 
     clear_samples(spectrum);
     if (!equation) return;
     // Compiled once for the whole series; the copy keeps it while other texts pass
-    // through the cache.
-    lumira::expression_runner program = evaluator.programs().runner_for(equation);
+    // through the cache. Without memory to compile, the interpreter gives the same.
+    std::optional<lumira::expression_runner> program;
+    try {
+        program.emplace(evaluator.programs().runner_for(equation));
+    } catch (const std::bad_alloc&) {
+    }
     double result = 0.0;
     for (int i = 0; i < count; ++i) {
-        evaluator.inputs.X = i * step + start;
-        if (program.evaluate(evaluator, result) == 1) {
+        evaluator.inputs.X = sample_x(i, start, step);
+        if ((program ? program->evaluate(evaluator, result) : lumira::interpret_expression(evaluator, equation, result)) == 1) {
             const float value = static_cast<float>(result);
             append_sample(signal, value, 0.0f);
             append_sample(spectrum, value, 0.0f);

@@ -9,6 +9,9 @@
 
 namespace linespec {
 
+// The x of sample i: i * step + start.
+inline double sample_x(int i, double start, double step) { return i * step + start; }
+
 // Empties both series, then for i = 0 .. count-1 sets the evaluator's X to
 // i * step + start and appends the value (rounded to float, imaginary part 0) to
 // both. A sample whose evaluation writes no value repeats the previous one; before

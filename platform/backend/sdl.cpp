@@ -1,6 +1,6 @@
 // The SDL backend: a resizable host window showing the screen surface at an
 // integer scale, the program's cursors as SDL cursors, the main window's title.
-// With sdl_x11.cpp the only files of the platform that include SDL.
+// With sdl_x11.cpp and sound_sdl.cpp the only files of the platform that include SDL.
 //
 // A lost display (a broken X connection, a failed wait) and the end signals
 // become host_end: the program ends its own way. After a loss SDL is not called

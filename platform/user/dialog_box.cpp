@@ -6,11 +6,13 @@
 #include <optional>
 
 #include "platform/dialogs.h"
+#include "platform/hooks.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
 #include "platform/user.h"
 #include "user/dialog_create.h"
 #include "user/dialog_state.h"
+#include "user/message_filter.h"
 #include "user/program_end.h"
 
 using namespace platform;
@@ -50,6 +52,7 @@ int DialogBoxIndirectParam(HINSTANCE instance, const DialogResource* dialog, HWN
             user::hand_on_quit(msg);
             break;
         }
+        if (user::filter_message(msg, MSGF_DIALOGBOX)) continue;
         if (!IsDialogMessage(hwnd, &msg)) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);

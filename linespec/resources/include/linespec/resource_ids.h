@@ -38,6 +38,13 @@ enum about_control_id : int {
     ID_ABOUT_TITLE = 50,
 };
 
+// Commands of the dialog's system menu (multiples of 16, below the system's own).
+enum system_command_id : unsigned {
+    ID_PLAY_SIGNAL = 0x1000,
+    ID_EXPORT_DATA = 0x1010,
+    ID_EXPORT_PLOTS = 0x1020,
+};
+
 inline constexpr unsigned ANIMATION_TIMER = 1;
 inline constexpr unsigned ANIMATION_PERIOD_MS = 25;
 
