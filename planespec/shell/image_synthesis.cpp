@@ -11,6 +11,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <new>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -40,8 +42,10 @@ std::vector<double> axis_values(synthesis_axis axis, int count, double& after)
     return values;
 }
 
-void synthesise_in_order(lumira::expression_state& state, lumira::expression_runner runner, picture8& image,
-                         synthesis_axis ux, synthesis_axis uy, const std::function<void(int)>& row_done)
+// `evaluate(v)` evaluates the equation at the inputs set in `state`.
+template <typename Evaluate>
+void synthesise_in_order(lumira::expression_state& state, Evaluate evaluate, picture8& image, synthesis_axis ux,
+                         synthesis_axis uy, const std::function<void(int)>& row_done)
 {
     lumira::host_inputs& in = state.inputs;
     in.UY = uy.from;
@@ -52,7 +56,7 @@ void synthesise_in_order(lumira::expression_state& state, lumira::expression_run
         for (int16_t j = 0; j < image.width; ++j) {
             in.X = j;
             double v = 0.0;
-            runner.evaluate(state, v);
+            evaluate(v);
             row[j] = grey_of(v);
             in.UX += ux.step;
         }
@@ -145,15 +149,33 @@ unsigned synthesis_threads() { return static_cast<unsigned>(lumira::thread_count
 void synthesise_image(lumira::expression_state& state, const char* equation, picture8& image, synthesis_axis ux,
                       synthesis_axis uy, unsigned threads, const std::function<void(int rows_done)>& row_done)
 {
-    lumira::expression_runner runner = state.programs().runner_for(equation);
+    std::optional<lumira::expression_runner> compiled;
+    try {
+        compiled.emplace(state.programs().runner_for(equation));
+    } catch (const std::bad_alloc&) {
+        // No memory to compile: the interpreter gives the same picture, row by row.
+        synthesise_in_order(state, [&](double& v) { lumira::interpret_expression(state, equation, v); }, image, ux, uy,
+                            row_done);
+        return;
+    }
+    lumira::expression_runner& runner = *compiled;
+    const auto in_order = [&] {
+        synthesise_in_order(state, [&](double& v) { runner.evaluate(state, v); }, image, ux, uy, row_done);
+    };
     const bool errors_told = state.error_listener() && runner.may_report_error();
     if (runner.changes_state() || errors_told) {
-        synthesise_in_order(state, std::move(runner), image, ux, uy, row_done);
+        in_order();
         return;
     }
     double ux_after = 0.0, uy_after = 0.0;
-    const std::vector<double> ux_values = axis_values(ux, image.width, ux_after);
-    const std::vector<double> uy_values = axis_values(uy, image.height, uy_after);
+    std::vector<double> ux_values, uy_values;
+    try {
+        ux_values = axis_values(ux, image.width, ux_after);
+        uy_values = axis_values(uy, image.height, uy_after);
+    } catch (const std::bad_alloc&) {
+        in_order();
+        return;
+    }
     row_workers(state, runner, image, ux_values, uy_values).run(threads, row_done);
 
     lumira::host_inputs& in = state.inputs;  // as the ordered loop leaves them

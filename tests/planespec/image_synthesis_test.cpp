@@ -3,6 +3,7 @@
 // and random seed, one progress call per row, whatever the thread count.
 #include "image_synthesis.h"
 
+#include "allocation_counter.h"
 #include "lumira/expression.h"
 #include "lumira/parallel.h"
 
@@ -141,6 +142,33 @@ TEST(image_synthesis, errors_told_to_a_listener_arrive_in_pixel_order)
     EXPECT_EQ(have.pixels, want.pixels);
     EXPECT_FALSE(expected.errors.empty());
     EXPECT_EQ(got.errors, expected.errors);
+}
+
+// With no memory to compile the equation, the picture is built all the same (by
+// the interpreter, row by row), and nothing escapes the dialog's call.
+TEST(image_synthesis, no_memory_to_compile_still_builds_the_same_picture)
+{
+    const build_case c{"(cos(ux)*cos(uy)+1)*120", 24, 16, -3.0, 3.0, -2.0, 2.0};
+    lumira::expression_state reference_state;
+    const built want = reference_build(reference_state, c);
+
+    lumira::expression_state state;
+    picture8 image;
+    ASSERT_EQ(image.create(c.sx, c.sy, 8, 256), 1);
+    state.inputs.SX = c.sx;
+    state.inputs.SY = c.sy;
+    std::vector<int> progress;
+    progress.reserve(static_cast<std::size_t>(c.sy));
+    lumira::test::refuse_allocations(true);
+    synthesise_image(state, c.equation, image, {c.ux_from, (c.ux_to - c.ux_from) / c.sx},
+                     {c.uy_from, (c.uy_to - c.uy_from) / c.sy}, 4, [&](int rows_done) { progress.push_back(rows_done); });
+    lumira::test::refuse_allocations(false);
+
+    std::vector<uint8_t> pixels;
+    for (int16_t i = 0; i < c.sy; ++i) pixels.insert(pixels.end(), image.rows[i], image.rows[i] + c.sx);
+    EXPECT_EQ(pixels, want.pixels);
+    EXPECT_EQ(progress, want.progress);
+    expect_same_inputs(state.inputs, want.inputs);
 }
 
 TEST(image_synthesis, uses_as_many_threads_as_the_worker_pool)
