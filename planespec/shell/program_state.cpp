@@ -2,6 +2,7 @@
 #include <strings.h>
 
 #include "planespec.h"
+#include "spectrum_tools.h"
 #include "statusbar.h"
 
 namespace planespec {
@@ -16,6 +17,7 @@ void reset_program_state()
     reset_filter_memory();
     reset_build_image_memory();
     reset_statusbars();
+    reset_spectrum_tools();
 }
 
 void show_wait_cursor()

@@ -26,6 +26,12 @@ enum command_id : int {
     CMD_CASCADE = 171,
     CMD_TILE = 173,
     CMD_ARRANGE_ICONS = 174,
+    // Added beside the original commands: the live inverse preview, the phase
+    // picture, undoing a filter and the soft filter edges.
+    CMD_INVERSE_PREVIEW = 185,
+    CMD_PHASE = 186,
+    CMD_UNDO_FILTER = 187,
+    CMD_EDGE = 188,
 };
 
 // The MDI client and its window list.
@@ -40,6 +46,7 @@ enum template_id : int {
     RECTANGLE_DIALOG = 700,
     FAN_DIALOG = 800,
     VALUE_DIALOG = 900,
+    EDGE_DIALOG = 1100,
 };
 
 // About box.
@@ -68,6 +75,15 @@ enum filter_control_id : int {
     ID_SPIN_SY = 608,
     ID_FACTOR = 610,
     ID_OUTSIDE = 611,
+};
+
+// The Edge dialog.
+enum edge_control_id : int {
+    ID_EDGE_SHARP = 1101,
+    ID_EDGE_COSINE = 1102,
+    ID_EDGE_BUTTERWORTH = 1103,
+    ID_EDGE_WIDTH = 1104,
+    ID_EDGE_ORDER = 1105,
 };
 
 inline constexpr const char* FRAME_CLASS = "PLANESPEC_FRAME_CLASS";
