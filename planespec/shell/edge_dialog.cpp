@@ -25,7 +25,9 @@ int radio_of(edge_shape shape)
 
 void open_edge(HWND dialog)
 {
-    CheckRadioButton(dialog, ID_EDGE_SHARP, ID_EDGE_BUTTERWORTH, radio_of(current_edge.shape));
+    // One check is enough: a bevel radio button unchecks the rest of its group
+    // (and unchecking one afterwards would walk the group again).
+    SendDlgItemMessage(dialog, radio_of(current_edge.shape), BM_SETCHECK, 1, 0);
     SetDlgItemInt(dialog, ID_EDGE_WIDTH, static_cast<UINT>(current_edge.width), FALSE);
     SetDlgItemInt(dialog, ID_EDGE_ORDER, static_cast<UINT>(current_edge.order), FALSE);
 }
