@@ -225,6 +225,14 @@ TEST_F(SpectrumTools, PreviewFollowsTheDragAndTheDialogsAnswer)
     HWND box = dialog("Circular Filter");
     ASSERT_NE(box, 0);
     EXPECT_EQ(data_of(spectrum), before);
+    // A radius typed in the dialog moves the band, and the preview with it.
+    type_into(item(box, planespec::ID_FIELD_SX), "3");
+    settle_preview();
+    std::unique_ptr<fftdata2D> typed = rebuild(before, 60, 50);
+    typed->circlefilter(31, 31, 0, 3, 0.0f, 0);
+    typed->transform();
+    EXPECT_EQ(shown_picture(preview), copy_of(*toimage(*typed)));
+    EXPECT_EQ(data_of(spectrum), before);
     press_button(box, IDCANCEL);
     settle_preview();
     EXPECT_EQ(shown_picture(preview), unfiltered);
@@ -236,6 +244,45 @@ TEST_F(SpectrumTools, PreviewFollowsTheDragAndTheDialogsAnswer)
     EXPECT_NE(data_of(spectrum), before);
     EXPECT_EQ(shown_picture(preview), dragged);
     EXPECT_EQ(shown_picture(preview), transform_picture());
+}
+
+// What the preview shows mid-drag is what OK then gives, for every shape and
+// both buttons (the right one adds the mirrored twin).
+TEST_F(SpectrumTools, PreviewMidDragIsWhatOkGives)
+{
+    HWND preview = open_preview();
+    ASSERT_NE(preview, 0);
+    struct Case {
+        char accelerator;
+        const char* caption;
+        int button;
+        POINT from, to;
+    };
+    const Case cases[] = {
+        {'R', "Retangular Filter", 0, {31, 31}, {38, 35}},
+        {'R', "Retangular Filter", 1, {40, 26}, {44, 29}},
+        {'C', "Circular Filter", 1, {36, 30}, {40, 30}},
+        {'F', "Fan Filter", 0, {45, 20}, {50, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        activate(spectrum);
+        ctrl(c.accelerator);
+        const POINT from = driver->screen_point(spectrum, c.from.x, c.from.y);
+        const POINT to = driver->screen_point(spectrum, c.to.x, c.to.y);
+        driver->button_down(from.x, from.y, c.button);
+        driver->move_to((from.x + to.x) / 2, (from.y + to.y) / 2);
+        driver->move_to(to.x, to.y);
+        settle_preview();
+        const picture_copy dragged = shown_picture(preview);
+        driver->button_up(to.x, to.y, c.button);
+        HWND box = dialog(c.caption);
+        ASSERT_NE(box, 0);
+        press_button(box, IDOK);
+        settle_preview();
+        EXPECT_EQ(shown_picture(preview), dragged);
+        EXPECT_EQ(transform_picture(), dragged);
+    }
 }
 
 TEST_F(SpectrumTools, UndoGivesBackEachStepBitForBit)
