@@ -35,8 +35,8 @@ const MenuItemResource view_items[] = {
     {"Zoom &In", 0, MF_POPUP, zoom_in_items},
     {"Zoom &Out", 0, MF_POPUP, zoom_out_items},
     {nullptr, 0, MF_SEPARATOR},
-    {"Inverse &Preview", CMD_INVERSE_PREVIEW, 0},
-    {"P&hase", CMD_PHASE, 0},
+    {"Inverse &Preview", CMD_INVERSE_PREVIEW, MF_GRAYED},
+    {"P&hase", CMD_PHASE, MF_GRAYED},
 };
 
 const MenuItemResource filter_items[] = {

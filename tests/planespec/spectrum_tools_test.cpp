@@ -504,3 +504,65 @@ TEST_F(Readout, SpectrumElementsFromTheCentreAndTheSpecifiedTextsStay)
 
 }  // namespace
 }  // namespace planespec_tests
+
+namespace planespec_tests {
+namespace {
+
+class MenuLayout : public PlanespecTest {
+protected:
+    void SetUp() override { start(); }
+
+    // The items of a pop-up as "id text" (pop-ups as "popup text"), separators left out.
+    std::vector<std::string> items(int position)
+    {
+        std::vector<std::string> out;
+        HWND f = frame;
+        driver->call([&] {
+            HMENU popup = GetSubMenu(GetMenu(f), position);
+            for (int i = 0; i < GetMenuItemCount(popup); ++i) {
+                char text[128] = {};
+                GetMenuString(popup, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+                if (text[0] == '\0') continue;
+                const UINT id = GetMenuItemID(popup, i);
+                out.push_back((id == static_cast<UINT>(-1) ? std::string("popup") : std::to_string(id)) + " " + text);
+            }
+        });
+        return out;
+    }
+};
+
+TEST_F(MenuLayout, NewItemsJoinWithoutMovingTheOriginalOnes)
+{
+    HWND f = frame;
+    std::vector<std::string> bar;
+    driver->call([&] {
+        for (int i = 0; i < GetMenuItemCount(GetMenu(f)); ++i) {
+            char text[64] = {};
+            GetMenuString(GetMenu(f), static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            bar.push_back(text);
+        }
+    });
+    EXPECT_EQ(bar, (std::vector<std::string>{"&File", "&View", "&Image", "&Window"}));
+    EXPECT_EQ(items(1), (std::vector<std::string>{"101 &Normal Zoom (1:1)", "popup Zoom &In", "popup Zoom &Out",
+                                                  "185 Inverse &Preview", "186 P&hase"}));
+    EXPECT_EQ(items(2), (std::vector<std::string>{"161 &Build Image\t^B", "165 Image &Power\t^P",
+                                                  "160 FFT &Transform\t^T", "popup &Filter",
+                                                  "187 &Undo Filter\tCtrl+Z"}));
+    std::vector<std::string> filters;
+    driver->call([&] {
+        HMENU popup = GetSubMenu(GetSubMenu(GetMenu(f), 2), 5);
+        for (int i = 0; i < GetMenuItemCount(popup); ++i) {
+            char text[64] = {};
+            GetMenuString(popup, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            if (text[0]) filters.push_back(std::to_string(GetMenuItemID(popup, i)) + " " + text);
+        }
+    });
+    EXPECT_EQ(filters, (std::vector<std::string>{"162 &Rectangle ...\t^R", "163 &Circle ...\t^C", "164 &Fan ...\t^F",
+                                                 "166 &Value ...\t^V", "188 &Edge ..."}));
+    // With no window the new commands are greyed.
+    for (int id : {planespec::CMD_INVERSE_PREVIEW, planespec::CMD_PHASE, planespec::CMD_UNDO_FILTER})
+        EXPECT_TRUE(menu_state(id) & MF_GRAYED) << id;
+}
+
+}  // namespace
+}  // namespace planespec_tests
