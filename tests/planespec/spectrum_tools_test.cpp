@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 #include <cstdio>
-#include <regex>
 #include <thread>
 #include <vector>
 
@@ -421,13 +420,14 @@ protected:
         const POINT p = driver->screen_point(window, cx, cy);
         driver->move_to(p.x, p.y);
         const std::string text = status_text();
-        static const std::regex form(R"(\[Arial,12,100\] x (\d+)  y (\d+)  grey (\d+))");
-        std::smatch m;
-        if (!std::regex_match(text, m, form)) {
+        reading r;
+        char rest = 0;
+        if (std::sscanf(text.c_str(), "[Arial,12,100] x %d  y %d  grey %d%c", &r.x, &r.y, &r.grey, &rest) != 3 ||
+            text.find("  y ") == std::string::npos || text.find("  grey ") == std::string::npos) {
             ADD_FAILURE() << "readout \"" << text << "\"";
             return {};
         }
-        return {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])};
+        return r;
     }
 };
 
