@@ -1,5 +1,5 @@
-// Dialog templates 300 (About), 500 (Build Image) and 600 to 900 (the filters),
-// in dialog units. Bevel statics take their kind from the style (0x200 a panel
+// Dialog templates 300 (About), 500 (Build Image), 600 to 900 (the filters) and
+// 1100 (the filters' edge), in dialog units. Bevel statics take their kind from the style (0x200 a panel
 // whose caption gives the bevel width, 5 a horizontal rule); the OK (1) and
 // Cancel (2) bevel buttons show the library's faces and take their size.
 #include "planespec/resource_ids.h"
@@ -120,6 +120,21 @@ const DialogControlResource value_controls[] = {
     {"BvlButton", 2, nullptr, 116, 49, 40, 28, TAB | BS_PUSHBUTTON},
 };
 
+constexpr DWORD RADIO = TAB | BS_AUTORADIOBUTTON;
+
+const DialogControlResource edge_controls[] = {
+    {"BvlButton", 1, " Edge", 12, 12, 124, 68, V | BS_GROUPBOX},
+    {"BvlButton", ID_EDGE_SHARP, "Sharp", 20, 26, 60, 12, RADIO | WS_GROUP},
+    {"BvlButton", ID_EDGE_COSINE, "Cosine taper", 20, 44, 60, 12, RADIO},
+    {"BvlButton", ID_EDGE_BUTTERWORTH, "Butterworth", 20, 62, 60, 12, RADIO},
+    {"BvlStatic", -1, "Width:", 84, 44, 24, 12, V | SS_LEFT},
+    {"edit", ID_EDGE_WIDTH, "", 108, 44, 20, 12, FIELD | WS_GROUP},
+    {"BvlStatic", -1, "Order:", 84, 62, 24, 12, V | SS_LEFT},
+    {"edit", ID_EDGE_ORDER, "", 108, 62, 20, 12, FIELD},
+    {"BvlButton", 1, nullptr, 148, 14, 40, 28, TAB | BS_DEFPUSHBUTTON},
+    {"BvlButton", 2, nullptr, 148, 50, 40, 28, TAB | BS_PUSHBUTTON},
+};
+
 const DialogResource dialogs[] = {
     {.name = ABOUT_DIALOG, .caption = "About", .style = DIALOG_STYLE,
      .x = 24, .y = 38, .cx = 204, .cy = 124, .font_name = "MS Sans Serif", .point_size = 8,
@@ -139,6 +154,9 @@ const DialogResource dialogs[] = {
     {.name = VALUE_DIALOG, .caption = "Value Filter", .style = DIALOG_STYLE,
      .x = 24, .y = 28, .cx = 168, .cy = 91, .font_name = "MS Sans Serif", .point_size = 8,
      .controls = value_controls},
+    {.name = EDGE_DIALOG, .caption = "Filter Edge", .style = DIALOG_STYLE,
+     .x = 24, .y = 28, .cx = 200, .cy = 92, .font_name = "MS Sans Serif", .point_size = 8,
+     .controls = edge_controls},
 };
 
 }  // namespace

@@ -35,6 +35,9 @@ const MenuItemResource view_items[] = {
     {"&Normal Zoom (1:1)", CMD_NORMAL_ZOOM, 0},
     {"Zoom &In", 0, MF_POPUP, zoom_in_items},
     {"Zoom &Out", 0, MF_POPUP, zoom_out_items},
+    {nullptr, 0, MF_SEPARATOR},
+    {"Inverse &Preview", CMD_INVERSE_PREVIEW, MF_GRAYED},
+    {"P&hase", CMD_PHASE, MF_GRAYED},
 };
 
 const MenuItemResource filter_items[] = {
@@ -42,6 +45,8 @@ const MenuItemResource filter_items[] = {
     {"&Circle ...\t^C", CMD_CIRCLE, 0},
     {"&Fan ...\t^F", CMD_FAN, 0},
     {"&Value ...\t^V", CMD_VALUE, 0},
+    {nullptr, 0, MF_SEPARATOR},
+    {"&Edge ...", CMD_EDGE, 0},
 };
 
 const MenuItemResource image_items[] = {
@@ -51,6 +56,8 @@ const MenuItemResource image_items[] = {
     {"FFT &Transform\t^T", CMD_TRANSFORM, 0},
     {nullptr, 0, MF_SEPARATOR},
     {"&Filter", 0, MF_POPUP, filter_items},
+    {nullptr, 0, MF_SEPARATOR},
+    {"&Undo Filter\tCtrl+Z", CMD_UNDO_FILTER, MF_GRAYED},
 };
 
 const MenuItemResource window_items[] = {
@@ -82,6 +89,7 @@ const AcceleratorEntry accelerator_entries[] = {
     {0, 2, CMD_BUILD_IMAGE},
     {0, 16, CMD_IMAGE_POWER},
     {0, 22, CMD_VALUE},
+    {0, 26, CMD_UNDO_FILTER},
     {FALT, '1', CMD_NORMAL_ZOOM},
     {FALT, '2', CMD_ZOOM_IN_FIRST},
 };

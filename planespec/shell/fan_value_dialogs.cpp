@@ -103,6 +103,7 @@ void apply_fan(HWND dialog)
     const fan_points p = fan_points_of(*record);
     int16_t flags = outside;
     if (fan_opposite_sides(p.x0, p.x1, record->freqdata->width)) flags = static_cast<int16_t>(flags ^ 1);
+    remember_before_filter(program.activeimage, *record->freqdata);
     record->freqdata->fanfilter(theta1, theta2, factor, flags);
     finish_filter(dialog, *record);
 }
@@ -125,6 +126,7 @@ void apply_value(HWND dialog)
     if (!(percent >= 0.0 && percent <= 100.0)) return refuse_entry(dialog, "Invalid value.\nMust be from 0.0 to 100.0 !");
     remembered.percent = percent;
     show_wait_cursor();
+    remember_before_filter(program.activeimage, *record->freqdata);
     record->freqdata->valuefilter(percent);
     finish_filter(dialog, *record);
 }

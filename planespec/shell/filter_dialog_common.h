@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "planespec.h"
+#include "spectrum_tools.h"
 
 namespace planespec {
 
@@ -49,6 +50,7 @@ void redraw_selection(Change change, void (*draw)(HDC))
     draw(hdc);
     selection.bandshown = 1;
     ReleaseDC(window, hdc);
+    preview_selection_changed(window);
 }
 
 }  // namespace planespec

@@ -5,6 +5,7 @@
 #include "image_power.h"
 #include "planespec.h"
 #include "planespec/resource_ids.h"
+#include "spectrum_tools.h"
 #include "statusbar.h"
 #include "zoom.h"
 
@@ -94,7 +95,7 @@ void image_power_command()
     }
     // A spectrum whose picture could not be rebuilt gets one before it is measured.
     if (!record->image) {
-        record->image = toimage(*record->freqdata);
+        record->image = display_picture_of(program.activeimage, *record->freqdata);
         if (!record->image) return;
     }
     HWND window = program.activeimage;
@@ -120,6 +121,7 @@ bool is_table_command(int command)
     case CMD_OPEN: case CMD_SAVE: case CMD_CLOSE: case CMD_EXIT: case CMD_ABOUT: case CMD_TRANSFORM:
     case CMD_BUILD_IMAGE: case CMD_RECTANGLE: case CMD_CIRCLE: case CMD_FAN: case CMD_IMAGE_POWER:
     case CMD_VALUE: case CMD_CASCADE: case CMD_TILE: case CMD_ARRANGE_ICONS: case CMD_EXPORT: return true;
+    case CMD_INVERSE_PREVIEW: case CMD_PHASE: case CMD_UNDO_FILTER: case CMD_EDGE: return true;
     default: return false;
     }
 }
@@ -129,6 +131,7 @@ bool needs_window(int command)
     switch (command) {
     case CMD_SAVE: case CMD_TRANSFORM: case CMD_RECTANGLE: case CMD_CIRCLE: case CMD_FAN:
     case CMD_IMAGE_POWER: case CMD_VALUE: case CMD_EXPORT: return true;
+    case CMD_INVERSE_PREVIEW: case CMD_PHASE: case CMD_UNDO_FILTER: return true;
     default: return zoom_of_command(command) != 0;
     }
 }
@@ -178,6 +181,12 @@ bool run_command(HWND frame, int command)
     case CMD_CASCADE: SendMessage(program.clientwindow, WM_MDICASCADE, 0, 0); break;
     case CMD_TILE: SendMessage(program.clientwindow, WM_MDITILE, 0, 0); break;
     case CMD_ARRANGE_ICONS: SendMessage(program.clientwindow, WM_MDIICONARRANGE, 0, 0); break;
+    case CMD_INVERSE_PREVIEW: toggle_preview_command(); break;
+    case CMD_PHASE: toggle_phase_command(); break;
+    case CMD_UNDO_FILTER: undo_filter_command(); break;
+    case CMD_EDGE:
+        DialogBox(program.appinstance, MAKEINTRESOURCE(EDGE_DIALOG), program.framewindow, EdgeDlgProc);
+        break;
     default: return false;
     }
     return true;

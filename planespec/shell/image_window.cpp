@@ -4,6 +4,7 @@
 
 #include "planespec.h"
 #include "planespec/resource_ids.h"
+#include "spectrum_tools.h"
 #include "zoom.h"
 
 namespace planespec {
@@ -16,6 +17,7 @@ void set_focus_bookkeeping(HWND hwnd, windowextra& record)
     program.activeimage = hwnd;
     CheckZoomItem(record.zoom, MF_CHECKED);
     program.currentzoom = record.zoom;
+    update_tool_items();
     SendMessage(hwnd, WM_QUERYNEWPALETTE, 0, 0);
 }
 
@@ -34,8 +36,10 @@ void destroy_window_record(HWND hwnd)
         // command may reach a record that is gone.
         program.activeimage = 0;
     }
+    forget_window_tools(hwnd);
     delete record;
     SetWindowLongPtr(hwnd, 0, 0);
+    update_tool_items();
 }
 
 void paint_icon(HWND hwnd, const windowextra& record)
@@ -191,7 +195,15 @@ LRESULT CALLBACK ImageWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         if (changed != 0) InvalidateRect(hwnd, nullptr, FALSE);
         return changed;
     }
-    case WM_MOUSEMOVE:
+    case WM_TIMER:
+        if (preview_timer(hwnd, wParam)) return 0;
+        break;
+    case WM_MOUSEMOVE: {
+        const LRESULT result = selection_mouse(hwnd, message, lParam);
+        if (!selection.leftdrag && !selection.rightdrag)
+            show_value_under_cursor(hwnd, static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam)));
+        return result;
+    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_RBUTTONDOWN:

@@ -147,11 +147,12 @@ void apply(region_kind kind, HWND dialog)
     int16_t flags = memory.outside ? FILTER_OUTSIDE : 0;
     if (selection.mirrorx != -1) flags = static_cast<int16_t>(flags + FILTER_MIRROR);
 
+    remember_before_filter(program.activeimage, *record->freqdata);
     if (kind == region_kind::rectangle)
-        record->freqdata->rectfilter(static_cast<int16_t>(xc - sx), static_cast<int16_t>(yc - sy),
-                                     static_cast<int16_t>(xc + sx), static_cast<int16_t>(yc + sy), factor, flags);
+        rectfilter_edged(*record->freqdata, static_cast<int16_t>(xc - sx), static_cast<int16_t>(yc - sy),
+                         static_cast<int16_t>(xc + sx), static_cast<int16_t>(yc + sy), factor, flags, filter_edge());
     else
-        record->freqdata->circlefilter(xc, yc, 0, sx, factor, flags);
+        circlefilter_edged(*record->freqdata, xc, yc, 0, sx, factor, flags, filter_edge());
     finish_filter(dialog, *record);
 }
 

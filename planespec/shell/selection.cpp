@@ -7,6 +7,7 @@
 #include "planespec.h"
 #include "planespec/resource_ids.h"
 #include "selection_geometry.h"
+#include "spectrum_tools.h"
 
 namespace planespec {
 
@@ -58,6 +59,7 @@ void move(HWND hwnd, int16_t x, int16_t y)
     DrawSelection(hdc);
     selection.bandshown = 1;
     ReleaseDC(hwnd, hdc);
+    preview_selection_changed(hwnd);
 }
 
 void release(HWND hwnd)
@@ -84,6 +86,7 @@ void release(HWND hwnd)
     // After OK the whole window is repainted without the band; otherwise take
     // it off where the dialog left it.
     if (result != 1 && selection.bandshown) invert_selection(hwnd);
+    if (result != 1) preview_show_unfiltered(hwnd, false);
     selection.mode = SELECT_NONE;
     selection.bandshown = 0;
     SetWindowText(program.statusbar, "");

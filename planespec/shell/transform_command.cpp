@@ -2,6 +2,7 @@
 // image; any other window gets its picture padded and transformed forward. The
 // result is shown in a new window, titled after the source.
 #include "planespec.h"
+#include "spectrum_tools.h"
 #include "titles.h"
 
 namespace planespec {
@@ -28,7 +29,7 @@ void transform_command()
     std::unique_ptr<picture8> shown = toimage(*data);
     if (!shown) return;
 
-    GetWindowText(program.activeimage, program.titlebuffer2, sizeof program.titlebuffer2);
+    spectrum_base_title(program.activeimage, program.titlebuffer2, sizeof program.titlebuffer2);
     if (data->domain == SPACE_DOMAIN) {
         back_transform_title(program.titlebuffer2, program.titlebuffer, sizeof program.titlebuffer);
         OpenImageWindow(FILE_PICTURE, program.titlebuffer, std::move(shown));

@@ -62,6 +62,14 @@ paintrequest zoomed_paint_area(const RECT& update, int16_t zoom, int16_t scrollx
             static_cast<int16_t>(left), static_cast<int16_t>(top)};
 }
 
+int32_t painted_element(int32_t client, int16_t scroll, int16_t zoom)
+{
+    const zoomfactors f = zoom_factors(zoom);
+    // The paint draws image column x0 = client_to_image(left) + scroll at screen
+    // column image_to_client(x0) and samples screen columns back to the image.
+    return client_to_image(image_to_client(scroll, f) + client, f);
+}
+
 int16_t scroll_target(int code, int16_t position, int16_t maximum, int16_t thumb)
 {
     int32_t p = position;

@@ -41,6 +41,11 @@ struct paintrequest {
 paintrequest zoomed_paint_area(const RECT& update, int16_t zoom, int16_t scrollx, int16_t scrolly,
                                int16_t picture_width, int16_t picture_height);
 
+// The image column (or row) the zoomed paint shows at a client column (or
+// row), for a scroll position: the same arithmetic as the paint's, which at a
+// reduction starts from the scroll position rounded down to the reduction.
+int32_t painted_element(int32_t client, int16_t scroll, int16_t zoom);
+
 // The new scroll position for a scroll code: 4 image pixels a line, 16 a page,
 // the thumb rounded down to a multiple of 4.
 int16_t scroll_target(int code, int16_t position, int16_t maximum, int16_t thumb);

@@ -2,20 +2,23 @@
 // (except large_alloc), and made to fail on demand so tests can walk every failure path.
 #include "lumira/blocks.h"
 
+#include <atomic>
 #include <cstdlib>
 
 namespace lumira {
 namespace {
-long attempts = 0;
-long fail_at = 0;       // the single attempt number that fails, 0 = none
-long fail_from = 0;     // every attempt from this one fails, 0 = none
-long live = 0;
+// Atomic: a background computation (the program's preview) allocates beside
+// the program's thread.
+std::atomic<long> attempts = 0;
+std::atomic<long> fail_at = 0;    // the single attempt number that fails, 0 = none
+std::atomic<long> fail_from = 0;  // every attempt from this one fails, 0 = none
+std::atomic<long> live = 0;
 
 bool next_attempt_fails()
 {
-    ++attempts;
-    if (fail_at != 0 && attempts == fail_at) return true;
-    if (fail_from != 0 && attempts >= fail_from) return true;
+    const long attempt = ++attempts;
+    if (fail_at != 0 && attempt == fail_at) return true;
+    if (fail_from != 0 && attempt >= fail_from) return true;
     return false;
 }
 }  // namespace

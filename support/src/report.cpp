@@ -4,7 +4,13 @@
 namespace lumira {
 namespace {
 reporter* installed = nullptr;
-}
+thread_local bool quiet = false;
+
+reporter* active() { return quiet ? nullptr : installed; }
+}  // namespace
+
+quiet_reports::quiet_reports() : was_quiet_(quiet) { quiet = true; }
+quiet_reports::~quiet_reports() { quiet = was_quiet_; }
 
 reporter* set_reporter(reporter* r)
 {
@@ -17,22 +23,22 @@ reporter* current_reporter() { return installed; }
 
 void report_status(const char* text)
 {
-    if (installed) installed->status(text ? text : "");
+    if (reporter* r = active()) r->status(text ? text : "");
 }
 
 void report_progress(int percent)
 {
-    if (installed) installed->progress(percent);
+    if (reporter* r = active()) r->progress(percent);
 }
 
 void report_message(const char* text, const char* caption, message_icon icon, bool owned)
 {
-    if (installed) installed->message(text ? text : "", caption, icon, owned);
+    if (reporter* r = active()) r->message(text ? text : "", caption, icon, owned);
 }
 
 void report_busy()
 {
-    if (installed) installed->busy();
+    if (reporter* r = active()) r->busy();
 }
 
 }  // namespace lumira

@@ -15,6 +15,7 @@ TEST(Samples, EverySampleOpensAndConvertsToGrey)
         int16_t width, height, bits;
     } const cases[] = {
         {"rings-8bit.bmp", 256, 256, 8},
+        {"edges-8bit.bmp", 256, 256, 8},
         {"stripes-4bit.bmp", 200, 150, 4},
         {"checker-1bit.bmp", 256, 256, 1},
         {"colours-24bit.tga", 160, 120, 24},

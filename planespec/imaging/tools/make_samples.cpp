@@ -1,5 +1,7 @@
 // Writes the sample images a new user can open at once:
 //   rings-8bit.bmp     256 x 256 grey concentric rings (a ring in the spectrum), by savebmp
+//   edges-8bit.bmp     256 x 256 a bright square and disc with sharp edges on dark grey,
+//                      for the ringing of a sharp cut (by savebmp)
 //   stripes-4bit.bmp   16-colour diagonal stripes
 //   checker-1bit.bmp   a black and white checkerboard
 //   colours-24bit.tga  an uncompressed 24-bit colour field
@@ -120,6 +122,22 @@ bool write_rings(const std::string& path)
     return image.savebmp(path.c_str()) == 1;
 }
 
+bool write_edges(const std::string& path)
+{
+    constexpr int size = 256;
+    picture8 image;
+    if (!image.create(size, size, 8, 256)) return false;
+    setgraypalette(image);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            int level = 40;
+            if (x >= 40 && x < 112 && y >= 80 && y < 176) level = 220;
+            if (std::hypot(x - 180.0, y - 128.0) < 40.0) level = 170;
+            image.setindex(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(level));
+        }
+    return image.savebmp(path.c_str()) == 1;
+}
+
 bool write_stripes(const std::string& path)
 {
     std::vector<std::uint8_t> rgb;
@@ -187,6 +205,7 @@ int main(int argc, char** argv)
         const char* name;
         bool (*write)(const std::string&);
     } const samples[] = {{"rings-8bit.bmp", write_rings},
+                         {"edges-8bit.bmp", write_edges},
                          {"stripes-4bit.bmp", write_stripes},
                          {"checker-1bit.bmp", write_checker},
                          {"colours-24bit.tga", write_colours}};

@@ -32,4 +32,18 @@ void report_progress(int percent);
 void report_message(const char* text, const char* caption, message_icon icon, bool owned);
 void report_busy();
 
+// While one lives, the reports of the thread that made it are dropped: a
+// background computation (a preview) runs the core's operations without
+// speaking to a reporter that belongs to the program's thread.
+class quiet_reports {
+public:
+    quiet_reports();
+    ~quiet_reports();
+    quiet_reports(const quiet_reports&) = delete;
+    quiet_reports& operator=(const quiet_reports&) = delete;
+
+private:
+    bool was_quiet_;
+};
+
 }  // namespace lumira

@@ -27,6 +27,12 @@ enum command_id : int {
     CMD_TILE = 173,
     CMD_ARRANGE_ICONS = 174,
     CMD_EXPORT = 180,  // Export Picture: the shown picture as a PNG file
+    // Added beside the original commands: the live inverse preview, the phase
+    // picture, undoing a filter and the soft filter edges.
+    CMD_INVERSE_PREVIEW = 185,
+    CMD_PHASE = 186,
+    CMD_UNDO_FILTER = 187,
+    CMD_EDGE = 188,
 };
 
 // The MDI client and its window list.
@@ -41,6 +47,7 @@ enum template_id : int {
     RECTANGLE_DIALOG = 700,
     FAN_DIALOG = 800,
     VALUE_DIALOG = 900,
+    EDGE_DIALOG = 1100,
 };
 
 // About box.
@@ -69,6 +76,15 @@ enum filter_control_id : int {
     ID_SPIN_SY = 608,
     ID_FACTOR = 610,
     ID_OUTSIDE = 611,
+};
+
+// The Edge dialog.
+enum edge_control_id : int {
+    ID_EDGE_SHARP = 1101,
+    ID_EDGE_COSINE = 1102,
+    ID_EDGE_BUTTERWORTH = 1103,
+    ID_EDGE_WIDTH = 1104,
+    ID_EDGE_ORDER = 1105,
 };
 
 inline constexpr const char* FRAME_CLASS = "PLANESPEC_FRAME_CLASS";
