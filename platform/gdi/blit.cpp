@@ -227,7 +227,7 @@ BOOL PatBlt(HDC h, int x, int y, int w, int ht, DWORD rop)
 {
     DcObject* dc = find_dc(h);
     if (!dc) return FALSE;
-    x = c16(x), y = c16(y), w = c16(w), ht = c16(ht);
+    x = wrap16(x), y = wrap16(y), w = wrap16(w), ht = wrap16(ht);
     if (w < 0) x += w, w = -w;
     if (ht < 0) y += ht, ht = -ht;
     Rect r{dc->to_x(x), dc->to_y(y), dc->to_x(x) + w, dc->to_y(y) + ht};
@@ -239,12 +239,12 @@ BOOL BitBlt(HDC dest, int x, int y, int w, int ht, HDC src, int xs, int ys, DWOR
     DcObject* dc = find_dc(dest);
     if (!dc) return FALSE;
     int rop3 = int((rop >> 16) & 0xFF);
-    x = c16(x), y = c16(y), w = c16(w), ht = c16(ht);
+    x = wrap16(x), y = wrap16(y), w = wrap16(w), ht = wrap16(ht);
     Rect r{dc->to_x(x), dc->to_y(y), dc->to_x(x) + w, dc->to_y(y) + ht};
     if (!rop3_uses_source(rop3)) return pattern_blt(*dc, r, rop3) ? TRUE : FALSE;
     DcObject* sdc = find_dc(src);
     if (!sdc || w <= 0 || ht <= 0) return sdc ? TRUE : FALSE;
-    return copy_blt(*dc, r, *sdc, sdc->to_x(c16(xs)), sdc->to_y(c16(ys)), rop3) ? TRUE : FALSE;
+    return copy_blt(*dc, r, *sdc, sdc->to_x(wrap16(xs)), sdc->to_y(wrap16(ys)), rop3) ? TRUE : FALSE;
 }
 
 BOOL StretchBlt(HDC dest, int x, int y, int w, int ht, HDC src, int xs, int ys, int ws, int hs, DWORD rop)
@@ -252,7 +252,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int w, int ht, HDC src, int xs, int ys, 
     DcObject* dc = find_dc(dest);
     if (!dc) return FALSE;
     int rop3 = int((rop >> 16) & 0xFF);
-    x = c16(x), y = c16(y), w = c16(w), ht = c16(ht), xs = c16(xs), ys = c16(ys), ws = c16(ws), hs = c16(hs);
+    x = wrap16(x), y = wrap16(y), w = wrap16(w), ht = wrap16(ht), xs = wrap16(xs), ys = wrap16(ys), ws = wrap16(ws), hs = wrap16(hs);
     if (!rop3_uses_source(rop3)) return PatBlt(dest, x, y, w, ht, rop);
     DcObject* sdc = find_dc(src);
     if (!sdc) return FALSE;

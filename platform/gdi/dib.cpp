@@ -128,7 +128,7 @@ int SetDIBitsToDevice(HDC h, int xd, int yd, int w, int ht, int xs, int ys, UINT
     DcObject* dc = find_dc(h);
     DibFormat f;
     if (!dc || !bits || !read_dib_format(info, f)) return 0;
-    xd = c16(xd), yd = c16(yd), w = c16(w), ht = c16(ht), xs = c16(xs), ys = c16(ys);
+    xd = wrap16(xd), yd = wrap16(yd), w = wrap16(w), ht = wrap16(ht), xs = wrap16(xs), ys = wrap16(ys);
     if (w <= 0 || ht <= 0) return 0;
     Canvas c = dc->canvas();
     uint32_t lut[256];
@@ -161,7 +161,7 @@ int StretchDIBits(HDC h, int xd, int yd, int wd, int hd, int xs, int ys, int ws,
     DcObject* dc = find_dc(h);
     DibFormat f;
     if (!dc || !bits || !read_dib_format(info, f)) return 0;
-    xd = c16(xd), yd = c16(yd), wd = c16(wd), hd = c16(hd), xs = c16(xs), ys = c16(ys), ws = c16(ws), hs = c16(hs);
+    xd = wrap16(xd), yd = wrap16(yd), wd = wrap16(wd), hd = wrap16(hd), xs = wrap16(xs), ys = wrap16(ys), ws = wrap16(ws), hs = wrap16(hs);
     int rop3 = int((rop >> 16) & 0xFF);
     if (wd == ws && hd == hs && wd > 0 && hd > 0 && rop3 == 0xCC)
         return SetDIBitsToDevice(h, xd, yd, wd, hd, xs, ys, 0, UINT(f.height), bits, info, usage) ? f.height : 0;

@@ -1,34 +1,13 @@
-// System metrics and colours with the classic values, the shared brushes of the
-// system colours, and MessageBeep.
+// System metrics with the classic values, the system colours and their shared
+// brushes, and MessageBeep.
 #include "gdi/surface.h"
+#include "gdi/system_colours.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
 
-namespace {
+static_assert(COLOR_COUNT == platform::gdi::kSystemColourCount);
 
-COLORREF colours[COLOR_COUNT] = {
-    RGB(192, 192, 192),  // scroll bar
-    RGB(128, 128, 128),  // desktop background
-    RGB(0, 0, 128),      // active caption
-    RGB(255, 255, 255),  // inactive caption
-    RGB(255, 255, 255),  // menu
-    RGB(255, 255, 255),  // window
-    RGB(0, 0, 0),        // window frame
-    RGB(0, 0, 0),        // menu text
-    RGB(0, 0, 0),        // window text
-    RGB(255, 255, 255),  // caption text
-    RGB(192, 192, 192),  // active border
-    RGB(192, 192, 192),  // inactive border
-    RGB(128, 128, 128),  // application workspace (MDI client)
-    RGB(0, 0, 128),      // highlight
-    RGB(255, 255, 255),  // highlighted text
-    RGB(192, 192, 192),  // button face
-    RGB(128, 128, 128),  // button shadow
-    RGB(128, 128, 128),  // grey text
-    RGB(0, 0, 0),        // button text
-    RGB(0, 0, 0),        // inactive caption text
-    RGB(255, 255, 255),  // button highlight
-};
+namespace {
 
 HBRUSH brushes[COLOR_COUNT] = {};
 
@@ -77,14 +56,13 @@ int GetSystemMetrics(int index)
 
 COLORREF GetSysColor(int index)
 {
-    if (index < 0 || index >= COLOR_COUNT) return 0;
-    return colours[index];
+    return platform::gdi::system_colour(index);
 }
 
 HBRUSH GetSysColorBrush(int index)
 {
     if (index < 0 || index >= COLOR_COUNT) return 0;
-    if (!brushes[index]) brushes[index] = CreateSolidBrush(colours[index]);
+    if (!brushes[index]) brushes[index] = CreateSolidBrush(platform::gdi::system_colour(index));
     return brushes[index];
 }
 
@@ -94,7 +72,7 @@ void SetSysColors(int count, const int* indexes, const COLORREF* values)
     for (int i = 0; i < count; ++i) {
         int k = indexes[i];
         if (k < 0 || k >= COLOR_COUNT) continue;
-        colours[k] = values[i];
+        platform::gdi::set_system_colour(k, values[i]);
         if (brushes[k]) {
             DeleteObject(brushes[k]);
             brushes[k] = 0;
