@@ -6,7 +6,7 @@
 #include "platform/user.h"
 #include "user/mdi_client.h"
 
-namespace platform::mdi {
+namespace platform::user {
 
 namespace {
 
@@ -93,4 +93,4 @@ void ensure_client_class()
     RegisterClass(&wc);
 }
 
-}  // namespace platform::mdi
+}  // namespace platform::user

@@ -9,7 +9,7 @@
 #include "platform/mdi.h"
 #include "platform/types.h"
 
-namespace platform::mdi {
+namespace platform::user {
 
 inline constexpr const char* client_class_name = "MDIClient";
 // Posted to the client when its documents moved: its scroll bars follow.
@@ -64,4 +64,4 @@ void request_recalc(Client& c);
 void recalc_scroll(Client& c);
 void scroll_client(Client& c, int bar, WPARAM code, int thumb);
 
-}  // namespace platform::mdi
+}  // namespace platform::user

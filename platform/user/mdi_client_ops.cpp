@@ -19,7 +19,7 @@
 #include "user/nonclient.h"
 #include "user/window.h"
 
-namespace platform::mdi {
+namespace platform::user {
 
 namespace {
 
@@ -70,16 +70,16 @@ std::vector<HWND> stacked(const Client& c)
 // A cell holds the tallest icon window, whose title takes three lines.
 IconCell icon_cell()
 {
-    return IconCell{nc::icon_window_width(), nc::tallest_icon_window() + 6};
+    return IconCell{user::icon_window_width(), user::tallest_icon_window() + 6};
 }
 
 // The icon window of `child` inside its cell: the icon with its title strip below.
 gdi::Rect icon_rect_in(const gdi::Rect& cell, HWND child)
 {
-    const int width = nc::icon_window_width();
+    const int width = user::icon_window_width();
     const int x = cell.left + ((cell.right - cell.left) - width) / 2;
     const int y = cell.top + 3;
-    return gdi::Rect{x, y, x + width, y + nc::icon_window_height(child)};
+    return gdi::Rect{x, y, x + width, y + user::icon_window_height(child)};
 }
 
 int icon_count(const Client& c)
@@ -99,7 +99,7 @@ void move(HWND hwnd, const gdi::Rect& r, UINT flags)
 
 void rebuild_window_menu(Client& c)
 {
-    menu::Menu* m = menu::find_menu(c.window_menu);
+    user::Menu* m = user::find_menu(c.window_menu);
     if (!m) {
         c.listed = 0;
         return;
@@ -145,11 +145,11 @@ void show_joined_title(Client& c)
 
 void remove_buttons(Client& c)
 {
-    menu::Menu* m = menu::find_menu(c.bar_with_buttons);
+    user::Menu* m = user::find_menu(c.bar_with_buttons);
     c.bar_with_buttons = 0;
     if (!m) return;
     m->items.erase(std::remove_if(m->items.begin(), m->items.end(),
-                                  [](const menu::Item& it) { return it.special != menu::Special::none; }),
+                                  [](const user::Item& it) { return it.special != user::Special::none; }),
                    m->items.end());
     if (IsWindow(c.frame)) DrawMenuBar(c.frame);
 }
@@ -158,18 +158,18 @@ void add_buttons(Client& c, HWND child)
 {
     remove_buttons(c);
     const HMENU bar = GetMenu(c.frame);
-    menu::Menu* m = menu::find_menu(bar);
+    user::Menu* m = user::find_menu(bar);
     if (!m) return;
-    menu::Item box;
+    user::Item box;
     box.flags = MF_POPUP;
     box.popup = GetSystemMenu(child, FALSE);
     box.id = box.popup;
-    box.special = menu::Special::child_sysbox;
+    box.special = user::Special::child_sysbox;
     box.target = child;
-    menu::Item restore;
+    user::Item restore;
     restore.flags = MF_HELP;
     restore.id = SC_RESTORE;
-    restore.special = menu::Special::child_restore;
+    restore.special = user::Special::child_restore;
     restore.target = child;
     m->items.insert(m->items.begin(), box);
     m->items.push_back(restore);
@@ -190,7 +190,7 @@ gdi::Rect maximized_rect(const Client& c, HWND child)
     const user::Window* w = window(child);
     RECT r{0, 0, static_cast<int16_t>(client_width(c)), static_cast<int16_t>(client_height(c))};
     const DWORD style = w ? (w->style & ~(WS_MINIMIZE | WS_MAXIMIZE | WS_HSCROLL | WS_VSCROLL)) : 0;
-    user::nonclient::adjust_window_rect(r, style, false, w ? w->ex_style : 0);
+    user::adjust_window_rect(r, style, false, w ? w->ex_style : 0);
     return gdi::Rect{r.left, r.top, r.right, r.bottom};
 }
 
@@ -457,7 +457,7 @@ void cascade(Client& c)
     const int width = client_width(c);
     const int height = client_height(c) - icon_rows_height(icon_count(c), width, icon_cell());
     const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME) - GetSystemMetrics(SM_CYBORDER);
-    const std::vector<gdi::Rect> places = mdi::cascade(static_cast<int>(order.size()), width, std::max(height, step), step);
+    const std::vector<gdi::Rect> places = user::cascade(static_cast<int>(order.size()), width, std::max(height, step), step);
     for (size_t i = 0; i < order.size(); ++i) move(order[i], places[i], quiet);
     c.cascade_slot = static_cast<int>(order.size());
 }
@@ -472,7 +472,7 @@ void tile(Client& c, UINT how)
     const int width = client_width(c);
     const int height = client_height(c) - icon_rows_height(icon_count(c), width, icon_cell());
     const std::vector<gdi::Rect> places =
-        mdi::tile(static_cast<int>(order.size()), width, std::max(height, 1), (how & MDITILE_HORIZONTAL) != 0);
+        user::tile(static_cast<int>(order.size()), width, std::max(height, 1), (how & MDITILE_HORIZONTAL) != 0);
     for (size_t i = 0; i < order.size(); ++i) move(order[i], places[i], quiet);
 }
 
@@ -499,7 +499,7 @@ void child_text_changed(Client& c, HWND child)
     if (IsIconic(child))
         if (const user::Window* w = window(child)) {
             const gdi::Rect r = w->window_rect;
-            const int height = nc::icon_window_height(child);
+            const int height = user::icon_window_height(child);
             if (r.bottom - r.top != height) move(child, gdi::Rect{r.left, r.top, r.right, r.top + height}, quiet);
         }
     if (c.maximized == child) show_joined_title(c);
@@ -594,4 +594,4 @@ void scroll_client(Client& c, int bar, WPARAM code, int thumb)
     if (Client* again = find_client(client)) recalc_scroll(*again);
 }
 
-}  // namespace platform::mdi
+}  // namespace platform::user

@@ -5,7 +5,7 @@
 
 #include "platform/menus.h"
 
-namespace platform::menu {
+namespace platform::user {
 
 namespace {
 
@@ -100,4 +100,4 @@ bool selectable(const Item& item)
     return !(item.flags & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR));
 }
 
-}  // namespace platform::menu
+}  // namespace platform::user

@@ -18,15 +18,15 @@
 #include "user/scrollbar_track.h"
 #include "user/window.h"
 
-namespace platform::user::nonclient {
+namespace platform::user {
 
-using platform::nc::Geometry;
+using platform::user::Geometry;
 
 RECT client_rect_for(HWND hwnd, const RECT& window_rect)
 {
     Window* w = find_window(hwnd);
     if (!w) return window_rect;
-    const Geometry g = nc::geometry_for(hwnd, window_rect.right - window_rect.left,
+    const Geometry g = user::geometry_for(hwnd, window_rect.right - window_rect.left,
                                         window_rect.bottom - window_rect.top);
     RECT r;
     r.left = static_cast<int16_t>(window_rect.left + g.layout.client.left);
@@ -38,15 +38,15 @@ RECT client_rect_for(HWND hwnd, const RECT& window_rect)
 
 void adjust_window_rect(RECT& rect, DWORD style, bool has_menu, DWORD ex_style)
 {
-    const nc::Look look = nc::look_of(style, ex_style, has_menu ? GetSystemMetrics(SM_CYMENU) : 0);
+    const user::Look look = user::look_of(style, ex_style, has_menu ? GetSystemMetrics(SM_CYMENU) : 0);
     int l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
-    nc::adjust_for(look, nc::system_metrics(), l, t, r, b);
+    user::adjust_for(look, user::system_metrics(), l, t, r, b);
     rect = RECT{static_cast<int16_t>(l), static_cast<int16_t>(t), static_cast<int16_t>(r), static_cast<int16_t>(b)};
 }
 
 void frame_thickness(DWORD style, DWORD ex_style, int& fx, int& fy)
 {
-    nc::frame_thickness(nc::look_of(style, ex_style, 0), nc::system_metrics(), fx, fy);
+    user::frame_thickness(user::look_of(style, ex_style, 0), user::system_metrics(), fx, fy);
 }
 
 namespace {
@@ -109,7 +109,7 @@ bool left_button_down(HWND hwnd, Window& w, int hit, LPARAM lParam)
     case HTMINBUTTON:
     case HTMAXBUTTON:
         activate_for_click(w);
-        if (find_window(hwnd)) nc::track_caption_button(hwnd, hit);
+        if (find_window(hwnd)) user::track_caption_button(hwnd, hit);
         return true;
     case HTVSCROLL:
     case HTHSCROLL:
@@ -119,7 +119,7 @@ bool left_button_down(HWND hwnd, Window& w, int hit, LPARAM lParam)
             activate_for_click(w);
         }
         if (find_window(hwnd))
-            scroll::track_window_bar(hwnd, hit == HTVSCROLL ? SB_VERT : SB_HORZ,
+            user::track_window_bar(hwnd, hit == HTVSCROLL ? SB_VERT : SB_HORZ,
                                      POINT{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))});
         return true;
     case HTLEFT:
@@ -148,7 +148,7 @@ void system_command(HWND hwnd, Window& w, WPARAM wParam, LPARAM lParam)
     switch (wParam & 0xFFF0) {
     case SC_MOVE:
     case SC_SIZE:
-        if (!(w.style & WS_MAXIMIZE)) nc::move_or_size(hwnd, wParam, pt);
+        if (!(w.style & WS_MAXIMIZE)) user::move_or_size(hwnd, wParam, pt);
         break;
     case SC_CLOSE:
         if (!w.window_class || !(w.window_class->style & CS_NOCLOSE)) SendMessage(hwnd, WM_CLOSE, 0, 0);
@@ -157,15 +157,15 @@ void system_command(HWND hwnd, Window& w, WPARAM wParam, LPARAM lParam)
     case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); break;
     case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
     case SC_MOUSEMENU:
-        if ((wParam & 0x000F) == HTSYSMENU) menu::track_system_menu(hwnd, true);
-        else menu::track_bar_by_mouse(hwnd, pt);
+        if ((wParam & 0x000F) == HTSYSMENU) user::track_system_menu(hwnd, true);
+        else user::track_bar_by_mouse(hwnd, pt);
         break;
     case SC_KEYMENU:
-        menu::track_bar_by_key(hwnd, static_cast<char>(lParam & 0xFF));
+        user::track_bar_by_key(hwnd, static_cast<char>(lParam & 0xFF));
         break;
     case SC_VSCROLL:
     case SC_HSCROLL:
-        scroll::track_window_bar(hwnd, (wParam & 0xFFF0) == SC_VSCROLL ? SB_VERT : SB_HORZ, pt);
+        user::track_window_bar(hwnd, (wParam & 0xFFF0) == SC_VSCROLL ? SB_VERT : SB_HORZ, pt);
         break;
     default: break;
     }
@@ -195,12 +195,12 @@ bool default_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRES
     result = 0;
     switch (message) {
     case WM_NCCREATE:
-        nc::reset_state(hwnd);
-        mdi::ensure_client_class();
+        user::reset_nonclient_state(hwnd);
+        user::ensure_client_class();
         attach_class_menu(*w);
         return false;  // the window core goes on (title, ...)
     case WM_NCDESTROY:
-        nc::forget_state(hwnd);
+        user::forget_nonclient_state(hwnd);
         if (!w->is_child() && w->menu) {
             DestroyMenu(w->menu);
             w->menu = 0;
@@ -212,18 +212,18 @@ bool default_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRES
         return true;
     }
     case WM_NCHITTEST: {
-        const Geometry g = nc::geometry_of(hwnd);
+        const Geometry g = user::geometry_of(hwnd);
         const int x = static_cast<int16_t>(LOWORD(lParam)) - g.origin.x;
         const int y = static_cast<int16_t>(HIWORD(lParam)) - g.origin.y;
-        result = nc::hit_test(g.layout, g.look, x, y);
+        result = user::hit_test(g.layout, g.look, x, y);
         return true;
     }
     case WM_NCPAINT:
-        nc::paint_frame(hwnd);
+        user::paint_frame(hwnd);
         return true;
     case WM_NCACTIVATE:
         w->nc_active = wParam != 0;
-        nc::paint_caption(hwnd);
+        user::paint_caption(hwnd);
         result = TRUE;
         return true;
     case WM_SETCURSOR:
@@ -261,7 +261,7 @@ bool default_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRES
         system_command(hwnd, *w, wParam, lParam);
         return true;
     case WM_KEYDOWN:
-        nc::state_of(top_level_handle(hwnd)).alt_alone = false;
+        user::nonclient_state_of(top_level_handle(hwnd)).alt_alone = false;
         if (wParam == VK_F10) {
             SendMessage(top_level_handle(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
             return true;
@@ -269,7 +269,7 @@ bool default_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRES
         return false;
     case WM_SYSKEYDOWN: {
         const HWND top = top_level_handle(hwnd);
-        nc::WindowState& st = nc::state_of(top);
+        user::NonclientState& st = user::nonclient_state_of(top);
         const bool repeat = (lParam & (1L << 30)) != 0;
         if (wParam == VK_MENU) {
             if (!repeat) st.alt_alone = true;
@@ -282,7 +282,7 @@ bool default_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRES
     }
     case WM_SYSKEYUP: {
         const HWND top = top_level_handle(hwnd);
-        nc::WindowState& st = nc::state_of(top);
+        user::NonclientState& st = user::nonclient_state_of(top);
         if (wParam == VK_MENU && st.alt_alone) {
             st.alt_alone = false;
             SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
@@ -292,7 +292,7 @@ bool default_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRES
     case WM_SYSCHAR:
         if (lParam & (1L << 29)) {
             const HWND top = top_level_handle(hwnd);
-            nc::state_of(top).alt_alone = false;
+            user::nonclient_state_of(top).alt_alone = false;
             if (wParam != VK_TAB && wParam != VK_ESCAPE) SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, wParam);
         }
         return true;
@@ -325,7 +325,7 @@ bool default_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRES
         if (w->is_child() && ((w->style & WS_CAPTION) == WS_CAPTION || (w->style & WS_MINIMIZE))) {
             const char* text = reinterpret_cast<const char*>(lParam);
             w->text = text ? text : "";
-            nc::paint_caption(hwnd);
+            user::paint_caption(hwnd);
             result = TRUE;
             return true;
         }
@@ -335,4 +335,4 @@ bool default_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRES
     }
 }
 
-}  // namespace platform::user::nonclient
+}  // namespace platform::user

@@ -5,36 +5,36 @@
 
 #include "platform/menus.h"
 
-namespace platform::nc {
+namespace platform::user {
 
 namespace {
 
-std::unordered_map<HWND, WindowState>& states()
+std::unordered_map<HWND, NonclientState>& states()
 {
-    static std::unordered_map<HWND, WindowState> table;
+    static std::unordered_map<HWND, NonclientState> table;
     return table;
 }
 
 }  // namespace
 
-WindowState& state_of(HWND hwnd)
+NonclientState& nonclient_state_of(HWND hwnd)
 {
     return states()[hwnd];
 }
 
-WindowState* find_state(HWND hwnd)
+NonclientState* find_nonclient_state(HWND hwnd)
 {
     auto it = states().find(hwnd);
     return it == states().end() ? nullptr : &it->second;
 }
 
-void reset_state(HWND hwnd)
+void reset_nonclient_state(HWND hwnd)
 {
-    forget_state(hwnd);
-    states()[hwnd] = WindowState{};
+    forget_nonclient_state(hwnd);
+    states()[hwnd] = NonclientState{};
 }
 
-void forget_state(HWND hwnd)
+void forget_nonclient_state(HWND hwnd)
 {
     auto it = states().find(hwnd);
     if (it == states().end()) return;
@@ -43,4 +43,4 @@ void forget_state(HWND hwnd)
     if (system_menu) DestroyMenu(system_menu);
 }
 
-}  // namespace platform::nc
+}  // namespace platform::user
