@@ -12,7 +12,7 @@ namespace {
 
 LRESULT client_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Client* c = find_client(hwnd);
+    MdiClient* c = find_client(hwnd);
     switch (message) {
     case WM_CREATE: {
         const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);

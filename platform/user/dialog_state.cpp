@@ -1,24 +1,26 @@
-// The table of dialog records, focus moves with their side effects, and the
+// The dialog record of each dialog window, focus moves with their side effects, and the
 // measuring of dialog base units.
 #include "user/dialog_state.h"
 
 #include <memory>
-#include <unordered_map>
 
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/gdi.h"
 #include "platform/messages.h"
 #include "platform/user.h"
+#include "user/window.h"
 
 namespace platform::user {
 
 namespace {
 
-std::unordered_map<HWND, std::unique_ptr<DialogState>>& table()
+// What a handle no window holds any more gets: a blank record, used once.
+DialogState& scratch()
 {
-    static std::unordered_map<HWND, std::unique_ptr<DialogState>> states;
-    return states;
+    static DialogState none;
+    none = DialogState{};
+    return none;
 }
 
 constexpr LRESULT push_codes = DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON;
@@ -27,18 +29,22 @@ constexpr LRESULT push_codes = DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON;
 
 DialogState* dialog_state_of(HWND dialog)
 {
-    auto it = table().find(dialog);
-    return it == table().end() ? nullptr : it->second.get();
+    Window* w = find_window(dialog);
+    return w ? w->dialog.get() : nullptr;
 }
 
 DialogState& make_dialog_state(HWND dialog)
 {
-    auto& slot = table()[dialog];
-    slot = std::make_unique<DialogState>();
-    return *slot;
+    Window* w = find_window(dialog);
+    if (!w) return scratch();
+    w->dialog = std::make_unique<DialogState>();
+    return *w->dialog;
 }
 
-void forget_dialog_state(HWND dialog) { table().erase(dialog); }
+void forget_dialog_state(HWND dialog)
+{
+    if (Window* w = find_window(dialog)) w->dialog.reset();
+}
 
 HWND control_holding(HWND dialog, HWND hwnd)
 {

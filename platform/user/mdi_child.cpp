@@ -8,7 +8,7 @@ using namespace platform;
 
 LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    user::Client* c = user::client_of_child(child);
+    user::MdiClient* c = user::client_of_child(child);
     if (!c) return DefWindowProc(child, message, wParam, lParam);
     switch (message) {
     case WM_CHILDACTIVATE:

@@ -9,7 +9,7 @@ using namespace platform;
 
 LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    user::Client* c = user::find_client(client);
+    user::MdiClient* c = user::find_client(client);
     switch (message) {
     case WM_COMMAND:
         if (c && wParam >= c->first_id && wParam < c->first_id + c->children.size()) {
@@ -44,7 +44,7 @@ LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARA
 
 BOOL TranslateMDISysAccel(HWND client, LPMSG msg)
 {
-    user::Client* c = user::find_client(client);
+    user::MdiClient* c = user::find_client(client);
     if (!c || !msg || !c->active || !IsWindow(c->active)) return FALSE;
     if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) return FALSE;
     if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0) return FALSE;

@@ -1,45 +1,51 @@
-// The per-window side table of frames, scroll bars and menus.
+// The record frames, scroll bars and menus keep in each window.
 #include "user/nonclient_state.h"
 
-#include <unordered_map>
+#include <memory>
 
 #include "platform/menus.h"
+#include "user/window.h"
 
 namespace platform::user {
 
 namespace {
 
-std::unordered_map<HWND, NonclientState>& states()
+// What a handle no window holds any more gets: a blank record, used once.
+NonclientState& scratch()
 {
-    static std::unordered_map<HWND, NonclientState> table;
-    return table;
+    static NonclientState none;
+    none = NonclientState{};
+    return none;
 }
 
 }  // namespace
 
 NonclientState& nonclient_state_of(HWND hwnd)
 {
-    return states()[hwnd];
+    Window* w = find_window(hwnd);
+    if (!w) return scratch();
+    if (!w->nonclient) w->nonclient = std::make_unique<NonclientState>();
+    return *w->nonclient;
 }
 
 NonclientState* find_nonclient_state(HWND hwnd)
 {
-    auto it = states().find(hwnd);
-    return it == states().end() ? nullptr : &it->second;
+    Window* w = find_window(hwnd);
+    return w ? w->nonclient.get() : nullptr;
 }
 
 void reset_nonclient_state(HWND hwnd)
 {
     forget_nonclient_state(hwnd);
-    states()[hwnd] = NonclientState{};
+    if (Window* w = find_window(hwnd)) w->nonclient = std::make_unique<NonclientState>();
 }
 
 void forget_nonclient_state(HWND hwnd)
 {
-    auto it = states().find(hwnd);
-    if (it == states().end()) return;
-    const HMENU system_menu = it->second.system_menu;
-    states().erase(it);
+    Window* w = find_window(hwnd);
+    if (!w || !w->nonclient) return;
+    const HMENU system_menu = w->nonclient->system_menu;
+    w->nonclient.reset();
     if (system_menu) DestroyMenu(system_menu);
 }
 

@@ -3,7 +3,8 @@
 // button, scroll bar part or menu bar item is drawn pressed at the moment.
 //
 // A window's state is made on first use, reset when the window is created
-// (WM_NCCREATE) and dropped when it is destroyed (WM_NCDESTROY).
+// (WM_NCCREATE) and dropped when it is destroyed (WM_NCDESTROY); it lives in
+// the window record, so it goes with the window in any case.
 #pragma once
 
 #include <cstdint>

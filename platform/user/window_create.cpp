@@ -188,7 +188,6 @@ void send_destroy(HWND hwnd)
     }
     for (HWND other : all_windows())
         if (Window* o = find_window(other); o && o->owner == hwnd) o->owner = 0;
-    set_fills_desktop(hwnd, false);
     free_window(hwnd);
 }
 

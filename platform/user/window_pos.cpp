@@ -2,7 +2,6 @@
 // built on it (MoveWindow, ShowWindow, BringWindowToTop), with the repainting
 // they cause: the moved window is repainted whole, what it uncovered is exposed.
 #include <algorithm>
-#include <set>
 
 #include "platform/user.h"
 #include "user/core.h"
@@ -15,23 +14,21 @@ using namespace platform::user;
 
 namespace platform::user {
 
-namespace {
-std::set<HWND>& desktop_fillers()
+bool fills_desktop(HWND hwnd)
 {
-    static std::set<HWND> s;
-    return s;
+    const Window* w = find_window(hwnd);
+    return w && w->fills_desktop;
 }
-}  // namespace
-
-bool fills_desktop(HWND hwnd) { return desktop_fillers().count(hwnd) != 0; }
 void set_fills_desktop(HWND hwnd, bool fills)
 {
-    if (fills) desktop_fillers().insert(hwnd);
-    else desktop_fillers().erase(hwnd);
+    if (Window* w = find_window(hwnd)) w->fills_desktop = fills;
 }
 std::vector<HWND> desktop_filling_windows()
 {
-    return std::vector<HWND>(desktop_fillers().begin(), desktop_fillers().end());
+    std::vector<HWND> out;
+    for (HWND h : all_windows())
+        if (fills_desktop(h)) out.push_back(h);
+    return out;
 }
 
 void place_window(Window& w, const gdi::Rect& rect, bool send_size_messages)
