@@ -9,6 +9,7 @@
 #include "platform/user.h"
 #include "user/accel_match.h"
 #include "user/menu_model.h"
+#include "user/user_state.h"
 
 using namespace platform;
 
@@ -16,16 +17,9 @@ namespace {
 
 constexpr HACCEL first_handle = 0x7000;
 
-struct Table {
-    const AcceleratorResource* source = nullptr;
-    std::vector<user::Entry> entries;
-};
+using Table = user::AcceleratorTable;
 
-std::vector<Table>& tables()
-{
-    static std::vector<Table> t;
-    return t;
-}
+std::vector<Table>& tables() { return user::user_state().accelerators; }
 
 const Table* find_table(HACCEL h)
 {

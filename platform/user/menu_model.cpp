@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/menus.h"
+#include "user/user_state.h"
 
 namespace platform::user {
 
@@ -13,11 +14,7 @@ namespace {
 constexpr HMENU first_handle = 0x6000;
 constexpr size_t capacity = 0x1000;
 
-std::vector<std::unique_ptr<Menu>>& table()
-{
-    static std::vector<std::unique_ptr<Menu>> menus;
-    return menus;
-}
+std::vector<std::unique_ptr<Menu>>& table() { return user_state().menus; }
 
 std::optional<ItemRef> find_command(Menu& m, UINT id, int depth)
 {

@@ -4,12 +4,13 @@
 #include "gdi/system_colours.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
+#include "user/user_state.h"
 
 static_assert(COLOR_COUNT == platform::gdi::kSystemColourCount);
 
 namespace {
 
-HBRUSH brushes[COLOR_COUNT] = {};
+HBRUSH* brushes() { return platform::user::user_state().system_brushes; }
 
 }  // namespace
 
@@ -62,8 +63,8 @@ COLORREF GetSysColor(int index)
 HBRUSH GetSysColorBrush(int index)
 {
     if (index < 0 || index >= COLOR_COUNT) return 0;
-    if (!brushes[index]) brushes[index] = CreateSolidBrush(platform::gdi::system_colour(index));
-    return brushes[index];
+    if (!brushes()[index]) brushes()[index] = CreateSolidBrush(platform::gdi::system_colour(index));
+    return brushes()[index];
 }
 
 void SetSysColors(int count, const int* indexes, const COLORREF* values)
@@ -73,19 +74,11 @@ void SetSysColors(int count, const int* indexes, const COLORREF* values)
         int k = indexes[i];
         if (k < 0 || k >= COLOR_COUNT) continue;
         platform::gdi::set_system_colour(k, values[i]);
-        if (brushes[k]) {
-            DeleteObject(brushes[k]);
-            brushes[k] = 0;
+        if (brushes()[k]) {
+            DeleteObject(brushes()[k]);
+            brushes()[k] = 0;
         }
     }
 }
 
 void MessageBeep(UINT) {}
-
-namespace platform::user {
-// The display objects of the old screen are gone when a test starts afresh.
-void forget_system_brushes()
-{
-    for (auto& b : brushes) b = 0;
-}
-}  // namespace platform::user

@@ -21,29 +21,14 @@
 #include "user/core.h"
 #include "user/program_end.h"
 #include "user/window.h"
+#include "user/user_state.h"
 
 using namespace platform;
 using namespace platform::user;
 
 namespace {
 
-struct Queue {
-    std::deque<MSG> posted;
-    std::deque<backend::InputEvent> raw_input;
-    std::deque<MSG> ready_input;  // input already turned into messages by a peek
-    bool quit = false;
-    int quit_code = 0;
-    LONG last_time = 0;
-    DWORD last_pos = 0;
-    uint32_t last_present = 0;
-    int queued_paints = 0;  // WM_PAINT messages of the queue being dispatched
-};
-
-Queue& queue()
-{
-    static Queue q;
-    return q;
-}
+MessageQueue& queue() { return user_state().queue; }
 
 bool in_range(UINT message, UINT low, UINT high)
 {
@@ -120,7 +105,7 @@ void stamp(MSG& m)
 
 bool next_message(MSG& out, HWND filter, UINT low, UINT high, bool remove, bool block)
 {
-    Queue& q = queue();
+    auto& q = queue();
     ensure_desktop();
     for (;;) {
         take_backend_events(0);
@@ -220,7 +205,7 @@ void present_drawing()
 {
     backend::Backend* b = backend::current();
     if (!b || !gdi::screen_changed()) return;
-    Queue& q = queue();
+    auto& q = queue();
     const bool more_paints_follow = q.queued_paints > 0 && find_window_to_paint(desktop(), 0) != 0;
     if (more_paints_follow && now_ms() - q.last_present < 30) return;
     present_screen(*b);
@@ -234,12 +219,6 @@ void forget_window_messages(HWND hwnd)
     };
     drop(q.posted);
     drop(q.ready_input);
-}
-
-void reset_queue_for_tests()
-{
-    queue() = Queue{};
-    reset_program_end_for_tests();
 }
 
 }  // namespace platform::user

@@ -13,26 +13,14 @@
 #include "user/core.h"
 #include "user/queue.h"
 #include "user/window.h"
+#include "user/user_state.h"
 
 using namespace platform;
 using namespace platform::user;
 
 namespace {
 
-struct LiveDc {
-    HDC dc;
-    HWND hwnd;
-    bool whole_window;    // GetWindowDC: origin at the window corner
-    bool clip_children;
-    bool has_paint_clip;  // BeginPaint: also clipped to the update region
-    gdi::Region paint_clip;  // screen coordinates
-};
-
-std::vector<LiveDc>& live_dcs()
-{
-    static std::vector<LiveDc> dcs;
-    return dcs;
-}
+std::vector<LiveDc>& live_dcs() { return user_state().live_dcs; }
 
 gdi::Point origin_of(const Window& w, bool whole_window)
 {
