@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "colour.h"
+#include "stretch.h"
 #include "surface.h"
 
 namespace platform::gdi {
@@ -280,33 +281,13 @@ BOOL StretchBlt(HDC dest, int x, int y, int w, int ht, HDC src, int xs, int ys, 
     SourceConversion conv = conversion_for(*dc, *sdc, scv, dcv);
     Paint paint;
     bool has_pattern = rop3_uses_pattern(rop3) && realise_brush(*dc, dc->state.brush, paint);
-    Rect r{dc->to_x(x), dc->to_y(y), dc->to_x(x) + w, dc->to_y(y) + ht};
-    std::vector<uint32_t> row;
-    for_each_clipped_rect(dc->clip(), r, [&](const Rect& p) {
-        for (int yy = p.top; yy < p.bottom; ++yy) {
-            int j = int((long(yy - r.top) * hs) / ht);
-            int sy = sy0 + (flip_y ? hs - 1 - j : j);
-            if (sy < 0 || sy >= scv.height) continue;
-            int run_start = -1;
-            row.clear();
-            // Runs of columns whose source lies inside the source canvas.
-            auto flush = [&](int end) {
-                if (run_start >= 0) rop3_row(dcv, yy, run_start, end - run_start, row.data(), has_pattern ? &paint : nullptr, rop3);
-                run_start = -1;
-                row.clear();
-            };
-            for (int xx = p.left; xx < p.right; ++xx) {
-                int i = int((long(xx - r.left) * ws) / w);
-                int sx = sx0 + (flip_x ? ws - 1 - i : i);
-                if (sx < 0 || sx >= scv.width) {
-                    flush(xx);
-                    continue;
-                }
-                if (run_start < 0) run_start = xx;
-                row.push_back(conv.from == conv.to ? scv.get(sx, sy) : conv.convert(scv.get(sx, sy)));
-            }
-            flush(p.right);
-        }
+    StretchGeometry g;
+    g.dest = Rect{dc->to_x(x), dc->to_y(y), dc->to_x(x) + w, dc->to_y(y) + ht};
+    g.source_x = sx0, g.source_y = sy0, g.source_w = ws, g.source_h = hs;
+    g.flip_x = flip_x, g.flip_y = flip_y;
+    g.image_w = scv.width, g.image_h = scv.height;
+    stretch_nearest(dcv, dc->clip(), g, has_pattern ? &paint : nullptr, rop3, [&](int sy) {
+        return [&, sy](int sx) { return conv.from == conv.to ? scv.get(sx, sy) : conv.convert(scv.get(sx, sy)); };
     });
     return TRUE;
 }

@@ -9,6 +9,7 @@
 
 #include "blit.h"
 #include "colour.h"
+#include "stretch.h"
 #include "surface.h"
 
 namespace platform::gdi {
@@ -178,35 +179,18 @@ int StretchDIBits(HDC h, int xd, int yd, int wd, int hd, int xs, int ys, int ws,
     bool has_pattern = rop3_uses_pattern(rop3) && realise_brush(*dc, dc->state.brush, paint);
     const auto* src = static_cast<const uint8_t*>(bits);
     int top_row = f.top_down ? ys : f.height - (ys + hs);
-    Rect r{dc->to_x(xd), dc->to_y(yd), dc->to_x(xd) + wd, dc->to_y(yd) + hd};
-    std::vector<uint32_t> row;
-    for_each_clipped_rect(dc->clip(), r, [&](const Rect& p) {
-        for (int y = p.top; y < p.bottom; ++y) {
-            int j = int((long(y - r.top) * hs) / hd);
-            int sr = top_row + (flip_y ? hs - 1 - j : j);
-            if (sr < 0 || sr >= f.height) continue;
-            const uint8_t* srow = dib_row(f, src, 0, f.height, sr);
-            row.clear();
-            int run = -1;
-            auto flush = [&](int end) {
-                if (run >= 0) rop3_row(c, y, run, end - run, row.data(), has_pattern ? &paint : nullptr, rop3);
-                run = -1;
-                row.clear();
-            };
-            for (int x = p.left; x < p.right; ++x) {
-                int i = int((long(x - r.left) * ws) / wd);
-                int sx = xs + (flip_x ? ws - 1 - i : i);
-                if (sx < 0 || sx >= f.width) {
-                    flush(x);
-                    continue;
-                }
-                if (run < 0) run = x;
-                uint32_t v;
-                convert_dib_pixels(f, srow, sx, 1, lut, c.format, &v);
-                row.push_back(v);
-            }
-            flush(p.right);
-        }
+    StretchGeometry g;
+    g.dest = Rect{dc->to_x(xd), dc->to_y(yd), dc->to_x(xd) + wd, dc->to_y(yd) + hd};
+    g.source_x = xs, g.source_y = top_row, g.source_w = ws, g.source_h = hs;
+    g.flip_x = flip_x, g.flip_y = flip_y;
+    g.image_w = f.width, g.image_h = f.height;
+    stretch_nearest(c, dc->clip(), g, has_pattern ? &paint : nullptr, rop3, [&](int sr) {
+        const uint8_t* srow = dib_row(f, src, 0, f.height, sr);
+        return [&, srow](int sx) {
+            uint32_t v;
+            convert_dib_pixels(f, srow, sx, 1, lut, c.format, &v);
+            return v;
+        };
     });
     return hs;
 }
