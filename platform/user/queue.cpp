@@ -14,11 +14,14 @@
 #include "user/queue.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
+#include <string>
 
 #include "gdi/surface.h"
 #include "platform/user.h"
 #include "user/core.h"
+#include "user/dispatch_balance.h"
 #include "user/program_end.h"
 #include "user/window.h"
 #include "user/user_state.h"
@@ -269,9 +272,10 @@ void PostQuitMessage(int exitCode)
     queue().quit_code = exitCode;
 }
 
-LRESULT DispatchMessage(const MSG* msg)
+namespace {
+
+LRESULT dispatch(const MSG* msg)
 {
-    if (!msg) return 0;
     if (msg->message == WM_TIMER && msg->lParam) {
         auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
         proc(msg->hwnd, WM_TIMER, msg->wParam, now_ms());
@@ -283,6 +287,23 @@ LRESULT DispatchMessage(const MSG* msg)
     const LRESULT r = SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
     --queue().queued_paints;
     return r;
+}
+
+}  // namespace
+
+LRESULT DispatchMessage(const MSG* msg)
+{
+    if (!msg) return 0;
+#ifdef NDEBUG
+    return dispatch(msg);
+#else
+    const DispatchBalance before = balance_before(*msg);
+    const LRESULT r = dispatch(msg);
+    if (const std::string left = unbalanced_after(before, *msg); !left.empty()) {
+        std::fprintf(stderr, "platform: %s\n", left.c_str());
+    }
+    return r;
+#endif
 }
 
 LONG GetMessageTime(void) { return queue().last_time; }

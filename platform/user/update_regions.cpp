@@ -11,6 +11,7 @@
 #include "platform/user.h"
 #include "user/classes.h"
 #include "user/core.h"
+#include "user/dispatch_balance.h"
 #include "user/queue.h"
 #include "user/window.h"
 #include "user/user_state.h"
@@ -346,6 +347,7 @@ int ReleaseDC(HWND, HDC dc)
     auto& dcs = live_dcs();
     auto it = std::find_if(dcs.begin(), dcs.end(), [&](const LiveDc& d) { return d.dc == dc; });
     if (it == dcs.end()) return 0;
+    note_dc_released(dc);
     dcs.erase(it);
     int released = gdi::release_display_dc(dc) ? 1 : 0;
     present_drawing();

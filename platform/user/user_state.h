@@ -103,6 +103,7 @@ struct UserState {
     std::vector<std::unique_ptr<Menu>> menus;
     std::vector<AcceleratorTable> accelerators;
     std::vector<LiveDc> live_dcs;
+    int unrestored_dcs = 0;  // DCs released with SaveDC states left (dispatch_balance.h)
     HBRUSH system_brushes[COLOR_COUNT] = {};
     int cascade = 0;  // default positions handed out since the first window filled the desktop
     EndState program_end;
