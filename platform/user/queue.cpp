@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <string>
 
@@ -301,6 +302,7 @@ LRESULT DispatchMessage(const MSG* msg)
     const LRESULT r = dispatch(msg);
     if (const std::string left = unbalanced_after(before, *msg); !left.empty()) {
         std::fprintf(stderr, "platform: %s\n", left.c_str());
+        std::abort();
     }
     return r;
 #endif

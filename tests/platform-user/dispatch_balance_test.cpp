@@ -70,3 +70,27 @@ TEST(DispatchBalance, ADcHeldFromAnEarlierMessageIsNotCounted)
     EXPECT_EQ(left_by(f, [](HWND) {}), "");
     f.driver.call([&] { ReleaseDC(0, held); });
 }
+
+// In a debug build the message loop itself stops the program at the first
+// message that leaves something behind, saying what and where.
+TEST(DispatchBalanceDeathTest, DebugBuildsStopAtTheMessageThatLeftADc)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "the check runs in debug builds";
+#else
+    EXPECT_DEATH(
+        {
+            Fixture f;
+            HWND w = f.make([] { return CreateWindow("TestWindow", "", WS_POPUP, 0, 0, 50, 50, 0, 0, 0, nullptr); });
+            hook = [](HWND hwnd, UINT message, WPARAM, LPARAM, LRESULT& answer) {
+                if (message != kWork) return false;
+                GetDC(hwnd);
+                answer = 0;
+                return true;
+            };
+            f.driver.call([&] { PostMessage(w, kWork, 0, 0); });
+            f.driver.wait_idle();
+        },
+        "platform: message 0x0407 to a window of class \"TestWindow\" left 1 DC not released");
+#endif
+}
