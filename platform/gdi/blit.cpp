@@ -259,11 +259,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int w, int ht, HDC src, int xs, int ys, 
     if (!sdc) return FALSE;
     if (w == ws && ht == hs && w > 0 && ht > 0) return BitBlt(dest, x, y, w, ht, src, xs, ys, rop);
     if (w == 0 || ht == 0 || ws == 0 || hs == 0) return TRUE;
-    bool flip_x = (w < 0) != (ws < 0), flip_y = (ht < 0) != (hs < 0);
-    if (w < 0) x += w, w = -w;
-    if (ht < 0) y += ht, ht = -ht;
-    if (ws < 0) xs += ws, ws = -ws;
-    if (hs < 0) ys += hs, hs = -hs;
+    const bool flip_x = make_positive(x, w, xs, ws), flip_y = make_positive(y, ht, ys, hs);
 
     Canvas dcv = dc->canvas();
     Canvas scv = sdc->canvas();
@@ -279,14 +275,9 @@ BOOL StretchBlt(HDC dest, int x, int y, int w, int ht, HDC src, int xs, int ys, 
         sx0 -= a, sy0 -= b;
     }
     SourceConversion conv = conversion_for(*dc, *sdc, scv, dcv);
-    Paint paint;
-    bool has_pattern = rop3_uses_pattern(rop3) && realise_brush(*dc, dc->state.brush, paint);
-    StretchGeometry g;
-    g.dest = Rect{dc->to_x(x), dc->to_y(y), dc->to_x(x) + w, dc->to_y(y) + ht};
-    g.source_x = sx0, g.source_y = sy0, g.source_w = ws, g.source_h = hs;
-    g.flip_x = flip_x, g.flip_y = flip_y;
-    g.image_w = scv.width, g.image_h = scv.height;
-    stretch_nearest(dcv, dc->clip(), g, has_pattern ? &paint : nullptr, rop3, [&](int sy) {
+    const Rect r{dc->to_x(x), dc->to_y(y), dc->to_x(x) + w, dc->to_y(y) + ht};
+    const StretchGeometry g{r, sx0, sy0, ws, hs, flip_x, flip_y, scv.width, scv.height};
+    stretch_nearest(*dc, dcv, g, rop3, [&](int sy) {
         return [&, sy](int sx) { return conv.from == conv.to ? scv.get(sx, sy) : conv.convert(scv.get(sx, sy)); };
     });
     return TRUE;

@@ -167,24 +167,15 @@ int StretchDIBits(HDC h, int xd, int yd, int wd, int hd, int xs, int ys, int ws,
     if (wd == ws && hd == hs && wd > 0 && hd > 0 && rop3 == 0xCC)
         return SetDIBitsToDevice(h, xd, yd, wd, hd, xs, ys, 0, UINT(f.height), bits, info, usage) ? f.height : 0;
     if (wd == 0 || hd == 0 || ws == 0 || hs == 0) return 0;
-    bool flip_x = (wd < 0) != (ws < 0), flip_y = (hd < 0) != (hs < 0);
-    if (wd < 0) xd += wd, wd = -wd;
-    if (hd < 0) yd += hd, hd = -hd;
-    if (ws < 0) xs += ws, ws = -ws;
-    if (hs < 0) ys += hs, hs = -hs;
+    const bool flip_x = make_positive(xd, wd, xs, ws), flip_y = make_positive(yd, hd, ys, hs);
     Canvas c = dc->canvas();
     uint32_t lut[256];
     if (f.bpp <= 8) dib_lookup(dc, f, usage, c.format, lut);
-    Paint paint;
-    bool has_pattern = rop3_uses_pattern(rop3) && realise_brush(*dc, dc->state.brush, paint);
     const auto* src = static_cast<const uint8_t*>(bits);
-    int top_row = f.top_down ? ys : f.height - (ys + hs);
-    StretchGeometry g;
-    g.dest = Rect{dc->to_x(xd), dc->to_y(yd), dc->to_x(xd) + wd, dc->to_y(yd) + hd};
-    g.source_x = xs, g.source_y = top_row, g.source_w = ws, g.source_h = hs;
-    g.flip_x = flip_x, g.flip_y = flip_y;
-    g.image_w = f.width, g.image_h = f.height;
-    stretch_nearest(c, dc->clip(), g, has_pattern ? &paint : nullptr, rop3, [&](int sr) {
+    const int top_row = f.top_down ? ys : f.height - (ys + hs);
+    const Rect r{dc->to_x(xd), dc->to_y(yd), dc->to_x(xd) + wd, dc->to_y(yd) + hd};
+    const StretchGeometry g{r, xs, top_row, ws, hs, flip_x, flip_y, f.width, f.height};
+    stretch_nearest(*dc, c, g, rop3, [&](int sr) {
         const uint8_t* srow = dib_row(f, src, 0, f.height, sr);
         return [&, srow](int sx) {
             uint32_t v;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "blit.h"
+#include "dc.h"
 #include "raster.h"
 
 namespace platform::gdi {
@@ -22,12 +23,26 @@ struct StretchGeometry {
     int image_w = 0, image_h = 0;    // the source image: pixels outside it are skipped
 };
 
+// Mirroring is in the signs of the sizes: a destination and a source size of
+// opposite signs flip that axis. Makes both sizes positive, each origin moved
+// to the lower edge, and says whether the axis flips.
+inline bool make_positive(int& dest_origin, int& dest_size, int& source_origin, int& source_size)
+{
+    const bool flip = (dest_size < 0) != (source_size < 0);
+    if (dest_size < 0) dest_origin += dest_size, dest_size = -dest_size;
+    if (source_size < 0) source_origin += source_size, source_size = -source_size;
+    return flip;
+}
+
 // `source_row(sy)` returns a callable that gives the pixel at (sx, sy) in the
 // destination's format; it is asked once per destination row.
+// The destination DC gives its clip, and its brush to operations with a pattern.
 template <class SourceRow>
-void stretch_nearest(Canvas& dst, const Region& clip, const StretchGeometry& g, const Paint* pattern, int rop3,
-                     SourceRow&& source_row)
+void stretch_nearest(DcObject& dc, Canvas& dst, const StretchGeometry& g, int rop3, SourceRow&& source_row)
 {
+    Paint paint;
+    const Paint* pattern = rop3_uses_pattern(rop3) && realise_brush(dc, dc.state.brush, paint) ? &paint : nullptr;
+    const Region& clip = dc.clip();
     const Rect& r = g.dest;
     const int w = r.right - r.left, h = r.bottom - r.top;
     std::vector<uint32_t> row;

@@ -15,14 +15,6 @@ namespace platform::user {
 
 namespace {
 
-// What a handle no window holds any more gets: a blank record, used once.
-DialogState& scratch()
-{
-    static DialogState none;
-    none = DialogState{};
-    return none;
-}
-
 constexpr LRESULT push_codes = DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON;
 
 }  // namespace
@@ -36,7 +28,7 @@ DialogState* dialog_state_of(HWND dialog)
 DialogState& make_dialog_state(HWND dialog)
 {
     Window* w = find_window(dialog);
-    if (!w) return scratch();
+    if (!w) return blank_record<DialogState>();
     w->dialog = std::make_unique<DialogState>();
     return *w->dialog;
 }

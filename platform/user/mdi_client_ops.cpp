@@ -224,11 +224,7 @@ MdiClient* client_of_child(HWND child)
 MdiClient& attach_client(HWND client, HWND frame, const CLIENTCREATESTRUCT* ccs)
 {
     user::Window* w = window(client);
-    if (!w) {
-        static MdiClient none;  // a handle no window holds any more
-        none = MdiClient{};
-        return none;
-    }
+    if (!w) return user::blank_record<MdiClient>();
     w->mdi_client = std::make_unique<MdiClient>();
     MdiClient& c = *w->mdi_client;
     c.handle = client;

@@ -8,22 +8,10 @@
 
 namespace platform::user {
 
-namespace {
-
-// What a handle no window holds any more gets: a blank record, used once.
-NonclientState& scratch()
-{
-    static NonclientState none;
-    none = NonclientState{};
-    return none;
-}
-
-}  // namespace
-
 NonclientState& nonclient_state_of(HWND hwnd)
 {
     Window* w = find_window(hwnd);
-    if (!w) return scratch();
+    if (!w) return blank_record<NonclientState>();
     if (!w->nonclient) w->nonclient = std::make_unique<NonclientState>();
     return *w->nonclient;
 }

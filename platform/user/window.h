@@ -67,6 +67,16 @@ struct Window {
     bool is_child() const;
 };
 
+// What a record lookup gives for a handle no window holds any more: a blank
+// record, used once, so that nothing set through a stale handle is kept.
+template <class Record>
+Record& blank_record()
+{
+    static Record none;
+    none = Record{};
+    return none;
+}
+
 // The table.
 Window* find_window(HWND hwnd);            // null for 0, a stale or a foreign handle
 Window& desktop();
