@@ -21,15 +21,15 @@ void check(bool ok)
 void read_numbers(std::string_view text)
 {
     for (bool is_signed : {false, true}) {
-        const auto value = platform::dialog::parse_dialog_int(text, is_signed);
+        const auto value = platform::user::parse_dialog_int(text, is_signed);
         if (!value) continue;
         check(is_signed ? (*value >= -32768 && *value <= 32767) : (*value >= 0 && *value <= 65535));
         // What SetDlgItemInt writes reads back as the same number.
         char written[16];
         std::snprintf(written, sizeof written, "%d", static_cast<int>(*value));
-        check(platform::dialog::parse_dialog_int(written, is_signed) == value);
+        check(platform::user::parse_dialog_int(written, is_signed) == value);
     }
-    (void)platform::dialog::mnemonic_of(text);
+    (void)platform::user::mnemonic_of(text);
 }
 
 void replay_keys(const uint8_t* data, size_t size)

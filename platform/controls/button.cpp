@@ -125,116 +125,140 @@ LRESULT dialog_code(HWND h)
     return DLGC_BUTTON;
 }
 
+void on_paint(HWND h)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    paint(h, dc);
+    EndPaint(h, &ps);
+}
+
+void on_set_font(HWND h, WPARAM font, LPARAM redraw)
+{
+    SetWindowWord(h, font_word, static_cast<WORD>(font));
+    if (LOWORD(redraw)) repaint(h);
+}
+
+void on_enable(HWND h, bool enabled)
+{
+    if (!enabled) cancel_presses(h);
+    repaint(h);
+}
+
+void on_focus(HWND h, bool gained)
+{
+    if (gained) {
+        set_state(h, static_cast<WORD>(state_of(h) | BST_FOCUS));
+    } else {
+        set_state(h, static_cast<WORD>(state_of(h) & ~BST_FOCUS));
+        cancel_presses(h);
+    }
+    repaint_later(h);
+}
+
+void on_button_down(HWND h)
+{
+    if (kind_of(h) == BS_GROUPBOX) return;
+    if (GetFocus() != h) SetFocus(h);
+    if (state_of(h) & key_press) return;
+    set_state(h, static_cast<WORD>(state_of(h) | mouse_press));
+    SetCapture(h);
+    SendMessage(h, BM_SETSTATE, 1, 0);
+}
+
+void on_mouse_move(HWND h, LPARAM at)
+{
+    if (state_of(h) & mouse_press) SendMessage(h, BM_SETSTATE, point_inside(h, at) ? 1 : 0, 0);
+}
+
+void on_button_up(HWND h, LPARAM at)
+{
+    if (state_of(h) & mouse_press) end_press(h, mouse_press, point_inside(h, at));
+}
+
+// False when the key is not the button's (the default procedure has it).
+bool on_key_down(HWND h, WPARAM key)
+{
+    if (key != VK_SPACE || kind_of(h) == BS_GROUPBOX || (state_of(h) & (mouse_press | key_press))) return false;
+    set_state(h, static_cast<WORD>(state_of(h) | key_press));
+    SendMessage(h, BM_SETSTATE, 1, 0);
+    return true;
+}
+
+bool on_key_up(HWND h, WPARAM key)
+{
+    if (key != VK_SPACE || !(state_of(h) & key_press)) return false;
+    end_press(h, key_press, true);
+    return true;
+}
+
+void set_check(HWND h, WPARAM wanted)
+{
+    const int k = kind_of(h);
+    if (!is_checkable(k)) return;
+    WORD check = static_cast<WORD>(wanted > 2 ? 1 : wanted);
+    if (check == BST_INDETERMINATE && k != BS_3STATE && k != BS_AUTO3STATE) check = BST_CHECKED;
+    const WORD s = state_of(h);
+    if ((s & check_bits) != check) {
+        set_state(h, static_cast<WORD>((s & ~check_bits) | check));
+        repaint(h);
+    }
+}
+
+void set_pushed(HWND h, bool pushed)
+{
+    const WORD s = state_of(h);
+    const WORD want = static_cast<WORD>(pushed ? (s | BST_PUSHED) : (s & ~BST_PUSHED));
+    if (want != s) {
+        set_state(h, want);
+        repaint(h);
+    }
+}
+
+void set_style(HWND h, WPARAM kind, LPARAM redraw)
+{
+    const DWORD style = static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
+    SetWindowLong(h, GWL_STYLE, static_cast<LONG>((style & ~BS_TYPEMASK) | (kind & BS_TYPEMASK)));
+    if (LOWORD(redraw)) repaint(h);
+}
+
 LRESULT button_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE:
-        set_state(h, 0);
-        return 0;
-
+    case WM_CREATE: set_state(h, 0); return 0;
     case WM_NCHITTEST:
         if (kind_of(h) == BS_GROUPBOX) return HTTRANSPARENT;
         break;
-
     case WM_GETDLGCODE: return dialog_code(h);
-
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        paint(h, dc);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT: on_paint(h); return 0;
     case WM_ERASEBKGND: return 1;  // WM_PAINT covers every pixel
-
     case WM_SETTEXT:
         DefWindowProc(h, message, wParam, lParam);
         repaint(h);
         return TRUE;
-
-    case WM_SETFONT:
-        SetWindowWord(h, font_word, static_cast<WORD>(wParam));
-        if (LOWORD(lParam)) repaint(h);
-        return 0;
+    case WM_SETFONT: on_set_font(h, wParam, lParam); return 0;
     case WM_GETFONT: return GetWindowWord(h, font_word);
-
-    case WM_ENABLE:
-        if (!wParam) cancel_presses(h);
-        repaint(h);
-        return 0;
-
-    case WM_SETFOCUS:
-        set_state(h, static_cast<WORD>(state_of(h) | BST_FOCUS));
-        repaint_later(h);
-        return 0;
-    case WM_KILLFOCUS:
-        set_state(h, static_cast<WORD>(state_of(h) & ~BST_FOCUS));
-        cancel_presses(h);
-        repaint_later(h);
-        return 0;
-
+    case WM_ENABLE: on_enable(h, wParam != 0); return 0;
+    case WM_SETFOCUS: on_focus(h, true); return 0;
+    case WM_KILLFOCUS: on_focus(h, false); return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        if (kind_of(h) == BS_GROUPBOX) return 0;
-        if (GetFocus() != h) SetFocus(h);
-        if (state_of(h) & key_press) return 0;
-        set_state(h, static_cast<WORD>(state_of(h) | mouse_press));
-        SetCapture(h);
-        SendMessage(h, BM_SETSTATE, 1, 0);
-        return 0;
-    case WM_MOUSEMOVE:
-        if (state_of(h) & mouse_press) SendMessage(h, BM_SETSTATE, point_inside(h, lParam) ? 1 : 0, 0);
-        return 0;
-    case WM_LBUTTONUP:
-        if (state_of(h) & mouse_press) end_press(h, mouse_press, point_inside(h, lParam));
-        return 0;
-
+    case WM_LBUTTONDBLCLK: on_button_down(h); return 0;
+    case WM_MOUSEMOVE: on_mouse_move(h, lParam); return 0;
+    case WM_LBUTTONUP: on_button_up(h, lParam); return 0;
     case WM_KEYDOWN:
-        if (wParam == VK_SPACE && kind_of(h) != BS_GROUPBOX && !(state_of(h) & (mouse_press | key_press))) {
-            set_state(h, static_cast<WORD>(state_of(h) | key_press));
-            SendMessage(h, BM_SETSTATE, 1, 0);
-            return 0;
-        }
+        if (on_key_down(h, wParam)) return 0;
         break;
     case WM_KEYUP:
-        if (wParam == VK_SPACE && (state_of(h) & key_press)) {
-            end_press(h, key_press, true);
-            return 0;
-        }
+        if (on_key_up(h, wParam)) return 0;
         break;
     case WM_CHAR:
         if (wParam == ' ') return 0;
         break;
-
     case BM_GETCHECK: return state_of(h) & check_bits;
-    case BM_SETCHECK: {
-        const int k = kind_of(h);
-        if (!is_checkable(k)) return 0;
-        WORD check = static_cast<WORD>(wParam > 2 ? 1 : wParam);
-        if (check == BST_INDETERMINATE && k != BS_3STATE && k != BS_AUTO3STATE) check = BST_CHECKED;
-        const WORD s = state_of(h);
-        if ((s & check_bits) != check) {
-            set_state(h, static_cast<WORD>((s & ~check_bits) | check));
-            repaint(h);
-        }
-        return 0;
-    }
+    case BM_SETCHECK: set_check(h, wParam); return 0;
     case BM_GETSTATE: return state_of(h) & (check_bits | BST_PUSHED | BST_FOCUS);
-    case BM_SETSTATE: {
-        const WORD s = state_of(h);
-        const WORD want = static_cast<WORD>(wParam ? (s | BST_PUSHED) : (s & ~BST_PUSHED));
-        if (want != s) {
-            set_state(h, want);
-            repaint(h);
-        }
-        return 0;
-    }
-    case BM_SETSTYLE: {
-        const DWORD style = static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
-        SetWindowLong(h, GWL_STYLE, static_cast<LONG>((style & ~BS_TYPEMASK) | (wParam & BS_TYPEMASK)));
-        if (LOWORD(lParam)) repaint(h);
-        return 0;
-    }
+    case BM_SETSTATE: set_pushed(h, wParam != 0); return 0;
+    case BM_SETSTYLE: set_style(h, wParam, lParam); return 0;
     default: break;
     }
     return DefWindowProc(h, message, wParam, lParam);

@@ -448,6 +448,158 @@ LRESULT combo_message(HWND h, Combo& c, UINT message, WPARAM wParam, LPARAM lPar
     }
 }
 
+// -1 when a part could not be made: the creation fails.
+LRESULT on_create(HWND h, Combo& c, const CREATESTRUCT* cs)
+{
+    const DWORD style = static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
+    c.kind = static_cast<int>(style & 3);
+    if (c.kind == 0) c.kind = CBS_DROPDOWN;
+    const HINSTANCE instance = static_cast<HINSTANCE>(GetWindowWord(h, GWW_HINSTANCE));
+    RECT client;
+    GetClientRect(h, &client);
+    if (c.kind != CBS_DROPDOWNLIST) {
+        // The field always scrolls: a combo box's entries are often longer than it is wide.
+        c.edit = CreateWindow("edit", cs && cs->lpszName ? cs->lpszName : "",
+                              WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (style & CBS_OEMCONVERT ? ES_OEMCONVERT : 0),
+                              0, 0, 10, 10, h, static_cast<HMENU>(edit_id), instance, nullptr);
+        if (!c.edit) return -1;
+    }
+    const DWORD list_style = WS_VSCROLL | LBS_NOTIFY | (style & CBS_SORT ? LBS_SORT : 0) | LBS_HASSTRINGS;
+    if (c.kind == CBS_SIMPLE) {
+        c.list = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | list_style, 0, 0, 10, 10, h,
+                              static_cast<HMENU>(simple_list_id), instance, nullptr);
+    } else {
+        c.list_height = std::max(0, client.bottom - field_height(h, c));
+        c.list = CreateWindowEx(0, drop_list_class_name, "", WS_POPUP | WS_BORDER | list_style, 0, 0,
+                                std::max<int>(1, client.right), std::max(1, c.list_height), h, 0, instance,
+                                reinterpret_cast<LPVOID>(static_cast<uintptr_t>(h)));
+    }
+    if (!c.list) return -1;
+    layout(h, c);
+    return 0;
+}
+
+void on_destroy(Combo& c)
+{
+    if (!c.list || c.kind == CBS_SIMPLE) return;
+    if (GetCapture() == c.list) ReleaseCapture();
+    DestroyWindow(c.list);
+    c.list = 0;
+}
+
+LRESULT dialog_code(const Combo& c, const MSG* msg)
+{
+    // While the list is open, Enter and Escape close it instead of reaching the
+    // dialog; Tab still moves on (and closes it by taking the focus away).
+    LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    if (c.dropped && msg && (msg->message == WM_KEYDOWN || msg->message == WM_CHAR) &&
+        (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE || msg->wParam == '\r' || msg->wParam == 0x1B))
+        code |= DLGC_WANTALLKEYS;
+    return code;
+}
+
+void on_paint(HWND h, Combo& c)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    paint(h, dc, c);
+    EndPaint(h, &ps);
+}
+
+LRESULT control_colours(HWND h, WPARAM dc, LPARAM lParam)
+{
+    HWND parent = GetParent(h);
+    const LRESULT answer = parent ? SendMessage(parent, WM_CTLCOLOR, dc, lParam) : 0;
+    if (answer) return answer;
+    return default_control_colours(static_cast<HDC>(dc), HIWORD(lParam));
+}
+
+void set_font(HWND h, Combo& c, WPARAM font, LPARAM redraw)
+{
+    c.font = static_cast<HFONT>(font);
+    if (c.edit) SendMessage(c.edit, WM_SETFONT, font, redraw);
+    if (c.list) SendMessage(c.list, WM_SETFONT, font, redraw);
+    layout(h, c);
+    if (LOWORD(redraw)) repaint(h);
+}
+
+void on_enable(HWND h, Combo& c, bool enabled)
+{
+    if (c.edit) EnableWindow(c.edit, enabled ? TRUE : FALSE);
+    if (!enabled) close_list(h, c, -1, selection(c), false);
+    repaint(h);
+}
+
+// The window's own text is set by the caller; this puts it in the field, or
+// selects the entry of that text in a drop-down list.
+LRESULT set_text(HWND h, Combo& c, LPARAM text)
+{
+    if (c.edit) {
+        c.quiet = true;
+        SetWindowText(c.edit, text ? reinterpret_cast<LPCSTR>(text) : "");
+        c.quiet = false;
+        return TRUE;
+    }
+    const LRESULT found = SendMessage(c.list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), text);
+    if (found < 0) return CB_ERR;
+    SendMessage(c.list, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
+    repaint(h);
+    return TRUE;
+}
+
+LRESULT get_text(const Combo& c, WPARAM size, LPARAM buffer)
+{
+    if (c.edit) return SendMessage(c.edit, WM_GETTEXT, size, buffer);
+    if (size == 0 || !buffer) return 0;
+    const int sel = selection(c);
+    const std::string text = sel >= 0 ? entry_text(c, sel) : std::string();
+    const size_t n = std::min<size_t>(size - 1, text.size());
+    char* out = reinterpret_cast<char*>(buffer);
+    text.copy(out, n);
+    out[n] = '\0';
+    return static_cast<LRESULT>(n);
+}
+
+LRESULT text_length(const Combo& c)
+{
+    if (c.edit) return SendMessage(c.edit, WM_GETTEXTLENGTH, 0, 0);
+    return selection(c) >= 0 ? static_cast<LRESULT>(entry_text(c, selection(c)).size()) : 0;
+}
+
+void on_set_focus(HWND h, Combo& c)
+{
+    if (c.edit) SetFocus(c.edit);
+    else focus_gained(h, c);
+}
+
+void on_button_down(HWND h, Combo& c, LPARAM at)
+{
+    const POINT p = MAKEPOINT(at);
+    if (GetFocus() != h && !(c.edit && GetFocus() == c.edit)) SetFocus(c.edit ? c.edit : h);
+    if (c.kind == CBS_SIMPLE) return;
+    const RECT b = button_rect(h);
+    if (c.kind == CBS_DROPDOWNLIST || PtInRect(&b, p)) {
+        const bool was_dropped = c.dropped;
+        toggle(h, c);
+        if (!was_dropped && c.dropped) c.dragging = true;
+    }
+}
+
+// A drop-down list selects the next entry that starts with a typed character.
+// False for a character the combo box does not take.
+bool on_char(HWND h, Combo& c, WPARAM ch)
+{
+    if (c.kind != CBS_DROPDOWNLIST || static_cast<unsigned char>(ch) <= ' ') return false;
+    const char text[2] = {static_cast<char>(ch), 0};
+    const int found = static_cast<int>(
+        SendMessage(c.list, LB_FINDSTRING, static_cast<WPARAM>(selection(c)), reinterpret_cast<LPARAM>(text)));
+    if (found >= 0 && found != selection(c)) {
+        if (c.dropped) SendMessage(c.list, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
+        else commit(h, c, found);
+    }
+    return true;
+}
+
 LRESULT combo_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 {
     Combo* c = combo_of(h);
@@ -462,157 +614,41 @@ LRESULT combo_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProc(h, message, wParam, lParam);
     }
     switch (message) {
-    case WM_CREATE: {
-        const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-        const DWORD style = static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
-        c->kind = static_cast<int>(style & 3);
-        if (c->kind == 0) c->kind = CBS_DROPDOWN;
-        const HINSTANCE instance = static_cast<HINSTANCE>(GetWindowWord(h, GWW_HINSTANCE));
-        RECT client;
-        GetClientRect(h, &client);
-        if (c->kind != CBS_DROPDOWNLIST) {
-            // The field always scrolls: a combo box's entries are often longer than it is wide.
-            c->edit = CreateWindow("edit", cs && cs->lpszName ? cs->lpszName : "",
-                                   WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (style & CBS_OEMCONVERT ? ES_OEMCONVERT : 0),
-                                   0, 0, 10, 10, h, static_cast<HMENU>(edit_id), instance, nullptr);
-            if (!c->edit) return -1;
-        }
-        const DWORD list_style = WS_VSCROLL | LBS_NOTIFY | (style & CBS_SORT ? LBS_SORT : 0) | LBS_HASSTRINGS;
-        if (c->kind == CBS_SIMPLE) {
-            c->list = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | list_style, 0, 0, 10, 10, h,
-                                   static_cast<HMENU>(simple_list_id), instance, nullptr);
-        } else {
-            c->list_height = std::max(0, client.bottom - field_height(h, *c));
-            c->list = CreateWindowEx(0, drop_list_class_name, "", WS_POPUP | WS_BORDER | list_style, 0, 0,
-                                     std::max<int>(1, client.right), std::max(1, c->list_height), h, 0, instance,
-                                     reinterpret_cast<LPVOID>(static_cast<uintptr_t>(h)));
-        }
-        if (!c->list) return -1;
-        layout(h, *c);
-        return 0;
-    }
-    case WM_DESTROY:
-        if (c->list && c->kind != CBS_SIMPLE) {
-            if (GetCapture() == c->list) ReleaseCapture();
-            DestroyWindow(c->list);
-            c->list = 0;
-        }
-        return 0;
+    case WM_CREATE: return on_create(h, *c, reinterpret_cast<const CREATESTRUCT*>(lParam));
+    case WM_DESTROY: on_destroy(*c); return 0;
     case WM_NCDESTROY:
         set_record(h, nullptr);
         delete c;
         return DefWindowProc(h, message, wParam, lParam);
-    case WM_SIZE:
-        layout(h, *c);
-        return 0;
+    case WM_SIZE: layout(h, *c); return 0;
     case WM_NCCALCSIZE: return 0;  // the whole window is client area
     case WM_NCHITTEST: return HTCLIENT;
     case WM_NCPAINT: return 0;
-    case WM_GETDLGCODE: {
-        // While the list is open, Enter and Escape close it instead of reaching the
-        // dialog; Tab still moves on (and closes it by taking the focus away).
-        LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
-        const auto* msg = reinterpret_cast<const MSG*>(lParam);
-        if (c->dropped && msg && (msg->message == WM_KEYDOWN || msg->message == WM_CHAR) &&
-            (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE || msg->wParam == '\r' || msg->wParam == 0x1B))
-            code |= DLGC_WANTALLKEYS;
-        return code;
-    }
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        paint(h, dc, *c);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_GETDLGCODE: return dialog_code(*c, reinterpret_cast<const MSG*>(lParam));
+    case WM_PAINT: on_paint(h, *c); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_CTLCOLOR: {
-        HWND parent = GetParent(h);
-        const LRESULT answer = parent ? SendMessage(parent, WM_CTLCOLOR, wParam, lParam) : 0;
-        if (answer) return answer;
-        return default_control_colours(static_cast<HDC>(wParam), HIWORD(lParam));
-    }
-    case WM_SETFONT:
-        c->font = static_cast<HFONT>(wParam);
-        if (c->edit) SendMessage(c->edit, WM_SETFONT, wParam, lParam);
-        if (c->list) SendMessage(c->list, WM_SETFONT, wParam, lParam);
-        layout(h, *c);
-        if (LOWORD(lParam)) repaint(h);
-        return 0;
+    case WM_CTLCOLOR: return control_colours(h, wParam, lParam);
+    case WM_SETFONT: set_font(h, *c, wParam, lParam); return 0;
     case WM_GETFONT: return c->font;
-    case WM_ENABLE:
-        if (c->edit) EnableWindow(c->edit, static_cast<BOOL>(wParam));
-        if (!wParam) close_list(h, *c, -1, selection(*c), false);
-        repaint(h);
-        return 0;
+    case WM_ENABLE: on_enable(h, *c, wParam != 0); return 0;
     case WM_SETTEXT:
         DefWindowProc(h, message, wParam, lParam);
-        if (c->edit) {
-            c->quiet = true;
-            SetWindowText(c->edit, lParam ? reinterpret_cast<LPCSTR>(lParam) : "");
-            c->quiet = false;
-            return TRUE;
-        } else {
-            const LRESULT found = SendMessage(c->list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), lParam);
-            if (found < 0) return CB_ERR;
-            SendMessage(c->list, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
-            repaint(h);
-            return TRUE;
-        }
-    case WM_GETTEXT:
-        if (c->edit) return SendMessage(c->edit, WM_GETTEXT, wParam, lParam);
-        if (wParam > 0 && lParam) {
-            const int sel = selection(*c);
-            const std::string text = sel >= 0 ? entry_text(*c, sel) : std::string();
-            const size_t n = std::min<size_t>(wParam - 1, text.size());
-            char* out = reinterpret_cast<char*>(lParam);
-            text.copy(out, n);
-            out[n] = '\0';
-            return static_cast<LRESULT>(n);
-        }
-        return 0;
-    case WM_GETTEXTLENGTH:
-        if (c->edit) return SendMessage(c->edit, WM_GETTEXTLENGTH, 0, 0);
-        return selection(*c) >= 0 ? static_cast<LRESULT>(entry_text(*c, selection(*c)).size()) : 0;
-    case WM_SETFOCUS:
-        if (c->edit) {
-            SetFocus(c->edit);
-            return 0;
-        }
-        focus_gained(h, *c);
-        return 0;
+        return set_text(h, *c, lParam);
+    case WM_GETTEXT: return get_text(*c, wParam, lParam);
+    case WM_GETTEXTLENGTH: return text_length(*c);
+    case WM_SETFOCUS: on_set_focus(h, *c); return 0;
     case WM_KILLFOCUS:
         if (!c->edit) focus_lost(h, *c, static_cast<HWND>(wParam));
         return 0;
     case WM_COMMAND: on_child_command(h, *c, wParam, HIWORD(lParam)); return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        const POINT p = MAKEPOINT(lParam);
-        if (GetFocus() != h && !(c->edit && GetFocus() == c->edit)) SetFocus(c->edit ? c->edit : h);
-        if (c->kind == CBS_SIMPLE) return 0;
-        const RECT b = button_rect(h);
-        if (c->kind == CBS_DROPDOWNLIST || PtInRect(&b, p)) {
-            const bool was_dropped = c->dropped;
-            toggle(h, *c);
-            if (!was_dropped && c->dropped) c->dragging = true;
-        }
-        return 0;
-    }
+    case WM_LBUTTONDBLCLK: on_button_down(h, *c, lParam); return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         if (on_key(h, *c, message, wParam)) return 0;
         break;
     case WM_CHAR:
-        if (c->kind == CBS_DROPDOWNLIST && static_cast<unsigned char>(wParam) > ' ') {
-            const char text[2] = {static_cast<char>(wParam), 0};
-            const int found = static_cast<int>(
-                SendMessage(c->list, LB_FINDSTRING, static_cast<WPARAM>(selection(*c)), reinterpret_cast<LPARAM>(text)));
-            if (found >= 0 && found != selection(*c)) {
-                if (c->dropped) SendMessage(c->list, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
-                else commit(h, *c, found);
-            }
-            return 0;
-        }
+        if (on_char(h, *c, wParam)) return 0;
         break;
     default:
         if (message >= CB_GETEDITSEL && message <= CB_FINDSTRINGEXACT) return combo_message(h, *c, message, wParam, lParam);

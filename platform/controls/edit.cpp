@@ -331,6 +331,157 @@ bool is_combo_key(UINT message, WPARAM key)
            key == VK_RETURN || key == VK_ESCAPE;
 }
 
+void on_create(HWND h, Edit& e, const CREATESTRUCT* cs)
+{
+    if (cs && cs->lpszName) e.text.set_text(cs->lpszName);
+    e.read_only = (style_of(h) & ES_READONLY) != 0;
+    if (style_of(h) & ES_PASSWORD) e.password = '*';
+    e.in_combo = class_is(GetParent(h), "combobox");
+    mirror_window_text(h, e);
+}
+
+LRESULT dialog_code(HWND h, const Edit& e, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    if (e.in_combo) code |= SendMessage(GetParent(h), WM_GETDLGCODE, wParam, lParam);
+    return code;
+}
+
+void on_paint(HWND h, Edit& e)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    paint(h, dc, e);
+    EndPaint(h, &ps);
+}
+
+void set_font(HWND h, Edit& e, HFONT font, LPARAM redraw)
+{
+    e.font = font;
+    if (LOWORD(redraw)) repaint(h);
+}
+
+void set_window_text(HWND h, Edit& e, const char* text)
+{
+    e.text.set_text(text ? text : "");
+    e.scroll = 0;
+    e.modified = false;
+    text_changed(h, e, false);
+}
+
+LRESULT get_window_text(const Edit& e, WPARAM size, LPARAM buffer)
+{
+    if (size == 0 || !buffer) return 0;
+    char* out = reinterpret_cast<char*>(buffer);
+    const size_t n = std::min<size_t>(size - 1, e.text.size());
+    e.text.text().copy(out, n);
+    out[n] = '\0';
+    return static_cast<LRESULT>(n);
+}
+
+void on_set_focus(HWND h, Edit& e)
+{
+    e.focused = true;
+    repaint_later(h);
+    notify_parent(h, EN_SETFOCUS);
+}
+
+void on_kill_focus(HWND h, Edit& e, HWND gaining)
+{
+    e.focused = false;
+    if (e.selecting && GetCapture() == h) ReleaseCapture();
+    e.selecting = false;
+    repaint_later(h);
+    e.focus_goes_to = gaining;
+    notify_parent(h, EN_KILLFOCUS);
+    if (edit_of(h)) e.focus_goes_to = 0;  // the parent may have destroyed the field
+}
+
+void on_button_down(HWND h, Edit& e, WPARAM keys, LPARAM at)
+{
+    if (GetFocus() != h) SetFocus(h);
+    const bool shift = (keys & MK_SHIFT) != 0;
+    e.text.move_caret(position_at(h, e, MAKEPOINT(at).x), shift);
+    e.selecting = true;
+    SetCapture(h);
+    selection_moved(h, e);
+}
+
+void on_double_click(HWND h, Edit& e, LPARAM at)
+{
+    const auto [a, b] = e.text.word_at(position_at(h, e, MAKEPOINT(at).x));
+    e.text.select(a, b);
+    selection_moved(h, e);
+}
+
+void on_mouse_move(HWND h, Edit& e, LPARAM at)
+{
+    if (!e.selecting) return;
+    const int x = MAKEPOINT(at).x;
+    size_t p;
+    if (x < 0) p = e.scroll > 0 ? e.scroll - 1 : 0;
+    else p = position_at(h, e, x);
+    if (x >= visible_width(h) + margin) p = std::min(e.text.size(), p + 1);
+    e.text.move_caret(p, true);
+    selection_moved(h, e);
+}
+
+void on_button_up(HWND h, Edit& e)
+{
+    if (!e.selecting) return;
+    e.selecting = false;
+    if (GetCapture() == h) ReleaseCapture();
+}
+
+void clear_selection(HWND h, Edit& e)
+{
+    if (e.text.has_selection()) user_replace(h, e, {});
+}
+
+LRESULT get_selection(const Edit& e)
+{
+    return static_cast<LRESULT>(static_cast<DWORD>(
+        MAKELONG(static_cast<WORD>(e.text.selection_start()), static_cast<WORD>(e.text.selection_end()))));
+}
+
+void set_selection(HWND h, Edit& e, LPARAM range)
+{
+    const WORD start = LOWORD(range), end = HIWORD(range);
+    if (start == 0xFFFF) e.text.move_caret(e.text.caret(), false);
+    else e.text.select(start, end);
+    selection_moved(h, e);
+}
+
+void replace_selection(HWND h, Edit& e, const char* text)
+{
+    const EditText::Replaced r = e.text.replace_selection(text ? text : "");
+    if (r.truncated) notify_parent(h, EN_MAXTEXT);
+    if (r.changed) text_changed(h, e, false);
+}
+
+void set_read_only(HWND h, Edit& e, bool read_only)
+{
+    e.read_only = read_only;
+    SetWindowLong(h, GWL_STYLE, static_cast<LONG>(e.read_only ? (style_of(h) | ES_READONLY) : (style_of(h) & ~ES_READONLY)));
+}
+
+void set_password_char(HWND h, Edit& e, char c)
+{
+    e.password = c;
+    repaint(h);
+}
+
+LRESULT get_line(const Edit& e, LPARAM buffer)
+{
+    if (!buffer) return 0;
+    char* out = reinterpret_cast<char*>(buffer);
+    WORD size = 0;
+    std::copy_n(out, sizeof size, reinterpret_cast<char*>(&size));
+    const size_t n = std::min<size_t>(size, e.text.size());
+    e.text.text().copy(out, n);
+    return static_cast<LRESULT>(n);  // not terminated, as the message has it
+}
+
 LRESULT edit_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 {
     Edit* e = edit_of(h);
@@ -342,105 +493,29 @@ LRESULT edit_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProc(h, message, wParam, lParam);
     }
     switch (message) {
-    case WM_CREATE: {
-        const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-        if (cs && cs->lpszName) e->text.set_text(cs->lpszName);
-        e->read_only = (style_of(h) & ES_READONLY) != 0;
-        if (style_of(h) & ES_PASSWORD) e->password = '*';
-        e->in_combo = class_is(GetParent(h), "combobox");
-        mirror_window_text(h, *e);
-        return 0;
-    }
-    case WM_NCDESTROY: {
+    case WM_CREATE: on_create(h, *e, reinterpret_cast<const CREATESTRUCT*>(lParam)); return 0;
+    case WM_NCDESTROY:
         set_record(h, nullptr);
         delete e;
         return DefWindowProc(h, message, wParam, lParam);
-    }
-    case WM_GETDLGCODE: {
-        LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-        if (e->in_combo) code |= SendMessage(GetParent(h), WM_GETDLGCODE, wParam, lParam);
-        return code;
-    }
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        paint(h, dc, *e);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_GETDLGCODE: return dialog_code(h, *e, wParam, lParam);
+    case WM_PAINT: on_paint(h, *e); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_SETFONT:
-        e->font = static_cast<HFONT>(wParam);
-        if (LOWORD(lParam)) repaint(h);
-        return 0;
+    case WM_SETFONT: set_font(h, *e, static_cast<HFONT>(wParam), lParam); return 0;
     case WM_GETFONT: return e->font;
     case WM_ENABLE: repaint(h); return 0;
 
-    case WM_SETTEXT: {
-        const char* text = reinterpret_cast<const char*>(lParam);
-        e->text.set_text(text ? text : "");
-        e->scroll = 0;
-        e->modified = false;
-        text_changed(h, *e, false);
-        return TRUE;
-    }
-    case WM_GETTEXT: {
-        if (wParam == 0 || !lParam) return 0;
-        char* out = reinterpret_cast<char*>(lParam);
-        const size_t n = std::min<size_t>(wParam - 1, e->text.size());
-        e->text.text().copy(out, n);
-        out[n] = '\0';
-        return static_cast<LRESULT>(n);
-    }
+    case WM_SETTEXT: set_window_text(h, *e, reinterpret_cast<const char*>(lParam)); return TRUE;
+    case WM_GETTEXT: return get_window_text(*e, wParam, lParam);
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(e->text.size());
 
-    case WM_SETFOCUS:
-        e->focused = true;
-        repaint_later(h);
-        notify_parent(h, EN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        e->focused = false;
-        if (e->selecting && GetCapture() == h) ReleaseCapture();
-        e->selecting = false;
-        repaint_later(h);
-        e->focus_goes_to = static_cast<HWND>(wParam);
-        notify_parent(h, EN_KILLFOCUS);
-        if (edit_of(h)) e->focus_goes_to = 0;
-        return 0;
+    case WM_SETFOCUS: on_set_focus(h, *e); return 0;
+    case WM_KILLFOCUS: on_kill_focus(h, *e, static_cast<HWND>(wParam)); return 0;
 
-    case WM_LBUTTONDOWN: {
-        if (GetFocus() != h) SetFocus(h);
-        const bool shift = (wParam & MK_SHIFT) != 0;
-        e->text.move_caret(position_at(h, *e, MAKEPOINT(lParam).x), shift);
-        e->selecting = true;
-        SetCapture(h);
-        selection_moved(h, *e);
-        return 0;
-    }
-    case WM_LBUTTONDBLCLK: {
-        const auto [a, b] = e->text.word_at(position_at(h, *e, MAKEPOINT(lParam).x));
-        e->text.select(a, b);
-        selection_moved(h, *e);
-        return 0;
-    }
-    case WM_MOUSEMOVE:
-        if (e->selecting) {
-            const int x = MAKEPOINT(lParam).x;
-            size_t p;
-            if (x < 0) p = e->scroll > 0 ? e->scroll - 1 : 0;
-            else p = position_at(h, *e, x);
-            if (x >= visible_width(h) + margin) p = std::min(e->text.size(), p + 1);
-            e->text.move_caret(p, true);
-            selection_moved(h, *e);
-        }
-        return 0;
-    case WM_LBUTTONUP:
-        if (e->selecting) {
-            e->selecting = false;
-            if (GetCapture() == h) ReleaseCapture();
-        }
-        return 0;
+    case WM_LBUTTONDOWN: on_button_down(h, *e, wParam, lParam); return 0;
+    case WM_LBUTTONDBLCLK: on_double_click(h, *e, lParam); return 0;
+    case WM_MOUSEMOVE: on_mouse_move(h, *e, lParam); return 0;
+    case WM_LBUTTONUP: on_button_up(h, *e); return 0;
 
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -452,38 +527,16 @@ LRESULT edit_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CUT: cut(h, *e); return 0;
     case WM_COPY: copy(*e); return 0;
     case WM_PASTE: paste(h, *e); return 0;
-    case WM_CLEAR:
-        if (e->text.has_selection()) user_replace(h, *e, {});
-        return 0;
+    case WM_CLEAR: clear_selection(h, *e); return 0;
 
-    case EM_GETSEL:
-        return static_cast<LRESULT>(static_cast<DWORD>(
-            MAKELONG(static_cast<WORD>(e->text.selection_start()), static_cast<WORD>(e->text.selection_end()))));
-    case EM_SETSEL: {
-        const WORD start = LOWORD(lParam), end = HIWORD(lParam);
-        if (start == 0xFFFF) e->text.move_caret(e->text.caret(), false);
-        else e->text.select(start, end);
-        selection_moved(h, *e);
-        return TRUE;
-    }
-    case EM_REPLACESEL: {
-        const char* text = reinterpret_cast<const char*>(lParam);
-        const EditText::Replaced r = e->text.replace_selection(text ? text : "");
-        if (r.truncated) notify_parent(h, EN_MAXTEXT);
-        if (r.changed) text_changed(h, *e, false);
-        return 0;
-    }
+    case EM_GETSEL: return get_selection(*e);
+    case EM_SETSEL: set_selection(h, *e, lParam); return TRUE;
+    case EM_REPLACESEL: replace_selection(h, *e, reinterpret_cast<const char*>(lParam)); return 0;
     case EM_LIMITTEXT: e->text.set_limit(wParam); return 0;
     case EM_GETMODIFY: return e->modified;
     case EM_SETMODIFY: e->modified = wParam != 0; return 0;
-    case EM_SETREADONLY:
-        e->read_only = wParam != 0;
-        SetWindowLong(h, GWL_STYLE, static_cast<LONG>(e->read_only ? (style_of(h) | ES_READONLY) : (style_of(h) & ~ES_READONLY)));
-        return TRUE;
-    case EM_SETPASSWORDCHAR:
-        e->password = static_cast<char>(wParam);
-        repaint(h);
-        return 0;
+    case EM_SETREADONLY: set_read_only(h, *e, wParam != 0); return TRUE;
+    case EM_SETPASSWORDCHAR: set_password_char(h, *e, static_cast<char>(wParam)); return 0;
     case EM_GETPASSWORDCHAR: return static_cast<unsigned char>(e->password);
     case EM_GETLINECOUNT: return 1;
     case EM_LINEINDEX:
@@ -493,15 +546,7 @@ LRESULT edit_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
     case EM_UNDO:
     case EM_EMPTYUNDOBUFFER: return 0;
     case EM_LINELENGTH: return static_cast<LRESULT>(e->text.size());
-    case EM_GETLINE: {
-        if (!lParam) return 0;
-        char* out = reinterpret_cast<char*>(lParam);
-        WORD size = 0;
-        std::copy_n(out, sizeof size, reinterpret_cast<char*>(&size));
-        const size_t n = std::min<size_t>(size, e->text.size());
-        e->text.text().copy(out, n);
-        return static_cast<LRESULT>(n);  // not terminated, as the message has it
-    }
+    case EM_GETLINE: return get_line(*e, lParam);
     default: break;
     }
     return DefWindowProc(h, message, wParam, lParam);

@@ -6,13 +6,13 @@
 #include "platform/user.h"
 #include "user/mdi_client.h"
 
-namespace platform::mdi {
+namespace platform::user {
 
 namespace {
 
 LRESULT client_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Client* c = find_client(hwnd);
+    MdiClient* c = find_client(hwnd);
     switch (message) {
     case WM_CREATE: {
         const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
@@ -93,4 +93,4 @@ void ensure_client_class()
     RegisterClass(&wc);
 }
 
-}  // namespace platform::mdi
+}  // namespace platform::user

@@ -20,14 +20,14 @@ LRESULT scrollbar_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(h, &ps);
-        scroll::paint_control(h, dc);
+        user::paint_control(h, dc);
         EndPaint(h, &ps);
         return 0;
     }
     case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        scroll::track_control(h, MAKEPOINT(lParam));
+        user::track_control(h, MAKEPOINT(lParam));
         return 0;
     case WM_ENABLE: InvalidateRect(h, nullptr, FALSE); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;

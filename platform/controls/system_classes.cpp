@@ -17,7 +17,7 @@ void register_dialog_and_control_classes()
     controls::register_listbox_class();
     controls::register_combobox_class();
     controls::register_scrollbar_class();
-    dialog::register_dialog_class();
+    user::register_dialog_class();
 }
 
 }  // namespace platform

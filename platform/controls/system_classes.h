@@ -22,11 +22,11 @@ void register_scrollbar_class();
 
 }  // namespace platform::controls
 
-namespace platform::dialog {
+namespace platform::user {
 
 void register_dialog_class();
 
-}  // namespace platform::dialog
+}  // namespace platform::user
 
 namespace platform {
 

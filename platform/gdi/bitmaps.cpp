@@ -58,7 +58,7 @@ void write_row(BitmapObject& b, int y, uint8_t* dst, size_t stride)
 
 HBITMAP CreateBitmap(int w, int h, UINT planes, UINT bpp, const void* bits)
 {
-    w = c16(w), h = c16(h);
+    w = wrap16(w), h = wrap16(h);
     if (w == 0 || h == 0) w = h = 1;
     if (w < 0 || h < 0) return 0;
     UINT depth = planes * bpp;
@@ -86,7 +86,7 @@ HBITMAP CreateBitmapIndirect(const BITMAP* bm)
 
 HBITMAP CreateCompatibleBitmap(HDC h, int w, int ht)
 {
-    w = c16(w), ht = c16(ht);
+    w = wrap16(w), ht = wrap16(ht);
     if (w < 0 || ht < 0) return 0;
     if (w == 0 || ht == 0) return make_bitmap(1, 1, PixelFormat::mono);
     DcObject* dc = find_dc(h);

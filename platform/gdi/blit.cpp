@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "colour.h"
+#include "stretch.h"
 #include "surface.h"
 
 namespace platform::gdi {
@@ -227,7 +228,7 @@ BOOL PatBlt(HDC h, int x, int y, int w, int ht, DWORD rop)
 {
     DcObject* dc = find_dc(h);
     if (!dc) return FALSE;
-    x = c16(x), y = c16(y), w = c16(w), ht = c16(ht);
+    x = wrap16(x), y = wrap16(y), w = wrap16(w), ht = wrap16(ht);
     if (w < 0) x += w, w = -w;
     if (ht < 0) y += ht, ht = -ht;
     Rect r{dc->to_x(x), dc->to_y(y), dc->to_x(x) + w, dc->to_y(y) + ht};
@@ -239,12 +240,12 @@ BOOL BitBlt(HDC dest, int x, int y, int w, int ht, HDC src, int xs, int ys, DWOR
     DcObject* dc = find_dc(dest);
     if (!dc) return FALSE;
     int rop3 = int((rop >> 16) & 0xFF);
-    x = c16(x), y = c16(y), w = c16(w), ht = c16(ht);
+    x = wrap16(x), y = wrap16(y), w = wrap16(w), ht = wrap16(ht);
     Rect r{dc->to_x(x), dc->to_y(y), dc->to_x(x) + w, dc->to_y(y) + ht};
     if (!rop3_uses_source(rop3)) return pattern_blt(*dc, r, rop3) ? TRUE : FALSE;
     DcObject* sdc = find_dc(src);
     if (!sdc || w <= 0 || ht <= 0) return sdc ? TRUE : FALSE;
-    return copy_blt(*dc, r, *sdc, sdc->to_x(c16(xs)), sdc->to_y(c16(ys)), rop3) ? TRUE : FALSE;
+    return copy_blt(*dc, r, *sdc, sdc->to_x(wrap16(xs)), sdc->to_y(wrap16(ys)), rop3) ? TRUE : FALSE;
 }
 
 BOOL StretchBlt(HDC dest, int x, int y, int w, int ht, HDC src, int xs, int ys, int ws, int hs, DWORD rop)
@@ -252,17 +253,13 @@ BOOL StretchBlt(HDC dest, int x, int y, int w, int ht, HDC src, int xs, int ys, 
     DcObject* dc = find_dc(dest);
     if (!dc) return FALSE;
     int rop3 = int((rop >> 16) & 0xFF);
-    x = c16(x), y = c16(y), w = c16(w), ht = c16(ht), xs = c16(xs), ys = c16(ys), ws = c16(ws), hs = c16(hs);
+    x = wrap16(x), y = wrap16(y), w = wrap16(w), ht = wrap16(ht), xs = wrap16(xs), ys = wrap16(ys), ws = wrap16(ws), hs = wrap16(hs);
     if (!rop3_uses_source(rop3)) return PatBlt(dest, x, y, w, ht, rop);
     DcObject* sdc = find_dc(src);
     if (!sdc) return FALSE;
     if (w == ws && ht == hs && w > 0 && ht > 0) return BitBlt(dest, x, y, w, ht, src, xs, ys, rop);
     if (w == 0 || ht == 0 || ws == 0 || hs == 0) return TRUE;
-    bool flip_x = (w < 0) != (ws < 0), flip_y = (ht < 0) != (hs < 0);
-    if (w < 0) x += w, w = -w;
-    if (ht < 0) y += ht, ht = -ht;
-    if (ws < 0) xs += ws, ws = -ws;
-    if (hs < 0) ys += hs, hs = -hs;
+    const bool flip_x = make_positive(x, w, xs, ws), flip_y = make_positive(y, ht, ys, hs);
 
     Canvas dcv = dc->canvas();
     Canvas scv = sdc->canvas();
@@ -278,35 +275,10 @@ BOOL StretchBlt(HDC dest, int x, int y, int w, int ht, HDC src, int xs, int ys, 
         sx0 -= a, sy0 -= b;
     }
     SourceConversion conv = conversion_for(*dc, *sdc, scv, dcv);
-    Paint paint;
-    bool has_pattern = rop3_uses_pattern(rop3) && realise_brush(*dc, dc->state.brush, paint);
-    Rect r{dc->to_x(x), dc->to_y(y), dc->to_x(x) + w, dc->to_y(y) + ht};
-    std::vector<uint32_t> row;
-    for_each_clipped_rect(dc->clip(), r, [&](const Rect& p) {
-        for (int yy = p.top; yy < p.bottom; ++yy) {
-            int j = int((long(yy - r.top) * hs) / ht);
-            int sy = sy0 + (flip_y ? hs - 1 - j : j);
-            if (sy < 0 || sy >= scv.height) continue;
-            int run_start = -1;
-            row.clear();
-            // Runs of columns whose source lies inside the source canvas.
-            auto flush = [&](int end) {
-                if (run_start >= 0) rop3_row(dcv, yy, run_start, end - run_start, row.data(), has_pattern ? &paint : nullptr, rop3);
-                run_start = -1;
-                row.clear();
-            };
-            for (int xx = p.left; xx < p.right; ++xx) {
-                int i = int((long(xx - r.left) * ws) / w);
-                int sx = sx0 + (flip_x ? ws - 1 - i : i);
-                if (sx < 0 || sx >= scv.width) {
-                    flush(xx);
-                    continue;
-                }
-                if (run_start < 0) run_start = xx;
-                row.push_back(conv.from == conv.to ? scv.get(sx, sy) : conv.convert(scv.get(sx, sy)));
-            }
-            flush(p.right);
-        }
+    const Rect r{dc->to_x(x), dc->to_y(y), dc->to_x(x) + w, dc->to_y(y) + ht};
+    const StretchGeometry g{r, sx0, sy0, ws, hs, flip_x, flip_y, scv.width, scv.height};
+    stretch_nearest(*dc, dcv, g, rop3, [&](int sy) {
+        return [&, sy](int sx) { return conv.from == conv.to ? scv.get(sx, sy) : conv.convert(scv.get(sx, sy)); };
     });
     return TRUE;
 }

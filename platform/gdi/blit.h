@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "paint.h"
+#include "realise.h"
 
 namespace platform::gdi {
 

@@ -396,7 +396,7 @@ int SetTextCharacterExtra(HDC h, int extra)
 {
     return update(h, 0x8000, [extra](DcObject& dc) {
         int old = dc.state.char_extra;
-        dc.state.char_extra = c16(extra);
+        dc.state.char_extra = wrap16(extra);
         return old;
     });
 }
@@ -411,7 +411,7 @@ DWORD SetBrushOrg(HDC h, int x, int y)
 {
     return update(h, DWORD(0), [x, y](DcObject& dc) {
         DWORD old = pack_point(dc.state.brush_org.x, dc.state.brush_org.y);
-        dc.state.brush_org = Point{c16(x), c16(y)};
+        dc.state.brush_org = Point{wrap16(x), wrap16(y)};
         return old;
     });
 }
@@ -432,7 +432,7 @@ DWORD set_origin(HDC h, bool window, int x, int y, bool relative)
     return update(h, DWORD(0), [=](DcObject& dc) {
         Point& p = window ? dc.state.window_org : dc.state.viewport_org;
         DWORD old = pack_point(p.x, p.y);
-        p = relative ? Point{c16(p.x + x), c16(p.y + y)} : Point{c16(x), c16(y)};
+        p = relative ? Point{wrap16(p.x + x), wrap16(p.y + y)} : Point{wrap16(x), wrap16(y)};
         return old;
     });
 }

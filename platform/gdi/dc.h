@@ -79,6 +79,6 @@ void init_dc_defaults(DcObject& dc);
 void release_dc_objects(DcObject& dc);
 
 // Coordinates of the 16-bit interface wrap like 16-bit ints.
-inline int c16(int v) { return static_cast<int16_t>(v); }
+inline int wrap16(int v) { return static_cast<int16_t>(v); }
 
 }  // namespace platform::gdi

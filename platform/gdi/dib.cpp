@@ -10,6 +10,7 @@
 #include "blit.h"
 #include "colour.h"
 #include "nearest_colour.h"
+#include "stretch.h"
 #include "surface.h"
 
 namespace platform::gdi {
@@ -129,7 +130,7 @@ int SetDIBitsToDevice(HDC h, int xd, int yd, int w, int ht, int xs, int ys, UINT
     DcObject* dc = find_dc(h);
     DibFormat f;
     if (!dc || !bits || !read_dib_format(info, f)) return 0;
-    xd = c16(xd), yd = c16(yd), w = c16(w), ht = c16(ht), xs = c16(xs), ys = c16(ys);
+    xd = wrap16(xd), yd = wrap16(yd), w = wrap16(w), ht = wrap16(ht), xs = wrap16(xs), ys = wrap16(ys);
     if (w <= 0 || ht <= 0) return 0;
     Canvas c = dc->canvas();
     uint32_t lut[256];
@@ -162,52 +163,26 @@ int StretchDIBits(HDC h, int xd, int yd, int wd, int hd, int xs, int ys, int ws,
     DcObject* dc = find_dc(h);
     DibFormat f;
     if (!dc || !bits || !read_dib_format(info, f)) return 0;
-    xd = c16(xd), yd = c16(yd), wd = c16(wd), hd = c16(hd), xs = c16(xs), ys = c16(ys), ws = c16(ws), hs = c16(hs);
+    xd = wrap16(xd), yd = wrap16(yd), wd = wrap16(wd), hd = wrap16(hd), xs = wrap16(xs), ys = wrap16(ys), ws = wrap16(ws), hs = wrap16(hs);
     int rop3 = int((rop >> 16) & 0xFF);
     if (wd == ws && hd == hs && wd > 0 && hd > 0 && rop3 == 0xCC)
         return SetDIBitsToDevice(h, xd, yd, wd, hd, xs, ys, 0, UINT(f.height), bits, info, usage) ? f.height : 0;
     if (wd == 0 || hd == 0 || ws == 0 || hs == 0) return 0;
-    bool flip_x = (wd < 0) != (ws < 0), flip_y = (hd < 0) != (hs < 0);
-    if (wd < 0) xd += wd, wd = -wd;
-    if (hd < 0) yd += hd, hd = -hd;
-    if (ws < 0) xs += ws, ws = -ws;
-    if (hs < 0) ys += hs, hs = -hs;
+    const bool flip_x = make_positive(xd, wd, xs, ws), flip_y = make_positive(yd, hd, ys, hs);
     Canvas c = dc->canvas();
     uint32_t lut[256];
     if (f.bpp <= 8) dib_lookup(dc, f, usage, c.format, lut);
-    Paint paint;
-    bool has_pattern = rop3_uses_pattern(rop3) && realise_brush(*dc, dc->state.brush, paint);
     const auto* src = static_cast<const uint8_t*>(bits);
-    int top_row = f.top_down ? ys : f.height - (ys + hs);
-    Rect r{dc->to_x(xd), dc->to_y(yd), dc->to_x(xd) + wd, dc->to_y(yd) + hd};
-    std::vector<uint32_t> row;
-    for_each_clipped_rect(dc->clip(), r, [&](const Rect& p) {
-        for (int y = p.top; y < p.bottom; ++y) {
-            int j = int((long(y - r.top) * hs) / hd);
-            int sr = top_row + (flip_y ? hs - 1 - j : j);
-            if (sr < 0 || sr >= f.height) continue;
-            const uint8_t* srow = dib_row(f, src, 0, f.height, sr);
-            row.clear();
-            int run = -1;
-            auto flush = [&](int end) {
-                if (run >= 0) rop3_row(c, y, run, end - run, row.data(), has_pattern ? &paint : nullptr, rop3);
-                run = -1;
-                row.clear();
-            };
-            for (int x = p.left; x < p.right; ++x) {
-                int i = int((long(x - r.left) * ws) / wd);
-                int sx = xs + (flip_x ? ws - 1 - i : i);
-                if (sx < 0 || sx >= f.width) {
-                    flush(x);
-                    continue;
-                }
-                if (run < 0) run = x;
-                uint32_t v;
-                convert_dib_pixels(f, srow, sx, 1, lut, c.format, &v);
-                row.push_back(v);
-            }
-            flush(p.right);
-        }
+    const int top_row = f.top_down ? ys : f.height - (ys + hs);
+    const Rect r{dc->to_x(xd), dc->to_y(yd), dc->to_x(xd) + wd, dc->to_y(yd) + hd};
+    const StretchGeometry g{r, xs, top_row, ws, hs, flip_x, flip_y, f.width, f.height};
+    stretch_nearest(*dc, c, g, rop3, [&](int sr) {
+        const uint8_t* srow = dib_row(f, src, 0, f.height, sr);
+        return [&, srow](int sx) {
+            uint32_t v;
+            convert_dib_pixels(f, srow, sx, 1, lut, c.format, &v);
+            return v;
+        };
     });
     return hs;
 }

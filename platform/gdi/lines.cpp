@@ -143,7 +143,7 @@ DWORD MoveTo(HDC h, int x, int y)
     DcObject* dc = find_dc(h);
     if (!dc) return 0;
     DWORD old = pack(dc->state.position.x, dc->state.position.y);
-    dc->state.position = Point{c16(x), c16(y)};
+    dc->state.position = Point{wrap16(x), wrap16(y)};
     return old;
 }
 
@@ -152,7 +152,7 @@ BOOL MoveToEx(HDC h, int x, int y, POINT* previous)
     DcObject* dc = find_dc(h);
     if (!dc) return FALSE;
     if (previous) *previous = POINT{int16_t(dc->state.position.x), int16_t(dc->state.position.y)};
-    dc->state.position = Point{c16(x), c16(y)};
+    dc->state.position = Point{wrap16(x), wrap16(y)};
     return TRUE;
 }
 
@@ -166,7 +166,7 @@ BOOL LineTo(HDC h, int x, int y)
 {
     DcObject* dc = find_dc(h);
     if (!dc) return FALSE;
-    line_from_position(*dc, c16(x), c16(y));
+    line_from_position(*dc, wrap16(x), wrap16(y));
     return TRUE;
 }
 

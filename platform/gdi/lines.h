@@ -3,7 +3,7 @@
 // range inside a rectangle is computed, never tested pixel by pixel).
 #pragma once
 
-#include "paint.h"
+#include "realise.h"
 
 namespace platform::gdi {
 

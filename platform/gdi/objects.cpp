@@ -130,6 +130,16 @@ void free_object(HANDLE h)
     --t.used;
 }
 
+void free_all_but_stock_objects()
+{
+    Table& t = table();
+    for (size_t h = kFirstHandle; h < kSlots; ++h)
+        if (t.slots[h] && !t.slots[h]->stock) free_object(static_cast<HANDLE>(h));
+    // Stock objects may have counted selections into DCs that are gone now.
+    for (auto& slot : t.slots)
+        if (slot) slot->selections = 0;
+}
+
 void hold_object(HANDLE h)
 {
     if (GdiObject* o = find_object(h)) ++o->selections;

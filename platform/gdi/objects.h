@@ -92,6 +92,9 @@ HANDLE add_object(std::unique_ptr<GdiObject> object);
 GdiObject* find_object(HANDLE h);
 // Frees the slot now (the object must not be selected anywhere).
 void free_object(HANDLE h);
+// Frees every object but the stock ones, for a clean start: what a program
+// made and left behind goes with it.
+void free_all_but_stock_objects();
 // Counts a selection; a release of the last one frees a pending deletion.
 void hold_object(HANDLE h);
 void release_object(HANDLE h);

@@ -11,7 +11,7 @@ namespace {
 
 Rect rect_of(int l, int t, int r, int b)
 {
-    l = c16(l), t = c16(t), r = c16(r), b = c16(b);
+    l = wrap16(l), t = wrap16(t), r = wrap16(r), b = wrap16(b);
     return Rect{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
 }
 
@@ -115,14 +115,14 @@ int OffsetRgn(HRGN h, int dx, int dy)
 {
     RegionObject* o = find_region(h);
     if (!o) return ERROR;
-    o->region.offset(c16(dx), c16(dy));
+    o->region.offset(wrap16(dx), wrap16(dy));
     return kind_of(o->region);
 }
 
 BOOL PtInRegion(HRGN h, int x, int y)
 {
     RegionObject* o = find_region(h);
-    return o && o->region.contains(c16(x), c16(y)) ? TRUE : FALSE;
+    return o && o->region.contains(wrap16(x), wrap16(y)) ? TRUE : FALSE;
 }
 
 BOOL RectInRegion(HRGN h, const RECT* r)
@@ -215,7 +215,7 @@ int OffsetClipRgn(HDC h, int dx, int dy)
 {
     DcObject* dc = find_dc(h);
     if (!dc) return ERROR;
-    if (dc->state.has_clip) dc->state.clip.offset(c16(dx), c16(dy));
+    if (dc->state.has_clip) dc->state.clip.offset(wrap16(dx), wrap16(dy));
     dc->clip_changed();
     return clip_kind(*dc);
 }
@@ -235,7 +235,7 @@ int GetClipBox(HDC h, RECT* box)
 BOOL PtVisible(HDC h, int x, int y)
 {
     DcObject* dc = find_dc(h);
-    return dc && dc->clip().contains(dc->to_x(c16(x)), dc->to_y(c16(y))) ? TRUE : FALSE;
+    return dc && dc->clip().contains(dc->to_x(wrap16(x)), dc->to_y(wrap16(y))) ? TRUE : FALSE;
 }
 
 BOOL RectVisible(HDC h, const RECT* r)

@@ -84,7 +84,7 @@ struct Box {
 // Box of a figure in canvas coordinates, normalised, shrunk for a null pen.
 bool figure_box(DcObject& dc, const Figure& fig, int l, int t, int r, int b, Box& box)
 {
-    l = dc.to_x(c16(l)), r = dc.to_x(c16(r)), t = dc.to_y(c16(t)), b = dc.to_y(c16(b));
+    l = dc.to_x(wrap16(l)), r = dc.to_x(wrap16(r)), t = dc.to_y(wrap16(t)), b = dc.to_y(wrap16(b));
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
     if (fig.null_pen_shrink()) --r, --b;
@@ -154,8 +154,8 @@ BOOL RoundRect(HDC h, int l, int t, int r, int b, int ew, int eh)
     Box bx;
     if (!figure_box(*dc, fig, l, t, r, b, bx)) return TRUE;
     int w = bx.right - bx.left, ht = bx.bottom - bx.top;
-    ew = std::clamp(std::abs(c16(ew)), 0, w);
-    eh = std::clamp(std::abs(c16(eh)), 0, ht);
+    ew = std::clamp(std::abs(wrap16(ew)), 0, w);
+    eh = std::clamp(std::abs(wrap16(eh)), 0, ht);
     draw_row_figure(fig, bx.top, bx.bottom, [&](int y) {
         int ry = y - bx.top;
         int ey;
@@ -319,7 +319,7 @@ COLORREF SetPixel(HDC h, int x, int y, COLORREF color)
 {
     DcObject* dc = find_dc(h);
     if (!dc) return CLR_INVALID;
-    int cx = dc->to_x(c16(x)), cy = dc->to_y(c16(y));
+    int cx = dc->to_x(wrap16(x)), cy = dc->to_y(wrap16(y));
     if (!dc->clip().contains(cx, cy)) return CLR_INVALID;
     Canvas c = dc->canvas();
     uint32_t p = dc->pixel_of(color);
@@ -331,7 +331,7 @@ COLORREF GetPixel(HDC h, int x, int y)
 {
     DcObject* dc = find_dc(h);
     if (!dc) return CLR_INVALID;
-    int cx = dc->to_x(c16(x)), cy = dc->to_y(c16(y));
+    int cx = dc->to_x(wrap16(x)), cy = dc->to_y(wrap16(y));
     if (!dc->clip().contains(cx, cy)) return CLR_INVALID;
     return dc->colorref_of(dc->canvas().get(cx, cy));
 }

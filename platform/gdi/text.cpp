@@ -128,9 +128,9 @@ void align_run(DcObject& dc, RealFont& f, int& x, int& y, int width)
     if (update_cp) {
         if ((a & TA_CENTER) == TA_CENTER) {
         } else if (a & TA_RIGHT)
-            dc.state.position.x = c16(left);
+            dc.state.position.x = wrap16(left);
         else
-            dc.state.position.x = c16(left + width);
+            dc.state.position.x = wrap16(left + width);
     }
     x = left;
     y = top;
@@ -180,7 +180,7 @@ BOOL ExtTextOut(HDC h, int x, int y, UINT options, const RECT* rect, LPCSTR text
     RealFont* f = dc_font(*dc);
     if (!f) return FALSE;
     if (!text) count = 0;
-    x = c16(x), y = c16(y);
+    x = wrap16(x), y = wrap16(y);
     const auto* s = reinterpret_cast<const uint8_t*>(text);
     int n = int(std::min<UINT>(count, 0x7FFF));
     int width = string_width(*f, s, n, dc->state.char_extra, dx);

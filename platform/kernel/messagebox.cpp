@@ -62,7 +62,7 @@ int ceiling_division(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
 // The sizes of the text and the icon in the box's dialog units.
 void measure(const BoxState& state, SIZE& text, SIZE& icon) {
     HFONT font = make_box_font();
-    platform::dialog::BaseUnits base = platform::dialog::base_units_of(font);
+    platform::user::BaseUnits base = platform::user::base_units_of(font);
     RECT measured = {0, 0, static_cast<int16_t>(message_box_text_limit(GetSystemMetrics(SM_CXSCREEN))), 0};
     HDC dc = GetDC(0);
     HGDIOBJ old_font = SelectObject(dc, font != 0 ? font : GetStockObject(SYSTEM_FONT));
@@ -83,17 +83,17 @@ void measure(const BoxState& state, SIZE& text, SIZE& icon) {
 int caption_client_width(const char* caption) {
     HDC dc = GetDC(0);
     HGDIOBJ old_font = SelectObject(dc, GetStockObject(SYSTEM_FONT));
-    const int text = platform::draw::text_width(dc, caption, static_cast<int>(std::char_traits<char>::length(caption)));
+    const int text = platform::user::text_width(dc, caption, static_cast<int>(std::char_traits<char>::length(caption)));
     SelectObject(dc, old_font);
     ReleaseDC(0, dc);
     // What the frame takes beside the title and beside the client area, from a trial width.
     constexpr int trial = 1000;
-    const nc::Layout frame = nc::layout_frame(trial, trial, nc::look_of(box_style, 0, 0), nc::system_metrics());
+    const user::Layout frame = user::layout_frame(trial, trial, user::look_of(box_style, 0, 0), user::system_metrics());
     const int title_overhead = trial - (frame.title.right - frame.title.left);
     const int client_overhead = trial - (frame.client.right - frame.client.left);
     const int pixels = text + 8 + title_overhead - client_overhead;
     HFONT font = make_box_font();
-    const platform::dialog::BaseUnits base = platform::dialog::base_units_of(font);
+    const platform::user::BaseUnits base = platform::user::base_units_of(font);
     if (font != 0) DeleteObject(font);
     return ceiling_division(pixels * 4, base.x);
 }

@@ -1,7 +1,7 @@
 // The accelerator matching rules.
 #include "user/accel_match.h"
 
-namespace platform::accel {
+namespace platform::user {
 
 std::optional<uint16_t> match(const std::vector<Entry>& table, Stroke stroke, uint16_t code,
                               Modifiers held)
@@ -24,4 +24,4 @@ std::optional<uint16_t> match(const std::vector<Entry>& table, Stroke stroke, ui
     return std::nullopt;
 }
 
-}  // namespace platform::accel
+}  // namespace platform::user

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace platform::accel {
+namespace platform::user {
 
 // Flag bits of an entry, with the classic values.
 constexpr uint8_t virtkey = 0x01;
@@ -32,4 +32,4 @@ struct Modifiers {
 std::optional<uint16_t> match(const std::vector<Entry>& table, Stroke stroke, uint16_t code,
                               Modifiers held);
 
-}  // namespace platform::accel
+}  // namespace platform::user

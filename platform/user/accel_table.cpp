@@ -9,6 +9,7 @@
 #include "platform/user.h"
 #include "user/accel_match.h"
 #include "user/menu_model.h"
+#include "user/user_state.h"
 
 using namespace platform;
 
@@ -16,16 +17,9 @@ namespace {
 
 constexpr HACCEL first_handle = 0x7000;
 
-struct Table {
-    const AcceleratorResource* source = nullptr;
-    std::vector<accel::Entry> entries;
-};
+using Table = user::AcceleratorTable;
 
-std::vector<Table>& tables()
-{
-    static std::vector<Table> t;
-    return t;
-}
+std::vector<Table>& tables() { return user::user_state().accelerators; }
 
 const Table* find_table(HACCEL h)
 {
@@ -34,9 +28,9 @@ const Table* find_table(HACCEL h)
     return index < tables().size() ? &tables()[index] : nullptr;
 }
 
-accel::Modifiers held_modifiers()
+user::Modifiers held_modifiers()
 {
-    return accel::Modifiers{GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0};
+    return user::Modifiers{GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0};
 }
 
 // A command that is an item of the window's menu counts only while enabled.
@@ -44,8 +38,8 @@ bool command_enabled(HWND hwnd, UINT id)
 {
     const HMENU bar = GetMenu(hwnd);
     if (!bar) return true;
-    const auto item = menu::find_item(bar, id, MF_BYCOMMAND);
-    return !item || menu::selectable(item->item());
+    const auto item = user::find_item(bar, id, MF_BYCOMMAND);
+    return !item || user::selectable(item->item());
 }
 
 }  // namespace
@@ -60,7 +54,7 @@ HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name)
     if (t.size() >= 0x1000) return 0;
     Table table;
     table.source = r;
-    for (const AcceleratorEntry& e : r->entries) table.entries.push_back(accel::Entry{e.flags, e.key, e.command});
+    for (const AcceleratorEntry& e : r->entries) table.entries.push_back(user::Entry{e.flags, e.key, e.command});
     t.push_back(std::move(table));
     return static_cast<HACCEL>(first_handle + t.size() - 1);
 }
@@ -69,18 +63,18 @@ int TranslateAccelerator(HWND hwnd, HACCEL handle, LPMSG msg)
 {
     const Table* table = find_table(handle);
     if (!table || !msg || !IsWindow(hwnd)) return 0;
-    accel::Stroke stroke;
+    user::Stroke stroke;
     switch (msg->message) {
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: stroke = accel::Stroke::key_down; break;
+    case WM_SYSKEYDOWN: stroke = user::Stroke::key_down; break;
     case WM_CHAR:
-    case WM_SYSCHAR: stroke = accel::Stroke::character; break;
+    case WM_SYSCHAR: stroke = user::Stroke::character; break;
     default: return 0;
     }
-    accel::Modifiers held = held_modifiers();
+    user::Modifiers held = held_modifiers();
     // The key messages say themselves whether Alt was down (bit 29).
     held.alt = (msg->lParam & (1L << 29)) != 0 || msg->message == WM_SYSCHAR;
-    const auto command = accel::match(table->entries, stroke, msg->wParam, held);
+    const auto command = user::match(table->entries, stroke, msg->wParam, held);
     if (!command) return 0;
     if (command_enabled(hwnd, *command)) {
         if (const HMENU bar = GetMenu(hwnd)) SendMessage(hwnd, WM_INITMENU, bar, 0);

@@ -9,7 +9,7 @@
 
 namespace platform::user {
 
-// ---- painting (paint.cpp) ----
+// ---- painting (update_regions.cpp) ----
 // Adds a client-coordinate area to the update region; children that the parent
 // draws over (no WS_CLIPCHILDREN) get their part too.
 void invalidate_client(Window& w, const gdi::Region& client_area, bool erase);

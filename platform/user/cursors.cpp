@@ -11,6 +11,7 @@
 #include "platform/resources.h"
 #include "platform/user.h"
 #include "user/queue.h"
+#include "user/user_state.h"
 
 using namespace platform;
 using CursorImage = platform::backend::CursorImage;
@@ -63,13 +64,11 @@ const std::vector<SystemShape>& system_shapes()
     return shapes;
 }
 
+// Loaded cursors stay for the process, as the platform's classes that hold them do.
 struct CursorTable {
     std::map<HCURSOR, CursorImage> cursors;
     std::map<std::pair<HINSTANCE, std::string>, HCURSOR> loaded;
     HCURSOR next = 0x7000;
-    HCURSOR current = 0;
-    HCURSOR shown = 0xFFFF;
-    int show_count = 0;
 };
 
 CursorTable& table()
@@ -78,9 +77,11 @@ CursorTable& table()
     return t;
 }
 
+platform::user::CursorState& shown_state() { return platform::user::user_state().cursor; }
+
 HCURSOR add(CursorImage image)
 {
-    CursorTable& t = table();
+    auto& t = table();
     HCURSOR h = t.next++;
     if (t.next == 0) t.next = 0x7000;
     t.cursors[h] = std::move(image);
@@ -145,12 +146,13 @@ namespace platform::user {
 
 void show_cursor_on_backend()
 {
-    CursorTable& t = table();
-    HCURSOR want = t.show_count >= 0 ? t.current : 0;
-    if (want == t.shown) return;
+    auto& t = table();
+    auto& c = shown_state();
+    HCURSOR want = c.show_count >= 0 ? c.current : 0;
+    if (want == c.shown) return;
     backend::Backend* b = backend::current();
     if (!b) return;
-    t.shown = want;
+    c.shown = want;
     auto it = t.cursors.find(want);
     b->set_cursor(it == t.cursors.end() ? nullptr : &it->second);
 }
@@ -159,14 +161,6 @@ const backend::CursorImage* cursor_image(HCURSOR cursor)
 {
     auto it = table().cursors.find(cursor);
     return it == table().cursors.end() ? nullptr : &it->second;
-}
-
-void reset_cursors_for_tests()
-{
-    CursorTable& t = table();
-    t.current = 0;
-    t.shown = 0xFFFF;
-    t.show_count = 0;
 }
 
 }  // namespace platform::user
@@ -218,28 +212,28 @@ HCURSOR CreateCursor(HINSTANCE, int hotX, int hotY, int width, int height, const
 
 BOOL DestroyCursor(HCURSOR cursor)
 {
-    CursorTable& t = table();
+    auto& t = table();
     for (auto& [key, h] : t.loaded)
         if (h == cursor) return TRUE;  // shared cursors stay
-    if (cursor == t.current) return FALSE;
+    if (cursor == shown_state().current) return FALSE;
     return t.cursors.erase(cursor) ? TRUE : FALSE;
 }
 
 HCURSOR SetCursor(HCURSOR cursor)
 {
-    CursorTable& t = table();
-    HCURSOR old = t.current;
-    if (cursor && !t.cursors.count(cursor)) return old;
-    t.current = cursor;
+    auto& c = shown_state();
+    HCURSOR old = c.current;
+    if (cursor && !table().cursors.count(cursor)) return old;
+    c.current = cursor;
     platform::user::show_cursor_on_backend();
     return old;
 }
 
-HCURSOR GetCursor(void) { return table().current; }
+HCURSOR GetCursor(void) { return shown_state().current; }
 
 int ShowCursor(BOOL show)
 {
-    CursorTable& t = table();
+    auto& t = shown_state();
     t.show_count += show ? 1 : -1;
     platform::user::show_cursor_on_backend();
     return t.show_count;

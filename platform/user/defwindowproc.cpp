@@ -79,7 +79,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     Window* w = find_window(hwnd);
     if (!w) return 0;
     LRESULT result = 0;
-    if (nonclient::default_message(hwnd, message, wParam, lParam, result)) return result;
+    if (user::default_message(hwnd, message, wParam, lParam, result)) return result;
 
     switch (message) {
     case WM_NCCREATE: {
@@ -103,7 +103,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
                 if (auto* b = backend::current(); b && hwnd == GetActiveWindow()) b->set_title(w->text);
             // An icon's title strip grows or shrinks with the lines of its new title.
             if (w->style & WS_MINIMIZE) {
-                const int height = nc::icon_window_height(hwnd);
+                const int height = user::icon_window_height(hwnd);
                 const gdi::Rect r = w->window_rect;
                 if (r.bottom - r.top != height)
                     SetWindowPos(hwnd, 0, 0, 0, r.right - r.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -7,6 +7,7 @@
 #include "platform/user.h"
 
 #include "backend/backend.h"
+#include "gdi/objects.h"
 #include "gdi/surface.h"
 #include "user/classes.h"
 #include "user/core.h"
@@ -15,6 +16,7 @@
 #include "user/drop_files.h"
 #include "user/program_end.h"
 #include "user/queue.h"
+#include "user/user_state.h"
 #include "user/window.h"
 
 using namespace platform;
@@ -22,12 +24,6 @@ using namespace platform::user;
 
 namespace platform::user {
 std::vector<HWND> desktop_filling_windows();
-void reset_queue_for_tests();
-void reset_timers_for_tests();
-void reset_focus_for_tests();
-void reset_input_for_tests();
-void reset_cursors_for_tests();
-void forget_system_brushes();
 }  // namespace platform::user
 
 namespace {
@@ -134,14 +130,10 @@ void reset_user_state_for_tests()
     for (HWND h : all_windows())
         if (h != desktop_handle()) free_window(h);
     desktop().children.clear();
-    reset_queue_for_tests();
-    reset_timers_for_tests();
-    reset_focus_for_tests();
-    reset_input_for_tests();
-    reset_cursors_for_tests();
+    user_state() = UserState{};
     reset_drops_for_tests();
     reset_classes();
-    forget_system_brushes();
+    gdi::free_all_but_stock_objects();
     ensure_desktop();
     const gdi::Surface& s = gdi::screen();
     Window& d = desktop();

@@ -13,8 +13,9 @@ void resize_host_to(int width, int height);
 // The desktop follows a new screen size (host window resized).
 void set_desktop_size(int width, int height);
 
-// Destroys every window, forgets classes, timers, queue, focus and input state:
-// a clean platform for the next program the test driver starts.
+// Destroys every window, forgets the programs' classes, starts the window
+// manager's state afresh (user_state.h) and frees every GDI object but the stock
+// ones: a clean platform for the next program the test driver starts.
 void reset_user_state_for_tests();
 
 }  // namespace platform::user

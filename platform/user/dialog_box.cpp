@@ -16,14 +16,14 @@
 #include "user/program_end.h"
 
 using namespace platform;
-using namespace platform::dialog;
+using namespace platform::user;
 
 int DialogBoxIndirectParam(HINSTANCE instance, const DialogResource* dialog, HWND owner, DLGPROC proc,
                            LPARAM initParam)
 {
     // Disabling the owner takes the focus away from it, so it is noted first.
     HWND focus_before = GetFocus();
-    if (DialogState* owner_state = owner ? state_of(owner) : nullptr)
+    if (DialogState* owner_state = owner ? dialog_state_of(owner) : nullptr)
         if (HWND held = control_holding(owner, focus_before)) owner_state->saved_focus = held;
     // The owner's own owner chain ends at a top-level window; that one is disabled.
     HWND disabled = 0;
@@ -41,7 +41,7 @@ int DialogBoxIndirectParam(HINSTANCE instance, const DialogResource* dialog, HWN
     std::optional<user::AnswerLoop> waiting;
     if (owner) waiting.emplace();
     for (;;) {
-        DialogState* s = state_of(hwnd);
+        DialogState* s = dialog_state_of(hwnd);
         if (!s || !IsWindow(hwnd)) break;
         if (s->ended) {
             result = s->result;
@@ -64,7 +64,7 @@ int DialogBoxIndirectParam(HINSTANCE instance, const DialogResource* dialog, HWN
         DestroyWindow(hwnd);
     }
     if (focus_before && focus_before != GetFocus() && IsWindow(focus_before) && IsWindowVisible(focus_before) &&
-        IsWindowEnabled(focus_before) && !(owner && state_of(owner)))
+        IsWindowEnabled(focus_before) && !(owner && dialog_state_of(owner)))
         SetFocus(focus_before);
     return result;
 }
@@ -88,7 +88,7 @@ int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc)
 
 void EndDialog(HWND dialog, int result)
 {
-    DialogState* s = state_of(dialog);
+    DialogState* s = dialog_state_of(dialog);
     if (!s) return;
     s->ended = true;
     s->result = result;

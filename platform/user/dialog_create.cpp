@@ -17,7 +17,7 @@
 #include "user/dialog_create.h"
 #include "user/dialog_state.h"
 
-namespace platform::dialog {
+namespace platform::user {
 
 namespace {
 
@@ -85,7 +85,7 @@ HWND create_from_template(HINSTANCE instance, const DialogResource* t, HWND owne
         if (menu) DestroyMenu(menu);
         return 0;
     }
-    DialogState& s = make_state(dialog);
+    DialogState& s = make_dialog_state(dialog);
     s.font = font;
     s.units = units;
     s.modal = modal;
@@ -130,7 +130,7 @@ HWND create_from_template(HINSTANCE instance, const DialogResource* t, HWND owne
     HWND first = GetNextDlgTabItem(dialog, 0, FALSE);
     const LRESULT wants_focus = SendMessage(dialog, WM_INITDIALOG, static_cast<WPARAM>(first), param);
     if (!IsWindow(dialog)) return 0;
-    DialogState* after = state_of(dialog);
+    DialogState* after = dialog_state_of(dialog);
     if (!after) return dialog;
     if (wants_focus && first) after->saved_focus = first;
     else if (HWND held = control_holding(dialog, GetFocus())) after->saved_focus = held;
@@ -138,7 +138,7 @@ HWND create_from_template(HINSTANCE instance, const DialogResource* t, HWND owne
     if ((style & WS_VISIBLE) || modal) {
         ShowWindow(dialog, SW_SHOWNORMAL);
         if (!IsWindow(dialog)) return 0;
-        after = state_of(dialog);
+        after = dialog_state_of(dialog);
         if (after && !child) {
             HWND target = after->saved_focus ? after->saved_focus : first;
             if (target && control_holding(dialog, GetFocus()) != target) focus_control(dialog, target, true);
@@ -151,14 +151,14 @@ HWND create_from_template(HINSTANCE instance, const DialogResource* t, HWND owne
     return dialog;
 }
 
-}  // namespace platform::dialog
+}  // namespace platform::user
 
 using namespace platform;
 
 HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogResource* dialog, HWND owner, DLGPROC proc,
                                LPARAM initParam)
 {
-    return dialog::create_from_template(instance, dialog, owner, proc, initParam, false);
+    return user::create_from_template(instance, dialog, owner, proc, initParam, false);
 }
 
 HWND CreateDialogIndirect(HINSTANCE instance, const DialogResource* dialog, HWND owner, DLGPROC proc)

@@ -5,11 +5,11 @@
 
 struct DialogResource;
 
-namespace platform::dialog {
+namespace platform::user {
 
 // The dialog, initialised (WM_INITDIALOG answered) and shown when modal or
 // WS_VISIBLE; 0 when the template is missing or a window could not be made.
 HWND create_from_template(HINSTANCE instance, const DialogResource* dialog_template, HWND owner, DLGPROC proc,
                           LPARAM param, bool modal);
 
-}  // namespace platform::dialog
+}  // namespace platform::user

@@ -12,7 +12,7 @@
 #include "user/dialog_state.h"
 
 using namespace platform;
-using namespace platform::dialog;
+using namespace platform::user;
 
 HWND GetDlgItem(HWND dialog, int id)
 {
@@ -92,7 +92,7 @@ LONG GetDialogBaseUnits(void)
 void MapDialogRect(HWND dialog, LPRECT rect)
 {
     if (!rect) return;
-    const DialogState* s = state_of(dialog);
+    const DialogState* s = dialog_state_of(dialog);
     const BaseUnits u = s ? s->units : base_units_of(0);
     rect->left = static_cast<int16_t>(dialog_x_to_pixels(rect->left, u));
     rect->right = static_cast<int16_t>(dialog_x_to_pixels(rect->right, u));

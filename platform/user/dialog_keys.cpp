@@ -14,7 +14,7 @@
 #include "user/dialog_state.h"
 
 using namespace platform;
-using namespace platform::dialog;
+using namespace platform::user;
 
 namespace {
 

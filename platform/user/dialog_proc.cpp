@@ -14,7 +14,7 @@
 #include "platform/user.h"
 #include "user/dialog_state.h"
 
-namespace platform::dialog {
+namespace platform::user {
 
 namespace {
 
@@ -49,7 +49,7 @@ HWND first_focus_target(HWND dialog)
 
 void restore_focus(HWND dialog)
 {
-    DialogState* s = state_of(dialog);
+    DialogState* s = dialog_state_of(dialog);
     if (!s) return;
     HWND target = s->saved_focus;
     if (!target || !IsWindow(target) || !IsChild(dialog, target) || !IsWindowEnabled(target)) {
@@ -150,14 +150,14 @@ LRESULT dialog_window_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     return DefDlgProc(dialog, message, wParam, lParam);
 }
 
-}  // namespace platform::dialog
+}  // namespace platform::user
 
 using namespace platform;
-using namespace platform::dialog;
+using namespace platform::user;
 
 LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    DialogState* s = state_of(dialog);
+    DialogState* s = dialog_state_of(dialog);
     switch (message) {
     case WM_ERASEBKGND:
         erase_background(dialog, static_cast<HDC>(wParam));
@@ -216,7 +216,7 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         const LRESULT r = DefWindowProc(dialog, message, wParam, lParam);
         if (s) {
             if (s->font) DeleteObject(s->font);
-            forget_state(dialog);
+            forget_dialog_state(dialog);
         }
         return r;
     }
@@ -225,7 +225,7 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProc(dialog, message, wParam, lParam);
 }
 
-namespace platform::dialog {
+namespace platform::user {
 
 void register_dialog_class()
 {
@@ -237,4 +237,4 @@ void register_dialog_class()
     RegisterClass(&wc);
 }
 
-}  // namespace platform::dialog
+}  // namespace platform::user

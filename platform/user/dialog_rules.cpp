@@ -1,7 +1,7 @@
 // Navigation order, mnemonics, number reading and dialog units of the dialog manager.
 #include "user/dialog_rules.h"
 
-namespace platform::dialog {
+namespace platform::user {
 
 int next_tab_stop(std::span<const ControlTraits> controls, int from, bool previous)
 {
@@ -110,4 +110,4 @@ int scale(int units, int base, int divisor)
 int dialog_x_to_pixels(int units, const BaseUnits& base) { return scale(units, base.x, 4); }
 int dialog_y_to_pixels(int units, const BaseUnits& base) { return scale(units, base.y, 8); }
 
-}  // namespace platform::dialog
+}  // namespace platform::user

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-namespace platform::dialog {
+namespace platform::user {
 
 // What navigation needs to know of one control, in the dialog's child order.
 struct ControlTraits {
@@ -51,4 +51,4 @@ BaseUnits base_units_from_letters(int total_width_of_52_letters, int cell_height
 int dialog_x_to_pixels(int units, const BaseUnits& base);
 int dialog_y_to_pixels(int units, const BaseUnits& base);
 
-}  // namespace platform::dialog
+}  // namespace platform::user

@@ -1,44 +1,42 @@
-// The table of dialog records, focus moves with their side effects, and the
+// The dialog record of each dialog window, focus moves with their side effects, and the
 // measuring of dialog base units.
 #include "user/dialog_state.h"
 
 #include <memory>
-#include <unordered_map>
 
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/gdi.h"
 #include "platform/messages.h"
 #include "platform/user.h"
+#include "user/window.h"
 
-namespace platform::dialog {
+namespace platform::user {
 
 namespace {
-
-std::unordered_map<HWND, std::unique_ptr<DialogState>>& table()
-{
-    static std::unordered_map<HWND, std::unique_ptr<DialogState>> states;
-    return states;
-}
 
 constexpr LRESULT push_codes = DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON;
 
 }  // namespace
 
-DialogState* state_of(HWND dialog)
+DialogState* dialog_state_of(HWND dialog)
 {
-    auto it = table().find(dialog);
-    return it == table().end() ? nullptr : it->second.get();
+    Window* w = find_window(dialog);
+    return w ? w->dialog.get() : nullptr;
 }
 
-DialogState& make_state(HWND dialog)
+DialogState& make_dialog_state(HWND dialog)
 {
-    auto& slot = table()[dialog];
-    slot = std::make_unique<DialogState>();
-    return *slot;
+    Window* w = find_window(dialog);
+    if (!w) return blank_record<DialogState>();
+    w->dialog = std::make_unique<DialogState>();
+    return *w->dialog;
 }
 
-void forget_state(HWND dialog) { table().erase(dialog); }
+void forget_dialog_state(HWND dialog)
+{
+    if (Window* w = find_window(dialog)) w->dialog.reset();
+}
 
 HWND control_holding(HWND dialog, HWND hwnd)
 {
@@ -64,7 +62,7 @@ HWND push_button_with_id(HWND dialog, WORD id)
 
 void sync_default_button(HWND dialog)
 {
-    DialogState* s = state_of(dialog);
+    DialogState* s = dialog_state_of(dialog);
     if (!s) return;
     HWND focused = control_holding(dialog, GetFocus());
     const bool focus_on_push = focused && (SendMessage(focused, WM_GETDLGCODE, 0, 0) & push_codes);
@@ -85,7 +83,7 @@ void focus_control(HWND dialog, HWND control, bool select_text)
     HWND now = GetFocus();
     if (select_text && now && (SendMessage(now, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
         SendMessage(now, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
-    if (DialogState* s = state_of(dialog)) s->saved_focus = control_holding(dialog, now);
+    if (DialogState* s = dialog_state_of(dialog)) s->saved_focus = control_holding(dialog, now);
     sync_default_button(dialog);
 }
 
@@ -103,4 +101,4 @@ BaseUnits base_units_of(HFONT font)
     return base_units_from_letters(size.cx, tm.tmHeight);
 }
 
-}  // namespace platform::dialog
+}  // namespace platform::user

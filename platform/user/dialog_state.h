@@ -6,7 +6,7 @@
 #include "platform/types.h"
 #include "user/dialog_rules.h"
 
-namespace platform::dialog {
+namespace platform::user {
 
 struct DialogState {
     HFONT font = 0;          // the template's font, owned by the dialog; 0: system font
@@ -19,9 +19,9 @@ struct DialogState {
 };
 
 // Null for a window that is no dialog (or no longer one).
-DialogState* state_of(HWND dialog);
-DialogState& make_state(HWND dialog);
-void forget_state(HWND dialog);
+DialogState* dialog_state_of(HWND dialog);
+DialogState& make_dialog_state(HWND dialog);
+void forget_dialog_state(HWND dialog);
 
 // The direct child of `dialog` that holds `hwnd` (itself, or an ancestor below the
 // dialog, e.g. a combo box for its edit field); 0 when it is not inside.
@@ -42,4 +42,4 @@ BaseUnits base_units_of(HFONT font);
 // The dialog window procedure of the standard dialog class.
 LRESULT dialog_window_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-}  // namespace platform::dialog
+}  // namespace platform::user

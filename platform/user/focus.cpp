@@ -6,24 +6,14 @@
 #include "platform/user.h"
 #include "user/core.h"
 #include "user/window.h"
+#include "user/user_state.h"
 
 using namespace platform;
 using namespace platform::user;
 
 namespace {
 
-struct FocusState {
-    HWND focus = 0;
-    HWND active = 0;
-    HWND capture = 0;
-    bool app_active = false;
-};
-
-FocusState& state()
-{
-    static FocusState s;
-    return s;
-}
+FocusState& state() { return user_state().focus; }
 
 bool owned_by(const Window& w, HWND owner)
 {
@@ -130,7 +120,6 @@ void window_going_away(Window& w, bool destroying)
     }
 }
 
-void reset_focus_for_tests() { state() = FocusState{}; }
 
 }  // namespace platform::user
 

@@ -8,7 +8,7 @@
 #include "platform/types.h"
 #include "user/nonclient_layout.h"
 
-namespace platform::nc {
+namespace platform::user {
 
 struct Geometry {
     Look look;
@@ -38,4 +38,4 @@ void track_caption_button(HWND hwnd, int hit);
 POINT screen_point_of(const MSG& msg);
 bool is_mouse_message(UINT message);
 
-}  // namespace platform::nc
+}  // namespace platform::user

@@ -6,7 +6,7 @@
 #include "platform/gdi.h"
 #include "platform/user.h"
 
-namespace platform::draw {
+namespace platform::user {
 
 namespace {
 
@@ -102,7 +102,7 @@ int font_height(HDC dc)
     return tm.tmHeight;
 }
 
-int label(HDC dc, int x, int y, const menu::ItemText& text, COLORREF colour)
+int label(HDC dc, int x, int y, const user::ItemText& text, COLORREF colour)
 {
     const int n = static_cast<int>(text.label.size());
     SetBkMode(dc, TRANSPARENT);
@@ -118,4 +118,4 @@ int label(HDC dc, int x, int y, const menu::ItemText& text, COLORREF colour)
     return text_width(dc, text.label.c_str(), n);
 }
 
-}  // namespace platform::draw
+}  // namespace platform::user

@@ -7,7 +7,7 @@
 #include "platform/types.h"
 #include "user/menu_text.h"
 
-namespace platform::draw {
+namespace platform::user {
 
 using gdi::Rect;
 
@@ -27,8 +27,8 @@ void arrow(HDC dc, const Rect& r, Direction d, int size, int sys_colour, int shi
 
 // Text in the DC's current font at (x, y) with the mnemonic underlined; answers
 // its width.
-int label(HDC dc, int x, int y, const menu::ItemText& text, COLORREF colour);
+int label(HDC dc, int x, int y, const user::ItemText& text, COLORREF colour);
 int text_width(HDC dc, const char* text, int length);
 int font_height(HDC dc);
 
-}  // namespace platform::draw
+}  // namespace platform::user

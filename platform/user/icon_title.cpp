@@ -8,7 +8,7 @@
 #include "platform/user.h"
 #include "user/frame_draw.h"
 
-namespace platform::nc {
+namespace platform::user {
 
 namespace {
 
@@ -50,7 +50,7 @@ size_t characters_that_fit(std::string_view rest, int width, const std::function
 int line_height_of(HDC dc)
 {
     HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-    const int height = draw::font_height(dc);
+    const int height = user::font_height(dc);
     SelectObject(dc, old);
     return height;
 }
@@ -101,11 +101,11 @@ IconTitle icon_title_of(HWND hwnd, int width)
     HDC dc = GetDC(0);
     if (!dc) return title;
     HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-    title.line_height = draw::font_height(dc);
+    title.line_height = user::font_height(dc);
     if (n > 0)
         title.lines = wrap_icon_title(std::string_view(text, static_cast<size_t>(n)), icon_title_room(width),
                                       icon_title_max_lines, [dc](std::string_view s) {
-                                          return draw::text_width(dc, s.data(), static_cast<int>(s.size()));
+                                          return user::text_width(dc, s.data(), static_cast<int>(s.size()));
                                       });
     SelectObject(dc, old);
     ReleaseDC(0, dc);
@@ -132,4 +132,4 @@ int tallest_icon_window()
     return GetSystemMetrics(SM_CYICON) + icon_title_strip_height(icon_title_max_lines, line_height);
 }
 
-}  // namespace platform::nc
+}  // namespace platform::user

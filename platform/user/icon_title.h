@@ -11,7 +11,7 @@
 
 #include "platform/types.h"
 
-namespace platform::nc {
+namespace platform::user {
 
 constexpr int icon_title_max_lines = 3;
 
@@ -45,4 +45,4 @@ int icon_window_width();
 int icon_window_height(HWND hwnd);
 int tallest_icon_window();
 
-}  // namespace platform::nc
+}  // namespace platform::user

@@ -13,29 +13,14 @@
 #include "user/core.h"
 #include "user/queue.h"
 #include "user/window.h"
+#include "user/user_state.h"
 
 using namespace platform;
 using namespace platform::user;
 
 namespace {
 
-struct InputState {
-    BYTE keys[256] = {};
-    POINT cursor{};
-    struct Click {
-        HWND hwnd = 0;
-        UINT message = 0;
-        uint32_t time = 0;
-        POINT pos{};
-        bool valid = false;
-    } last_click;
-};
-
-InputState& input()
-{
-    static InputState s;
-    return s;
-}
+InputState& input() { return user_state().input; }
 
 WPARAM mouse_key_flags()
 {
@@ -263,7 +248,6 @@ bool input_to_message(const backend::InputEvent& e, MSG& out)
     }
 }
 
-void reset_input_for_tests() { input() = InputState{}; }
 
 }  // namespace platform::user
 

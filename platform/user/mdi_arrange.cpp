@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform::mdi {
+namespace platform::user {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::vector<Rect> tile(int count, int width, int height, bool horizontal)
     return out;
 }
 
-}  // namespace platform::mdi
+}  // namespace platform::user

@@ -6,7 +6,7 @@
 
 #include "gdi/region.h"
 
-namespace platform::mdi {
+namespace platform::user {
 
 using gdi::Rect;
 
@@ -32,4 +32,4 @@ std::vector<Rect> cascade(int count, int width, int height, int step);
 // evenly; `horizontal` lays rows instead of columns.
 std::vector<Rect> tile(int count, int width, int height, bool horizontal);
 
-}  // namespace platform::mdi
+}  // namespace platform::user

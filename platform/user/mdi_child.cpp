@@ -8,30 +8,30 @@ using namespace platform;
 
 LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    mdi::Client* c = mdi::client_of_child(child);
+    user::MdiClient* c = user::client_of_child(child);
     if (!c) return DefWindowProc(child, message, wParam, lParam);
     switch (message) {
     case WM_CHILDACTIVATE:
     case WM_SETFOCUS:
-        if (c->active != child) mdi::activate_child(*c, child);
+        if (c->active != child) user::activate_child(*c, child);
         if (message == WM_SETFOCUS) break;
         return 0;
     case WM_MOUSEACTIVATE:
-        if (c->active != child) mdi::activate_child(*c, child);
+        if (c->active != child) user::activate_child(*c, child);
         return MA_ACTIVATE;
     case WM_CLOSE:
         SendMessage(c->handle, WM_MDIDESTROY, child, 0);
         return 0;
     case WM_SYSCOMMAND:
         switch (wParam & 0xFFF0) {
-        case SC_MINIMIZE: mdi::minimize_child(*c, child); return 0;
-        case SC_MAXIMIZE: mdi::maximize_child(*c, child); return 0;
-        case SC_RESTORE: mdi::restore_child(*c, child); return 0;
-        case SC_NEXTWINDOW: mdi::next_child(*c, child, false); return 0;
-        case SC_PREVWINDOW: mdi::next_child(*c, child, true); return 0;
+        case SC_MINIMIZE: user::minimize_child(*c, child); return 0;
+        case SC_MAXIMIZE: user::maximize_child(*c, child); return 0;
+        case SC_RESTORE: user::restore_child(*c, child); return 0;
+        case SC_NEXTWINDOW: user::next_child(*c, child, false); return 0;
+        case SC_PREVWINDOW: user::next_child(*c, child, true); return 0;
         case SC_KEYMENU:
             // Alt+- opens this document's system menu; every other key goes to the frame's bar.
-            if ((lParam & 0xFF) == '-') menu::track_system_menu(child, false);
+            if ((lParam & 0xFF) == '-') user::track_system_menu(child, false);
             else SendMessage(c->frame, WM_SYSCOMMAND, wParam, lParam);
             return 0;
         default: break;
@@ -39,26 +39,26 @@ LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_SYSCHAR:
         if (wParam == '-' && (lParam & (1L << 29))) {
-            menu::track_system_menu(child, false);
+            user::track_system_menu(child, false);
             return 0;
         }
         break;
     case WM_SETTEXT: {
         const LRESULT r = DefWindowProc(child, message, wParam, lParam);
-        if ((c = mdi::client_of_child(child)) != nullptr) mdi::child_text_changed(*c, child);
+        if ((c = user::client_of_child(child)) != nullptr) user::child_text_changed(*c, child);
         return r;
     }
     case WM_MOVE:
     case WM_SIZE:
-        mdi::request_recalc(*c);
+        user::request_recalc(*c);
         break;
     case WM_SHOWWINDOW:
-        mdi::request_recalc(*c);
+        user::request_recalc(*c);
         break;
     case WM_NCDESTROY: {
         const HWND client = c->handle;
-        mdi::forget_child(*c, child);
-        if ((c = mdi::find_client(client)) != nullptr) mdi::request_recalc(*c);
+        user::forget_child(*c, child);
+        if ((c = user::find_client(client)) != nullptr) user::request_recalc(*c);
         break;
     }
     default:

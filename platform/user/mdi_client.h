@@ -9,13 +9,13 @@
 #include "platform/mdi.h"
 #include "platform/types.h"
 
-namespace platform::mdi {
+namespace platform::user {
 
 inline constexpr const char* client_class_name = "MDIClient";
 // Posted to the client when its documents moved: its scroll bars follow.
 inline constexpr UINT recalc_message = 0x03F5;
 
-struct Client {
+struct MdiClient {
     HWND handle = 0;
     HWND frame = 0;
     HMENU window_menu = 0;
@@ -33,35 +33,35 @@ struct Client {
 // Registers the "MDIClient" class once (checked on every window creation).
 void ensure_client_class();
 
-Client* find_client(HWND client);
-Client* client_of_child(HWND child);
-Client& attach_client(HWND client, HWND frame, const CLIENTCREATESTRUCT* ccs);
+MdiClient* find_client(HWND client);
+MdiClient* client_of_child(HWND child);
+MdiClient& attach_client(HWND client, HWND frame, const CLIENTCREATESTRUCT* ccs);
 void detach_client(HWND client);
 
-HWND create_child(Client& c, const MDICREATESTRUCT& cs);
-void destroy_child(Client& c, HWND child);
-void activate_child(Client& c, HWND child);
-void minimize_child(Client& c, HWND child);
-void maximize_child(Client& c, HWND child);
-void restore_child(Client& c, HWND child, bool activate = true);
+HWND create_child(MdiClient& c, const MDICREATESTRUCT& cs);
+void destroy_child(MdiClient& c, HWND child);
+void activate_child(MdiClient& c, HWND child);
+void minimize_child(MdiClient& c, HWND child);
+void maximize_child(MdiClient& c, HWND child);
+void restore_child(MdiClient& c, HWND child, bool activate = true);
 // Ctrl+F6: the next document (the current one goes to the back), or the previous.
-void next_child(Client& c, HWND from, bool previous);
-void cascade(Client& c);
-void tile(Client& c, UINT how);
-void arrange_icons(Client& c);
+void next_child(MdiClient& c, HWND from, bool previous);
+void cascade(MdiClient& c);
+void tile(MdiClient& c, UINT how);
+void arrange_icons(MdiClient& c);
 // The client was resized: a maximised child follows.
-void client_resized(Client& c);
+void client_resized(MdiClient& c);
 // A child's title changed: the window menu and a joined frame title follow.
-void child_text_changed(Client& c, HWND child);
+void child_text_changed(MdiClient& c, HWND child);
 // The frame's own title while a child is maximised ("Frame - [Child]").
-void set_frame_title(Client& c, const char* text);
-void forget_child(Client& c, HWND child);
-HMENU set_menus(Client& c, HMENU frame_menu, HMENU window_menu);
+void set_frame_title(MdiClient& c, const char* text);
+void forget_child(MdiClient& c, HWND child);
+HMENU set_menus(MdiClient& c, HMENU frame_menu, HMENU window_menu);
 
 // The client's scroll bars: shown while documents reach outside it; scrolling
 // moves every document.
-void request_recalc(Client& c);
-void recalc_scroll(Client& c);
-void scroll_client(Client& c, int bar, WPARAM code, int thumb);
+void request_recalc(MdiClient& c);
+void recalc_scroll(MdiClient& c);
+void scroll_client(MdiClient& c, int bar, WPARAM code, int thumb);
 
-}  // namespace platform::mdi
+}  // namespace platform::user

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <unordered_map>
+#include <memory>
 
 #include "platform/menus.h"
 #include "platform/scrollbars.h"
@@ -19,15 +19,9 @@
 #include "user/nonclient.h"
 #include "user/window.h"
 
-namespace platform::mdi {
+namespace platform::user {
 
 namespace {
-
-std::unordered_map<HWND, Client>& clients()
-{
-    static std::unordered_map<HWND, Client> table;
-    return table;
-}
 
 constexpr UINT quiet = SWP_NOZORDER | SWP_NOACTIVATE;
 constexpr int max_listed = 9;
@@ -37,19 +31,19 @@ user::Window* window(HWND hwnd)
     return user::find_window(hwnd);
 }
 
-bool listed(const Client& c, HWND child)
+bool listed(const MdiClient& c, HWND child)
 {
     return std::find(c.children.begin(), c.children.end(), child) != c.children.end();
 }
 
-int client_width(const Client& c)
+int client_width(const MdiClient& c)
 {
     RECT r{};
     GetClientRect(c.handle, &r);
     return r.right;
 }
 
-int client_height(const Client& c)
+int client_height(const MdiClient& c)
 {
     RECT r{};
     GetClientRect(c.handle, &r);
@@ -57,7 +51,7 @@ int client_height(const Client& c)
 }
 
 // Documents in z-order, topmost first, shown ones only.
-std::vector<HWND> stacked(const Client& c)
+std::vector<HWND> stacked(const MdiClient& c)
 {
     std::vector<HWND> out;
     const user::Window* w = window(c.handle);
@@ -70,19 +64,19 @@ std::vector<HWND> stacked(const Client& c)
 // A cell holds the tallest icon window, whose title takes three lines.
 IconCell icon_cell()
 {
-    return IconCell{nc::icon_window_width(), nc::tallest_icon_window() + 6};
+    return IconCell{user::icon_window_width(), user::tallest_icon_window() + 6};
 }
 
 // The icon window of `child` inside its cell: the icon with its title strip below.
 gdi::Rect icon_rect_in(const gdi::Rect& cell, HWND child)
 {
-    const int width = nc::icon_window_width();
+    const int width = user::icon_window_width();
     const int x = cell.left + ((cell.right - cell.left) - width) / 2;
     const int y = cell.top + 3;
-    return gdi::Rect{x, y, x + width, y + nc::icon_window_height(child)};
+    return gdi::Rect{x, y, x + width, y + user::icon_window_height(child)};
 }
 
-int icon_count(const Client& c)
+int icon_count(const MdiClient& c)
 {
     int n = 0;
     for (HWND h : c.children)
@@ -97,9 +91,9 @@ void move(HWND hwnd, const gdi::Rect& r, UINT flags)
 
 // ---- the window menu -------------------------------------------------------------
 
-void rebuild_window_menu(Client& c)
+void rebuild_window_menu(MdiClient& c)
 {
-    menu::Menu* m = menu::find_menu(c.window_menu);
+    user::Menu* m = user::find_menu(c.window_menu);
     if (!m) {
         c.listed = 0;
         return;
@@ -121,7 +115,7 @@ void rebuild_window_menu(Client& c)
     }
 }
 
-void renumber(Client& c)
+void renumber(MdiClient& c)
 {
     for (size_t i = 0; i < c.children.size(); ++i)
         if (user::Window* w = window(c.children[i])) w->id = static_cast<WORD>(c.first_id + i);
@@ -136,40 +130,40 @@ std::string child_title(HWND child)
     return text;
 }
 
-void show_joined_title(Client& c)
+void show_joined_title(MdiClient& c)
 {
     if (!c.maximized || !IsWindow(c.frame)) return;
     const std::string joined = c.frame_title + " - [" + child_title(c.maximized) + "]";
     DefWindowProc(c.frame, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(joined.c_str()));
 }
 
-void remove_buttons(Client& c)
+void remove_buttons(MdiClient& c)
 {
-    menu::Menu* m = menu::find_menu(c.bar_with_buttons);
+    user::Menu* m = user::find_menu(c.bar_with_buttons);
     c.bar_with_buttons = 0;
     if (!m) return;
     m->items.erase(std::remove_if(m->items.begin(), m->items.end(),
-                                  [](const menu::Item& it) { return it.special != menu::Special::none; }),
+                                  [](const user::Item& it) { return it.special != user::Special::none; }),
                    m->items.end());
     if (IsWindow(c.frame)) DrawMenuBar(c.frame);
 }
 
-void add_buttons(Client& c, HWND child)
+void add_buttons(MdiClient& c, HWND child)
 {
     remove_buttons(c);
     const HMENU bar = GetMenu(c.frame);
-    menu::Menu* m = menu::find_menu(bar);
+    user::Menu* m = user::find_menu(bar);
     if (!m) return;
-    menu::Item box;
+    user::Item box;
     box.flags = MF_POPUP;
     box.popup = GetSystemMenu(child, FALSE);
     box.id = box.popup;
-    box.special = menu::Special::child_sysbox;
+    box.special = user::Special::child_sysbox;
     box.target = child;
-    menu::Item restore;
+    user::Item restore;
     restore.flags = MF_HELP;
     restore.id = SC_RESTORE;
-    restore.special = menu::Special::child_restore;
+    restore.special = user::Special::child_restore;
     restore.target = child;
     m->items.insert(m->items.begin(), box);
     m->items.push_back(restore);
@@ -177,7 +171,7 @@ void add_buttons(Client& c, HWND child)
     DrawMenuBar(c.frame);
 }
 
-void leave_maximized(Client& c)
+void leave_maximized(MdiClient& c)
 {
     if (!c.maximized) return;
     c.maximized = 0;
@@ -185,16 +179,16 @@ void leave_maximized(Client& c)
     if (IsWindow(c.frame)) DefWindowProc(c.frame, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.frame_title.c_str()));
 }
 
-gdi::Rect maximized_rect(const Client& c, HWND child)
+gdi::Rect maximized_rect(const MdiClient& c, HWND child)
 {
     const user::Window* w = window(child);
     RECT r{0, 0, static_cast<int16_t>(client_width(c)), static_cast<int16_t>(client_height(c))};
     const DWORD style = w ? (w->style & ~(WS_MINIMIZE | WS_MAXIMIZE | WS_HSCROLL | WS_VSCROLL)) : 0;
-    user::nonclient::adjust_window_rect(r, style, false, w ? w->ex_style : 0);
+    user::adjust_window_rect(r, style, false, w ? w->ex_style : 0);
     return gdi::Rect{r.left, r.top, r.right, r.bottom};
 }
 
-gdi::Rect free_icon_place(const Client& c, HWND child)
+gdi::Rect free_icon_place(const MdiClient& c, HWND child)
 {
     const IconCell cell = icon_cell();
     for (int slot = 0;; ++slot) {
@@ -213,24 +207,26 @@ gdi::Rect free_icon_place(const Client& c, HWND child)
 
 // ---- table ------------------------------------------------------------------------
 
-Client* find_client(HWND client)
+MdiClient* find_client(HWND client)
 {
-    auto it = clients().find(client);
-    return it == clients().end() ? nullptr : &it->second;
+    user::Window* w = window(client);
+    return w ? w->mdi_client.get() : nullptr;
 }
 
-Client* client_of_child(HWND child)
+MdiClient* client_of_child(HWND child)
 {
     const user::Window* w = window(child);
     if (!w) return nullptr;
-    Client* c = find_client(w->parent);
+    MdiClient* c = find_client(w->parent);
     return (c && listed(*c, child)) ? c : nullptr;
 }
 
-Client& attach_client(HWND client, HWND frame, const CLIENTCREATESTRUCT* ccs)
+MdiClient& attach_client(HWND client, HWND frame, const CLIENTCREATESTRUCT* ccs)
 {
-    Client& c = clients()[client];
-    c = Client{};
+    user::Window* w = window(client);
+    if (!w) return user::blank_record<MdiClient>();
+    w->mdi_client = std::make_unique<MdiClient>();
+    MdiClient& c = *w->mdi_client;
     c.handle = client;
     c.frame = frame;
     if (ccs) {
@@ -245,7 +241,7 @@ Client& attach_client(HWND client, HWND frame, const CLIENTCREATESTRUCT* ccs)
 
 void detach_client(HWND client)
 {
-    Client* c = find_client(client);
+    MdiClient* c = find_client(client);
     if (!c) return;
     c->children.clear();
     rebuild_window_menu(*c);
@@ -253,12 +249,12 @@ void detach_client(HWND client)
         c->maximized = 0;
         remove_buttons(*c);
     }
-    clients().erase(client);
+    if (user::Window* w = window(client)) w->mdi_client.reset();
 }
 
 // ---- documents ------------------------------------------------------------------------
 
-HWND create_child(Client& c, const MDICREATESTRUCT& cs)
+HWND create_child(MdiClient& c, const MDICREATESTRUCT& cs)
 {
     const HWND client = c.handle;
     DWORD style = cs.style | WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU |
@@ -287,7 +283,7 @@ HWND create_child(Client& c, const MDICREATESTRUCT& cs)
     MDICREATESTRUCT creation = cs;
     const HWND child = CreateWindowEx(0, cs.szClass, cs.szTitle, style, x, y, cx, cy, client,
                                       static_cast<HMENU>(id), cs.hOwner, &creation);
-    Client* again = find_client(client);
+    MdiClient* again = find_client(client);
     if (!child || !again || !IsWindow(child)) return 0;
     again->children.push_back(child);
     renumber(*again);
@@ -299,7 +295,7 @@ HWND create_child(Client& c, const MDICREATESTRUCT& cs)
     return child;
 }
 
-void forget_child(Client& c, HWND child)
+void forget_child(MdiClient& c, HWND child)
 {
     if (!listed(c, child)) return;
     if (c.maximized == child) leave_maximized(c);
@@ -309,7 +305,7 @@ void forget_child(Client& c, HWND child)
     rebuild_window_menu(c);
 }
 
-void destroy_child(Client& c, HWND child)
+void destroy_child(MdiClient& c, HWND child)
 {
     if (!listed(c, child)) return;
     const HWND client = c.handle;
@@ -325,7 +321,7 @@ void destroy_child(Client& c, HWND child)
         if (was_max) leave_maximized(c);
         if (next) {
             activate_child(c, next);
-            Client* again = find_client(client);
+            MdiClient* again = find_client(client);
             if (again && was_max && IsWindow(next)) maximize_child(*again, next);
         } else {
             c.active = 0;
@@ -333,16 +329,16 @@ void destroy_child(Client& c, HWND child)
             SendMessage(child, WM_MDIACTIVATE, FALSE, MAKELPARAM(0, child));
         }
     }
-    if (Client* again = find_client(client)) forget_child(*again, child);
+    if (MdiClient* again = find_client(client)) forget_child(*again, child);
     if (IsWindow(child)) DestroyWindow(child);
-    Client* again = find_client(client);
+    MdiClient* again = find_client(client);
     if (again && again->children.empty() && IsWindow(client)) {
         const HWND focus = GetFocus();
         if (!focus || focus == child || !IsWindow(focus)) SetFocus(client);
     }
 }
 
-void activate_child(Client& c, HWND child)
+void activate_child(MdiClient& c, HWND child)
 {
     if (!listed(c, child) || !IsWindow(child)) return;
     const HWND client = c.handle;
@@ -358,7 +354,7 @@ void activate_child(Client& c, HWND child)
         SendMessage(old, WM_NCACTIVATE, FALSE, 0);
         SendMessage(old, WM_MDIACTIVATE, FALSE, MAKELPARAM(child, old));
     }
-    Client* cc = find_client(client);
+    MdiClient* cc = find_client(client);
     if (!cc || !IsWindow(child)) return;
     cc->active = child;
     if (old_was_max && IsWindow(old)) {
@@ -378,7 +374,7 @@ void activate_child(Client& c, HWND child)
     if (IsWindow(child) && frame_active && GetFocus() != child) SetFocus(child);
 }
 
-void minimize_child(Client& c, HWND child)
+void minimize_child(MdiClient& c, HWND child)
 {
     user::Window* w = window(child);
     if (!w || (w->style & WS_MINIMIZE)) return;
@@ -388,7 +384,7 @@ void minimize_child(Client& c, HWND child)
     move(child, free_icon_place(c, child), quiet | SWP_FRAMECHANGED);
 }
 
-void maximize_child(Client& c, HWND child)
+void maximize_child(MdiClient& c, HWND child)
 {
     user::Window* w = window(child);
     if (!w) return;
@@ -397,7 +393,7 @@ void maximize_child(Client& c, HWND child)
         restore_child(c, c.maximized, false);
         if (find_client(client) == nullptr || (w = window(child)) == nullptr) return;
     }
-    Client* cc = find_client(client);
+    MdiClient* cc = find_client(client);
     if (!cc) return;
     if (!(w->style & (WS_MAXIMIZE | WS_MINIMIZE))) w->restore_rect = w->window_rect;
     const bool was_max = (w->style & WS_MAXIMIZE) != 0;
@@ -415,7 +411,7 @@ void maximize_child(Client& c, HWND child)
     if (cc->active != child) activate_child(*cc, child);
 }
 
-void restore_child(Client& c, HWND child, bool activate)
+void restore_child(MdiClient& c, HWND child, bool activate)
 {
     user::Window* w = window(child);
     if (!w) return;
@@ -425,11 +421,11 @@ void restore_child(Client& c, HWND child, bool activate)
         w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
         move(child, w->restore_rect, quiet | SWP_FRAMECHANGED);
     }
-    Client* cc = find_client(client);
+    MdiClient* cc = find_client(client);
     if (activate && cc && IsWindow(child) && cc->active != child) activate_child(*cc, child);
 }
 
-void next_child(Client& c, HWND from, bool previous)
+void next_child(MdiClient& c, HWND from, bool previous)
 {
     std::vector<HWND> order = stacked(c);
     if (order.size() < 2) return;
@@ -448,7 +444,7 @@ void next_child(Client& c, HWND from, bool previous)
         SetWindowPos(current, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void cascade(Client& c)
+void cascade(MdiClient& c)
 {
     if (c.maximized) restore_child(c, c.maximized, false);
     std::vector<HWND> order = stacked(c);
@@ -457,12 +453,12 @@ void cascade(Client& c)
     const int width = client_width(c);
     const int height = client_height(c) - icon_rows_height(icon_count(c), width, icon_cell());
     const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME) - GetSystemMetrics(SM_CYBORDER);
-    const std::vector<gdi::Rect> places = mdi::cascade(static_cast<int>(order.size()), width, std::max(height, step), step);
+    const std::vector<gdi::Rect> places = user::cascade(static_cast<int>(order.size()), width, std::max(height, step), step);
     for (size_t i = 0; i < order.size(); ++i) move(order[i], places[i], quiet);
     c.cascade_slot = static_cast<int>(order.size());
 }
 
-void tile(Client& c, UINT how)
+void tile(MdiClient& c, UINT how)
 {
     if (c.maximized) restore_child(c, c.maximized, false);
     std::vector<HWND> order = stacked(c);
@@ -472,11 +468,11 @@ void tile(Client& c, UINT how)
     const int width = client_width(c);
     const int height = client_height(c) - icon_rows_height(icon_count(c), width, icon_cell());
     const std::vector<gdi::Rect> places =
-        mdi::tile(static_cast<int>(order.size()), width, std::max(height, 1), (how & MDITILE_HORIZONTAL) != 0);
+        user::tile(static_cast<int>(order.size()), width, std::max(height, 1), (how & MDITILE_HORIZONTAL) != 0);
     for (size_t i = 0; i < order.size(); ++i) move(order[i], places[i], quiet);
 }
 
-void arrange_icons(Client& c)
+void arrange_icons(MdiClient& c)
 {
     const IconCell cell = icon_cell();
     int slot = 0;
@@ -486,32 +482,32 @@ void arrange_icons(Client& c)
     }
 }
 
-void client_resized(Client& c)
+void client_resized(MdiClient& c)
 {
     if (c.maximized && IsWindow(c.maximized)) move(c.maximized, maximized_rect(c, c.maximized), quiet);
     request_recalc(c);
 }
 
-void child_text_changed(Client& c, HWND child)
+void child_text_changed(MdiClient& c, HWND child)
 {
     rebuild_window_menu(c);
     // An icon's title strip grows or shrinks with the lines its new title takes.
     if (IsIconic(child))
         if (const user::Window* w = window(child)) {
             const gdi::Rect r = w->window_rect;
-            const int height = nc::icon_window_height(child);
+            const int height = user::icon_window_height(child);
             if (r.bottom - r.top != height) move(child, gdi::Rect{r.left, r.top, r.right, r.top + height}, quiet);
         }
     if (c.maximized == child) show_joined_title(c);
 }
 
-void set_frame_title(Client& c, const char* text)
+void set_frame_title(MdiClient& c, const char* text)
 {
     c.frame_title = text ? text : "";
     show_joined_title(c);
 }
 
-HMENU set_menus(Client& c, HMENU frame_menu, HMENU window_menu)
+HMENU set_menus(MdiClient& c, HMENU frame_menu, HMENU window_menu)
 {
     const HMENU old = GetMenu(c.frame);
     const HWND max = c.maximized;
@@ -530,14 +526,14 @@ HMENU set_menus(Client& c, HMENU frame_menu, HMENU window_menu)
     return old;
 }
 
-void request_recalc(Client& c)
+void request_recalc(MdiClient& c)
 {
     if (c.recalc_posted) return;
     c.recalc_posted = true;
     PostMessage(c.handle, recalc_message, 0, 0);
 }
 
-void recalc_scroll(Client& c)
+void recalc_scroll(MdiClient& c)
 {
     c.recalc_posted = false;
     bool any = false;
@@ -564,7 +560,7 @@ void recalc_scroll(Client& c)
     SetScrollPos(client, SB_VERT, 0, TRUE);
 }
 
-void scroll_client(Client& c, int bar, WPARAM code, int thumb)
+void scroll_client(MdiClient& c, int bar, WPARAM code, int thumb)
 {
     int16_t lo = 0, hi = 0;
     GetScrollRange(c.handle, bar, &lo, &hi);
@@ -591,7 +587,7 @@ void scroll_client(Client& c, int bar, WPARAM code, int thumb)
         const int y = w->window_rect.top - (bar == SB_VERT ? to : 0);
         SetWindowPos(h, 0, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    if (Client* again = find_client(client)) recalc_scroll(*again);
+    if (MdiClient* again = find_client(client)) recalc_scroll(*again);
 }
 
-}  // namespace platform::mdi
+}  // namespace platform::user

@@ -9,14 +9,14 @@ using namespace platform;
 
 LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    mdi::Client* c = mdi::find_client(client);
+    user::MdiClient* c = user::find_client(client);
     switch (message) {
     case WM_COMMAND:
         if (c && wParam >= c->first_id && wParam < c->first_id + c->children.size()) {
             // A document chosen from the window menu: shown as it was left, or restored from an icon.
             const HWND child = c->children[wParam - c->first_id];
-            if (IsIconic(child)) mdi::restore_child(*c, child);
-            else mdi::activate_child(*c, child);
+            if (IsIconic(child)) user::restore_child(*c, child);
+            else user::activate_child(*c, child);
             return 0;
         }
         break;
@@ -32,7 +32,7 @@ LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARA
         break;
     case WM_SETTEXT:
         if (c && c->maximized) {
-            mdi::set_frame_title(*c, reinterpret_cast<LPCSTR>(lParam));
+            user::set_frame_title(*c, reinterpret_cast<LPCSTR>(lParam));
             return TRUE;
         }
         break;
@@ -44,7 +44,7 @@ LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARA
 
 BOOL TranslateMDISysAccel(HWND client, LPMSG msg)
 {
-    mdi::Client* c = mdi::find_client(client);
+    user::MdiClient* c = user::find_client(client);
     if (!c || !msg || !c->active || !IsWindow(c->active)) return FALSE;
     if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) return FALSE;
     if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0) return FALSE;

@@ -13,7 +13,7 @@
 #include "user/window.h"
 
 using namespace platform;
-using namespace platform::menu;
+using namespace platform::user;
 
 namespace {
 
@@ -168,7 +168,7 @@ BOOL SetMenu(HWND hwnd, HMENU hmenu)
 
 void DrawMenuBar(HWND hwnd)
 {
-    platform::menu::refresh_bar(hwnd);
+    platform::user::refresh_bar(hwnd);
 }
 
 HMENU GetSubMenu(HMENU hmenu, int position)
@@ -236,7 +236,7 @@ BOOL HiliteMenuItem(HWND hwnd, HMENU hmenu, UINT id, UINT hilite)
 {
     auto ref = find_item(hmenu, id, hilite);
     if (!ref || ref->menu->handle != GetMenu(hwnd)) return FALSE;
-    platform::menu::highlight_bar_item(hwnd, (hilite & MF_HILITE) ? static_cast<int>(ref->index) : -1);
+    platform::user::highlight_bar_item(hwnd, (hilite & MF_HILITE) ? static_cast<int>(ref->index) : -1);
     return TRUE;
 }
 
@@ -244,7 +244,7 @@ HMENU GetSystemMenu(HWND hwnd, BOOL revert)
 {
     user::Window* w = user::find_window(hwnd);
     if (!w) return 0;
-    nc::WindowState& st = nc::state_of(hwnd);
+    user::NonclientState& st = user::nonclient_state_of(hwnd);
     if (revert) {
         if (st.system_menu) DestroyMenu(st.system_menu);
         st.system_menu = 0;

@@ -13,7 +13,7 @@
 #include "user/nonclient_state.h"
 #include "user/window.h"
 
-namespace platform::menu {
+namespace platform::user {
 
 namespace {
 
@@ -45,7 +45,7 @@ BarMetrics bar_metrics()
 PopupMetrics popup_metrics(HDC dc)
 {
     PopupMetrics m;
-    m.item_height = std::max(draw::font_height(dc) + 2, GetSystemMetrics(SM_CYMENU) - 2);
+    m.item_height = std::max(user::font_height(dc) + 2, GetSystemMetrics(SM_CYMENU) - 2);
     return m;
 }
 
@@ -61,9 +61,9 @@ std::vector<Measured> measure(HDC dc, const Menu& m, bool bar)
         if (it.special != Special::none) {
             x.fixed_width = button;
         } else if (!x.separator) {
-            x.label_width = draw::text_width(dc, it.shown.label.c_str(), static_cast<int>(it.shown.label.size()));
+            x.label_width = user::text_width(dc, it.shown.label.c_str(), static_cast<int>(it.shown.label.size()));
             x.shortcut_width =
-                draw::text_width(dc, it.shown.shortcut.c_str(), static_cast<int>(it.shown.shortcut.size()));
+                user::text_width(dc, it.shown.shortcut.c_str(), static_cast<int>(it.shown.shortcut.size()));
         }
         out.push_back(x);
     }
@@ -81,22 +81,22 @@ void paint_special(HDC dc, const Item& it, const gdi::Rect& r, bool pressed)
     // The maximised document's system box and restore button, as on its caption.
     gdi::Rect face{r.left, r.top, r.right, r.bottom - 1};
     if (it.special == Special::child_sysbox) {
-        draw::button_face(dc, face, false);
+        user::button_face(dc, face, false);
         const int cy = (face.top + face.bottom) / 2;
         const int w = std::max((face.right - face.left) / 2, 4);
         const int x = face.left + ((face.right - face.left) - w) / 2;
-        draw::fill(dc, gdi::Rect{x + 1, cy, x + w + 1, cy + 3}, COLOR_BTNSHADOW);
-        draw::fill(dc, gdi::Rect{x, cy - 1, x + w, cy + 2}, COLOR_BTNHIGHLIGHT);
-        draw::frame(dc, gdi::Rect{x, cy - 1, x + w, cy + 2}, COLOR_WINDOWFRAME);
+        user::fill(dc, gdi::Rect{x + 1, cy, x + w + 1, cy + 3}, COLOR_BTNSHADOW);
+        user::fill(dc, gdi::Rect{x, cy - 1, x + w, cy + 2}, COLOR_BTNHIGHLIGHT);
+        user::frame(dc, gdi::Rect{x, cy - 1, x + w, cy + 2}, COLOR_WINDOWFRAME);
         return;
     }
-    draw::button_face(dc, face, pressed);
+    user::button_face(dc, face, pressed);
     const int shift = pressed ? 1 : 0;
     const int h = face.bottom - face.top;
     gdi::Rect upper{face.left, face.top, face.right, face.top + h / 2};
     gdi::Rect lower{face.left, face.top + h / 2, face.right, face.bottom};
-    draw::arrow(dc, upper, draw::Direction::up, 4, COLOR_BTNTEXT, shift);
-    draw::arrow(dc, lower, draw::Direction::down, 4, COLOR_BTNTEXT, shift);
+    user::arrow(dc, upper, user::Direction::up, 4, COLOR_BTNTEXT, shift);
+    user::arrow(dc, lower, user::Direction::down, 4, COLOR_BTNTEXT, shift);
 }
 
 }  // namespace
@@ -106,12 +106,12 @@ HFONT menu_font()
     return static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
 }
 
-BarLayout bar_layout(HMENU hmenu, int width)
+MenuBarLayout bar_layout(HMENU hmenu, int width)
 {
     Menu* m = find_menu(hmenu);
-    if (!m) return BarLayout{};
+    if (!m) return MenuBarLayout{};
     MeasureDC dc;
-    return layout_bar(measure(dc.get(), *m, true), width, bar_metrics());
+    return layout_menu_bar(measure(dc.get(), *m, true), width, bar_metrics());
 }
 
 int bar_height(HMENU hmenu, int width)
@@ -126,28 +126,28 @@ gdi::Rect bar_rect(HWND hwnd)
     if (!w || w->is_child() || !w->menu || (w->style & WS_MINIMIZE)) return gdi::Rect{};
     const int width = w->window_rect.right - w->window_rect.left;
     const int height = w->window_rect.bottom - w->window_rect.top;
-    const nc::Metrics metrics = nc::system_metrics();
-    nc::Look look = nc::look_of(w->style, w->ex_style, 0);
+    const user::Metrics metrics = user::system_metrics();
+    user::Look look = user::look_of(w->style, w->ex_style, 0);
     int fx = 0;
     switch (look.frame) {
-    case nc::Frame::thick: fx = metrics.cxframe; break;
-    case nc::Frame::dialog: fx = metrics.cxdlgframe; break;
-    case nc::Frame::border: fx = metrics.cxborder; break;
-    case nc::Frame::none: break;
+    case user::Frame::thick: fx = metrics.cxframe; break;
+    case user::Frame::dialog: fx = metrics.cxdlgframe; break;
+    case user::Frame::border: fx = metrics.cxborder; break;
+    case user::Frame::none: break;
     }
     look.menu_height = bar_height(w->menu, width - 2 * fx);
-    return nc::layout_frame(width, height, look, metrics).menubar;
+    return user::layout_frame(width, height, look, metrics).menubar;
 }
 
-void paint_bar(HWND hwnd, HDC dc, const gdi::Rect& bar, int highlight)
+void paint_menu_bar(HWND hwnd, HDC dc, const gdi::Rect& bar, int highlight)
 {
     Menu* m = find_menu(GetMenu(hwnd));
     if (!m || bar.empty()) return;
     HGDIOBJ old = SelectObject(dc, menu_font());
-    const BarLayout layout = layout_bar(measure(dc, *m, true), bar.right - bar.left, bar_metrics());
-    draw::fill(dc, gdi::Rect{bar.left, bar.top, bar.right, bar.bottom - 1}, COLOR_MENU);
-    draw::hline(dc, bar.left, bar.right, bar.bottom - 1, COLOR_WINDOWFRAME);
-    const int text_h = draw::font_height(dc);
+    const MenuBarLayout layout = layout_menu_bar(measure(dc, *m, true), bar.right - bar.left, bar_metrics());
+    user::fill(dc, gdi::Rect{bar.left, bar.top, bar.right, bar.bottom - 1}, COLOR_MENU);
+    user::hline(dc, bar.left, bar.right, bar.bottom - 1, COLOR_WINDOWFRAME);
+    const int text_h = user::font_height(dc);
     for (size_t i = 0; i < m->items.size(); ++i) {
         const Item& it = m->items[i];
         gdi::Rect r = layout.items[i];
@@ -159,9 +159,9 @@ void paint_bar(HWND hwnd, HDC dc, const gdi::Rect& bar, int highlight)
             paint_special(dc, it, r, selected);
             continue;
         }
-        if (selected) draw::fill(dc, r, COLOR_HIGHLIGHT);
+        if (selected) user::fill(dc, r, COLOR_HIGHLIGHT);
         const int y = r.top + ((r.bottom - r.top) - text_h) / 2;
-        draw::label(dc, r.left + bar_metrics().padding, y, it.shown, text_colour(it, selected));
+        user::label(dc, r.left + bar_metrics().padding, y, it.shown, text_colour(it, selected));
     }
     SelectObject(dc, old);
 }
@@ -173,7 +173,7 @@ void refresh_bar(HWND hwnd)
     // A changed bar height moves the client area: recompute the frame.
     const gdi::Rect before = w->client_rect;
     RECT wr = user::to_RECT(w->window_rect);
-    const gdi::Rect after = user::from_RECT(user::nonclient::client_rect_for(hwnd, wr));
+    const gdi::Rect after = user::from_RECT(user::client_rect_for(hwnd, wr));
     if (after.top != before.top || after.bottom != before.bottom) {
         SetWindowPos(hwnd, 0, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -183,19 +183,19 @@ void refresh_bar(HWND hwnd)
     if (r.empty()) return;
     HDC dc = GetWindowDC(hwnd);
     if (!dc) return;
-    const nc::WindowState* st = nc::find_state(hwnd);
-    paint_bar(hwnd, dc, r, st ? st->bar_highlight : -1);
+    const user::NonclientState* st = user::find_nonclient_state(hwnd);
+    paint_menu_bar(hwnd, dc, r, st ? st->bar_highlight : -1);
     ReleaseDC(hwnd, dc);
 }
 
 void highlight_bar_item(HWND hwnd, int index)
 {
-    nc::state_of(hwnd).bar_highlight = index;
+    user::nonclient_state_of(hwnd).bar_highlight = index;
     const gdi::Rect r = bar_rect(hwnd);
     if (r.empty()) return;
     HDC dc = GetWindowDC(hwnd);
     if (!dc) return;
-    paint_bar(hwnd, dc, r, index);
+    paint_menu_bar(hwnd, dc, r, index);
     ReleaseDC(hwnd, dc);
 }
 
@@ -214,44 +214,44 @@ void paint_popup(HDC dc, HMENU hmenu, const PopupLayout& layout, int highlight)
     HGDIOBJ old = SelectObject(dc, menu_font());
     const PopupMetrics pm = popup_metrics(dc);
     const gdi::Rect all{0, 0, layout.width, layout.height};
-    draw::fill(dc, all, COLOR_MENU);
-    draw::frame(dc, all, COLOR_WINDOWFRAME);
-    const int text_h = draw::font_height(dc);
+    user::fill(dc, all, COLOR_MENU);
+    user::frame(dc, all, COLOR_WINDOWFRAME);
+    const int text_h = user::font_height(dc);
     for (size_t i = 0; i < m->items.size() && i < layout.items.size(); ++i) {
         const Item& it = m->items[i];
         const gdi::Rect r = layout.items[i];
         if (it.flags & MF_SEPARATOR) {
-            draw::hline(dc, r.left, r.right, (r.top + r.bottom) / 2, COLOR_MENUTEXT);
+            user::hline(dc, r.left, r.right, (r.top + r.bottom) / 2, COLOR_MENUTEXT);
             continue;
         }
         const bool selected = static_cast<int>(i) == highlight;
-        if (selected) draw::fill(dc, r, COLOR_HIGHLIGHT);
+        if (selected) user::fill(dc, r, COLOR_HIGHLIGHT);
         const COLORREF colour = text_colour(it, selected);
         const int y = r.top + ((r.bottom - r.top) - text_h) / 2;
         if (it.flags & MF_CHECKED) {
             // A check mark: a short and a long stroke, two pixels thick.
             const int x0 = r.left + 4, base = r.top + (r.bottom - r.top) / 2 + 3;
-            for (int k = 0; k < 3; ++k) draw::fill_rgb(dc, gdi::Rect{x0 + k, base - 3 + k, x0 + k + 1, base - 1 + k}, colour);
+            for (int k = 0; k < 3; ++k) user::fill_rgb(dc, gdi::Rect{x0 + k, base - 3 + k, x0 + k + 1, base - 1 + k}, colour);
             for (int k = 0; k < 6; ++k)
-                draw::fill_rgb(dc, gdi::Rect{x0 + 3 + k, base - k - 1, x0 + 4 + k, base - k + 1}, colour);
+                user::fill_rgb(dc, gdi::Rect{x0 + 3 + k, base - k - 1, x0 + 4 + k, base - k + 1}, colour);
         }
-        draw::label(dc, r.left + pm.check_margin, y, it.shown, colour);
+        user::label(dc, r.left + pm.check_margin, y, it.shown, colour);
         if (!it.shown.shortcut.empty()) {
             // Shortcut texts are right-aligned against the sub-menu arrow's margin.
             ItemText shortcut;
             shortcut.label = it.shown.shortcut;
-            const int w = draw::text_width(dc, shortcut.label.c_str(), static_cast<int>(shortcut.label.size()));
-            draw::label(dc, std::max(r.left + layout.shortcut_x, r.right - pm.arrow_margin - w), y, shortcut, colour);
+            const int w = user::text_width(dc, shortcut.label.c_str(), static_cast<int>(shortcut.label.size()));
+            user::label(dc, std::max(r.left + layout.shortcut_x, r.right - pm.arrow_margin - w), y, shortcut, colour);
         }
         if (it.flags & MF_POPUP) {
             const int colour_index = (it.flags & MF_GRAYED) ? COLOR_GRAYTEXT
                                      : selected             ? COLOR_HIGHLIGHTTEXT
                                                             : COLOR_MENUTEXT;
-            draw::arrow(dc, gdi::Rect{r.right - pm.arrow_margin, r.top, r.right - 4, r.bottom},
-                        draw::Direction::right, 4, colour_index);
+            user::arrow(dc, gdi::Rect{r.right - pm.arrow_margin, r.top, r.right - 4, r.bottom},
+                        user::Direction::right, 4, colour_index);
         }
     }
     SelectObject(dc, old);
 }
 
-}  // namespace platform::menu
+}  // namespace platform::user

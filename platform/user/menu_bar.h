@@ -7,16 +7,16 @@
 #include "platform/types.h"
 #include "user/menu_layout.h"
 
-namespace platform::menu {
+namespace platform::user {
 
 HFONT menu_font();
 
 // Bar-relative item rectangles of `hmenu` across `width` pixels.
-BarLayout bar_layout(HMENU hmenu, int width);
+MenuBarLayout bar_layout(HMENU hmenu, int width);
 int bar_height(HMENU hmenu, int width);
 
 // Draws the bar into the window DC `dc` at `bar` (window coordinates).
-void paint_bar(HWND hwnd, HDC dc, const gdi::Rect& bar, int highlight);
+void paint_menu_bar(HWND hwnd, HDC dc, const gdi::Rect& bar, int highlight);
 // DrawMenuBar: recomputes the frame when the bar's height changed, else redraws it.
 void refresh_bar(HWND hwnd);
 // Shows one bar item selected (-1: none) and redraws the bar.
@@ -29,4 +29,4 @@ gdi::Rect bar_rect(HWND hwnd);
 PopupLayout popup_layout(HMENU hmenu);
 void paint_popup(HDC dc, HMENU hmenu, const PopupLayout& layout, int highlight);
 
-}  // namespace platform::menu
+}  // namespace platform::user

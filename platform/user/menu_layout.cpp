@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-namespace platform::menu {
+namespace platform::user {
 
-BarLayout layout_bar(const std::vector<Measured>& items, int bar_width, const BarMetrics& m)
+MenuBarLayout layout_menu_bar(const std::vector<Measured>& items, int bar_width, const BarMetrics& m)
 {
-    BarLayout out;
+    MenuBarLayout out;
     out.items.resize(items.size());
     int x = 0, row = 0;
     std::vector<size_t> right;  // right-justified items, placed after the rest
@@ -90,4 +90,4 @@ int item_at(const std::vector<Rect>& items, int x, int y)
     return -1;
 }
 
-}  // namespace platform::menu
+}  // namespace platform::user

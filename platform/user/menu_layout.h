@@ -14,7 +14,7 @@
 
 #include "gdi/region.h"
 
-namespace platform::menu {
+namespace platform::user {
 
 using gdi::Rect;
 
@@ -41,7 +41,7 @@ struct PopupMetrics {
     int arrow_margin = 18;
 };
 
-struct BarLayout {
+struct MenuBarLayout {
     std::vector<Rect> items;  // bar-relative
     int height = 0;           // rows × row height
 };
@@ -52,10 +52,10 @@ struct PopupLayout {
     int width = 0, height = 0;
 };
 
-BarLayout layout_bar(const std::vector<Measured>& items, int bar_width, const BarMetrics& m);
+MenuBarLayout layout_menu_bar(const std::vector<Measured>& items, int bar_width, const BarMetrics& m);
 PopupLayout layout_popup(const std::vector<Measured>& items, const PopupMetrics& m);
 
 // The index of the item under (x, y), or -1.
 int item_at(const std::vector<Rect>& items, int x, int y);
 
-}  // namespace platform::menu
+}  // namespace platform::user

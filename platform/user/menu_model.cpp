@@ -4,8 +4,9 @@
 #include <memory>
 
 #include "platform/menus.h"
+#include "user/user_state.h"
 
-namespace platform::menu {
+namespace platform::user {
 
 namespace {
 
@@ -13,11 +14,7 @@ namespace {
 constexpr HMENU first_handle = 0x6000;
 constexpr size_t capacity = 0x1000;
 
-std::vector<std::unique_ptr<Menu>>& table()
-{
-    static std::vector<std::unique_ptr<Menu>> menus;
-    return menus;
-}
+std::vector<std::unique_ptr<Menu>>& table() { return user_state().menus; }
 
 std::optional<ItemRef> find_command(Menu& m, UINT id, int depth)
 {
@@ -100,4 +97,4 @@ bool selectable(const Item& item)
     return !(item.flags & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR));
 }
 
-}  // namespace platform::menu
+}  // namespace platform::user

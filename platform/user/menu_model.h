@@ -14,7 +14,7 @@
 #include "platform/types.h"
 #include "user/menu_text.h"
 
-namespace platform::menu {
+namespace platform::user {
 
 enum class Special { none, child_sysbox, child_restore };
 
@@ -53,4 +53,4 @@ Item make_item(UINT flags, UINT id, LPCSTR text);
 // True when an item can be chosen (not grayed, not disabled, no separator).
 bool selectable(const Item& item);
 
-}  // namespace platform::menu
+}  // namespace platform::user

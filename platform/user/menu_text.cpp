@@ -1,7 +1,7 @@
 // Splitting menu item texts into label, mnemonic and shortcut.
 #include "user/menu_text.h"
 
-namespace platform::menu {
+namespace platform::user {
 
 char mnemonic_key(char c)
 {
@@ -31,4 +31,4 @@ ItemText parse_item_text(std::string_view text)
     return out;
 }
 
-}  // namespace platform::menu
+}  // namespace platform::user

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::menu {
+namespace platform::user {
 
 struct ItemText {
     std::string label;     // without the mnemonic marks
@@ -20,4 +20,4 @@ ItemText parse_item_text(std::string_view text);
 // Upper-cases an ASCII letter, leaves everything else.
 char mnemonic_key(char c);
 
-}  // namespace platform::menu
+}  // namespace platform::user

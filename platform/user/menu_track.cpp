@@ -18,7 +18,7 @@
 #include "user/program_end.h"
 #include "user/window.h"
 
-namespace platform::menu {
+namespace platform::user {
 
 namespace {
 
@@ -89,12 +89,12 @@ public:
         const HMENU bar = GetMenu(owner_);
         const gdi::Rect where = bar_rect(owner_);
         if (!bar || where.empty()) return false;
-        const nc::Geometry g = nc::geometry_of(owner_);
+        const user::Geometry g = user::geometry_of(owner_);
         Level level;
         level.menu = bar;
         level.is_bar = true;
         level.screen = offset(where, g.origin.x, g.origin.y);
-        const BarLayout layout = bar_layout(bar, where.right - where.left);
+        const MenuBarLayout layout = bar_layout(bar, where.right - where.left);
         for (const gdi::Rect& r : layout.items) level.items.push_back(offset(r, level.screen.left, level.screen.top));
         levels_.push_back(level);
         return true;
@@ -158,7 +158,7 @@ public:
                 done_ = true;
                 break;
             }
-            if (nc::is_mouse_message(msg.message)) {
+            if (user::is_mouse_message(msg.message)) {
                 mouse(msg);
             } else if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
                 if (!key(static_cast<UINT>(msg.wParam))) TranslateMessage(&msg);
@@ -292,7 +292,7 @@ private:
 
     void mouse(const MSG& msg)
     {
-        const POINT p = nc::screen_point_of(msg);
+        const POINT p = user::screen_point_of(msg);
         const auto where = hit(p);
         const UINT m = msg.message;
         const bool down = m == WM_LBUTTONDOWN || m == WM_RBUTTONDOWN || m == WM_NCLBUTTONDOWN ||
@@ -510,7 +510,7 @@ LRESULT popup_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 gdi::Rect system_box_on_screen(HWND hwnd)
 {
-    const nc::Geometry g = nc::geometry_of(hwnd);
+    const user::Geometry g = user::geometry_of(hwnd);
     gdi::Rect box = g.layout.sysbox;
     if (box.empty()) box = gdi::Rect{g.layout.client.left, g.layout.client.top, g.layout.client.left, g.layout.client.top};
     if (g.look.minimized) box = gdi::Rect{0, 0, g.layout.width, 0};
@@ -599,9 +599,9 @@ bool track_popup(HMENU hmenu, UINT flags, int x, int y, HWND owner)
     return true;
 }
 
-}  // namespace platform::menu
+}  // namespace platform::user
 
 BOOL TrackPopupMenu(HMENU hmenu, UINT flags, int x, int y, int, HWND owner, LPCRECT)
 {
-    return platform::menu::track_popup(hmenu, flags, x, y, owner) ? TRUE : FALSE;
+    return platform::user::track_popup(hmenu, flags, x, y, owner) ? TRUE : FALSE;
 }

@@ -6,7 +6,7 @@
 
 #include "platform/types.h"
 
-namespace platform::menu {
+namespace platform::user {
 
 // A press on the menu bar of `hwnd` at a screen point.
 void track_bar_by_mouse(HWND hwnd, POINT screen_point);
@@ -21,4 +21,4 @@ bool track_popup(HMENU hmenu, UINT flags, int x, int y, HWND owner);
 // Brings a system menu's item states up to date with its window.
 void update_system_menu(HWND hwnd, HMENU system_menu);
 
-}  // namespace platform::menu
+}  // namespace platform::user

@@ -1,36 +1,16 @@
-// System metrics and colours with the classic values, the shared brushes of the
-// system colours, and MessageBeep.
+// System metrics with the classic values, the system colours and their shared
+// brushes, and MessageBeep.
 #include "gdi/surface.h"
+#include "gdi/system_colours.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
+#include "user/user_state.h"
+
+static_assert(COLOR_COUNT == platform::gdi::kSystemColourCount);
 
 namespace {
 
-COLORREF colours[COLOR_COUNT] = {
-    RGB(192, 192, 192),  // scroll bar
-    RGB(128, 128, 128),  // desktop background
-    RGB(0, 0, 128),      // active caption
-    RGB(255, 255, 255),  // inactive caption
-    RGB(255, 255, 255),  // menu
-    RGB(255, 255, 255),  // window
-    RGB(0, 0, 0),        // window frame
-    RGB(0, 0, 0),        // menu text
-    RGB(0, 0, 0),        // window text
-    RGB(255, 255, 255),  // caption text
-    RGB(192, 192, 192),  // active border
-    RGB(192, 192, 192),  // inactive border
-    RGB(128, 128, 128),  // application workspace (MDI client)
-    RGB(0, 0, 128),      // highlight
-    RGB(255, 255, 255),  // highlighted text
-    RGB(192, 192, 192),  // button face
-    RGB(128, 128, 128),  // button shadow
-    RGB(128, 128, 128),  // grey text
-    RGB(0, 0, 0),        // button text
-    RGB(0, 0, 0),        // inactive caption text
-    RGB(255, 255, 255),  // button highlight
-};
-
-HBRUSH brushes[COLOR_COUNT] = {};
+HBRUSH* brushes() { return platform::user::user_state().system_brushes; }
 
 }  // namespace
 
@@ -77,15 +57,14 @@ int GetSystemMetrics(int index)
 
 COLORREF GetSysColor(int index)
 {
-    if (index < 0 || index >= COLOR_COUNT) return 0;
-    return colours[index];
+    return platform::gdi::system_colour(index);
 }
 
 HBRUSH GetSysColorBrush(int index)
 {
     if (index < 0 || index >= COLOR_COUNT) return 0;
-    if (!brushes[index]) brushes[index] = CreateSolidBrush(colours[index]);
-    return brushes[index];
+    if (!brushes()[index]) brushes()[index] = CreateSolidBrush(platform::gdi::system_colour(index));
+    return brushes()[index];
 }
 
 void SetSysColors(int count, const int* indexes, const COLORREF* values)
@@ -94,20 +73,12 @@ void SetSysColors(int count, const int* indexes, const COLORREF* values)
     for (int i = 0; i < count; ++i) {
         int k = indexes[i];
         if (k < 0 || k >= COLOR_COUNT) continue;
-        colours[k] = values[i];
-        if (brushes[k]) {
-            DeleteObject(brushes[k]);
-            brushes[k] = 0;
+        platform::gdi::set_system_colour(k, values[i]);
+        if (brushes()[k]) {
+            DeleteObject(brushes()[k]);
+            brushes()[k] = 0;
         }
     }
 }
 
 void MessageBeep(UINT) {}
-
-namespace platform::user {
-// The display objects of the old screen are gone when a test starts afresh.
-void forget_system_brushes()
-{
-    for (auto& b : brushes) b = 0;
-}
-}  // namespace platform::user

@@ -19,15 +19,15 @@
 #include "user/scrollbar_track.h"
 #include "user/window.h"
 
-namespace platform::user::nonclient {
+namespace platform::user {
 
-using platform::nc::Geometry;
+using platform::user::Geometry;
 
 RECT client_rect_for(HWND hwnd, const RECT& window_rect)
 {
     Window* w = find_window(hwnd);
     if (!w) return window_rect;
-    const Geometry g = nc::geometry_for(hwnd, window_rect.right - window_rect.left,
+    const Geometry g = user::geometry_for(hwnd, window_rect.right - window_rect.left,
                                         window_rect.bottom - window_rect.top);
     RECT r;
     r.left = static_cast<int16_t>(window_rect.left + g.layout.client.left);
@@ -39,15 +39,15 @@ RECT client_rect_for(HWND hwnd, const RECT& window_rect)
 
 void adjust_window_rect(RECT& rect, DWORD style, bool has_menu, DWORD ex_style)
 {
-    const nc::Look look = nc::look_of(style, ex_style, has_menu ? GetSystemMetrics(SM_CYMENU) : 0);
+    const user::Look look = user::look_of(style, ex_style, has_menu ? GetSystemMetrics(SM_CYMENU) : 0);
     int l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
-    nc::adjust_for(look, nc::system_metrics(), l, t, r, b);
+    user::adjust_for(look, user::system_metrics(), l, t, r, b);
     rect = RECT{static_cast<int16_t>(l), static_cast<int16_t>(t), static_cast<int16_t>(r), static_cast<int16_t>(b)};
 }
 
 void frame_thickness(DWORD style, DWORD ex_style, int& fx, int& fy)
 {
-    nc::frame_thickness(nc::look_of(style, ex_style, 0), nc::system_metrics(), fx, fy);
+    user::frame_thickness(user::look_of(style, ex_style, 0), user::system_metrics(), fx, fy);
 }
 
 namespace {
@@ -110,7 +110,7 @@ bool left_button_down(HWND hwnd, Window& w, int hit, LPARAM lParam)
     case HTMINBUTTON:
     case HTMAXBUTTON:
         activate_for_click(w);
-        if (find_window(hwnd)) nc::track_caption_button(hwnd, hit);
+        if (find_window(hwnd)) user::track_caption_button(hwnd, hit);
         return true;
     case HTVSCROLL:
     case HTHSCROLL:
@@ -120,7 +120,7 @@ bool left_button_down(HWND hwnd, Window& w, int hit, LPARAM lParam)
             activate_for_click(w);
         }
         if (find_window(hwnd))
-            scroll::track_window_bar(hwnd, hit == HTVSCROLL ? SB_VERT : SB_HORZ,
+            user::track_window_bar(hwnd, hit == HTVSCROLL ? SB_VERT : SB_HORZ,
                                      POINT{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))});
         return true;
     case HTLEFT:
@@ -150,7 +150,7 @@ void system_command(HWND hwnd, Window& w, WPARAM wParam, LPARAM lParam)
     switch (wParam & 0xFFF0) {
     case SC_MOVE:
     case SC_SIZE:
-        if (!(w.style & WS_MAXIMIZE)) nc::move_or_size(hwnd, wParam, pt);
+        if (!(w.style & WS_MAXIMIZE)) user::move_or_size(hwnd, wParam, pt);
         break;
     case SC_CLOSE:
         if (!w.window_class || !(w.window_class->style & CS_NOCLOSE)) SendMessage(hwnd, WM_CLOSE, 0, 0);
@@ -159,15 +159,15 @@ void system_command(HWND hwnd, Window& w, WPARAM wParam, LPARAM lParam)
     case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); break;
     case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
     case SC_MOUSEMENU:
-        if ((wParam & 0x000F) == HTSYSMENU) menu::track_system_menu(hwnd, true);
-        else menu::track_bar_by_mouse(hwnd, pt);
+        if ((wParam & 0x000F) == HTSYSMENU) user::track_system_menu(hwnd, true);
+        else user::track_bar_by_mouse(hwnd, pt);
         break;
     case SC_KEYMENU:
-        menu::track_bar_by_key(hwnd, static_cast<char>(lParam & 0xFF));
+        user::track_bar_by_key(hwnd, static_cast<char>(lParam & 0xFF));
         break;
     case SC_VSCROLL:
     case SC_HSCROLL:
-        scroll::track_window_bar(hwnd, (wParam & 0xFFF0) == SC_VSCROLL ? SB_VERT : SB_HORZ, pt);
+        user::track_window_bar(hwnd, (wParam & 0xFFF0) == SC_VSCROLL ? SB_VERT : SB_HORZ, pt);
         break;
     default: break;
     }
@@ -188,6 +188,130 @@ void erase_icon(HWND hwnd, HDC dc)
     FillRect(dc, &r, brush);
 }
 
+void on_nccreate(HWND hwnd, Window& w)
+{
+    user::reset_nonclient_state(hwnd);
+    user::ensure_client_class();
+    attach_class_menu(w);
+}
+
+void on_ncdestroy(HWND hwnd, Window& w)
+{
+    user::forget_nonclient_state(hwnd);
+    if (!w.is_child() && w.menu) {
+        DestroyMenu(w.menu);
+        w.menu = 0;
+    }
+}
+
+LRESULT hit_test_at(HWND hwnd, LPARAM at)
+{
+    const Geometry g = user::geometry_of(hwnd);
+    const int x = static_cast<int16_t>(LOWORD(at)) - g.origin.x;
+    const int y = static_cast<int16_t>(HIWORD(at)) - g.origin.y;
+    return user::hit_test(g.layout, g.look, x, y);
+}
+
+// False when the pointer is not on a sizing border (the default cursor stays).
+bool set_sizing_cursor(HWND hwnd, const Window& w, HWND over, LPARAM hit)
+{
+    if (over != hwnd || (w.style & (WS_MAXIMIZE | WS_MINIMIZE))) return false;
+    HCURSOR c = sizing_cursor(static_cast<int16_t>(LOWORD(hit)));
+    if (!c) return false;
+    SetCursor(c);
+    return true;
+}
+
+bool left_double_click(HWND hwnd, Window& w, WPARAM hit, LPARAM at)
+{
+    if (w.style & WS_MINIMIZE) {
+        SendMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, at);
+    } else if (hit == HTCAPTION && (w.style & WS_MAXIMIZEBOX)) {
+        SendMessage(hwnd, WM_SYSCOMMAND, (w.style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, at);
+    } else if (hit == HTSYSMENU) {
+        SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, at);
+    } else if (hit == HTVSCROLL || hit == HTHSCROLL) {
+        return left_button_down(hwnd, w, static_cast<int16_t>(hit), at);
+    }
+    return true;
+}
+
+// F10 opens the menu bar; any other key means a later Alt release does not.
+bool key_down(HWND hwnd, WPARAM key)
+{
+    user::nonclient_state_of(top_level_handle(hwnd)).alt_alone = false;
+    if (key != VK_F10) return false;
+    SendMessage(top_level_handle(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+    return true;
+}
+
+void sys_key_down(HWND hwnd, WPARAM key, LPARAM flags)
+{
+    const HWND top = top_level_handle(hwnd);
+    user::NonclientState& st = user::nonclient_state_of(top);
+    const bool repeat = (flags & (1L << 30)) != 0;
+    if (key == VK_MENU) {
+        if (!repeat) st.alt_alone = true;
+        return;
+    }
+    st.alt_alone = false;
+    if (key == VK_F4 && (flags & (1L << 29))) PostMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+    else if (key == VK_F10) SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
+}
+
+// Alt pressed and released alone opens the menu bar.
+void sys_key_up(HWND hwnd, WPARAM key)
+{
+    const HWND top = top_level_handle(hwnd);
+    user::NonclientState& st = user::nonclient_state_of(top);
+    if (key == VK_MENU && st.alt_alone) {
+        st.alt_alone = false;
+        SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
+    }
+}
+
+// Alt+letter opens the menu bar at the item of that mnemonic.
+void sys_char(HWND hwnd, WPARAM ch, LPARAM flags)
+{
+    if (!(flags & (1L << 29))) return;
+    const HWND top = top_level_handle(hwnd);
+    user::nonclient_state_of(top).alt_alone = false;
+    if (ch != VK_TAB && ch != VK_ESCAPE) SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, ch);
+}
+
+// An icon's background: the program may erase it (WM_ICONERASEBKGND), else the
+// platform does. False for a window that is no icon.
+bool erase_background(HWND hwnd, const Window& w, HDC dc, LRESULT& result)
+{
+    if (!(w.style & WS_MINIMIZE)) return false;
+    result = SendMessage(hwnd, WM_ICONERASEBKGND, dc, 0);
+    if (!result) {
+        erase_icon(hwnd, dc);
+        result = 1;
+    }
+    return true;
+}
+
+// An icon of a class with an icon shows that icon; other icons paint themselves.
+bool paint_class_icon(HWND hwnd, const Window& w)
+{
+    if (!(w.style & WS_MINIMIZE) || !w.window_class || !w.window_class->icon) return false;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    DrawIcon(dc, 0, 0, w.window_class->icon);
+    EndPaint(hwnd, &ps);
+    return true;
+}
+
+// A child's caption (a document's, or its icon title) shows the new text at once.
+bool set_child_caption(HWND hwnd, Window& w, const char* text)
+{
+    if (!w.is_child() || !((w.style & WS_CAPTION) == WS_CAPTION || (w.style & WS_MINIMIZE))) return false;
+    w.text = text ? text : "";
+    user::paint_caption(hwnd);
+    return true;
+}
+
 }  // namespace
 
 bool default_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
@@ -197,59 +321,25 @@ bool default_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRES
     result = 0;
     switch (message) {
     case WM_NCCREATE:
-        nc::reset_state(hwnd);
-        mdi::ensure_client_class();
-        attach_class_menu(*w);
+        on_nccreate(hwnd, *w);
         return false;  // the window core goes on (title, ...)
-    case WM_NCDESTROY:
-        nc::forget_state(hwnd);
-        if (!w->is_child() && w->menu) {
-            DestroyMenu(w->menu);
-            w->menu = 0;
-        }
-        return false;
-    case WM_NCCALCSIZE: {
-        RECT* r = reinterpret_cast<RECT*>(lParam);
-        if (r) *r = client_rect_for(hwnd, *r);
+    case WM_NCDESTROY: on_ncdestroy(hwnd, *w); return false;
+    case WM_NCCALCSIZE:
+        if (auto* r = reinterpret_cast<RECT*>(lParam)) *r = client_rect_for(hwnd, *r);
         return true;
-    }
-    case WM_NCHITTEST: {
-        const Geometry g = nc::geometry_of(hwnd);
-        const int x = static_cast<int16_t>(LOWORD(lParam)) - g.origin.x;
-        const int y = static_cast<int16_t>(HIWORD(lParam)) - g.origin.y;
-        result = nc::hit_test(g.layout, g.look, x, y);
-        return true;
-    }
-    case WM_NCPAINT:
-        nc::paint_frame(hwnd);
-        return true;
+    case WM_NCHITTEST: result = hit_test_at(hwnd, lParam); return true;
+    case WM_NCPAINT: user::paint_frame(hwnd); return true;
     case WM_NCACTIVATE:
         w->nc_active = wParam != 0;
-        nc::paint_caption(hwnd);
+        user::paint_caption(hwnd);
         result = TRUE;
         return true;
     case WM_SETCURSOR:
-        if (static_cast<HWND>(wParam) == hwnd && !(w->style & (WS_MAXIMIZE | WS_MINIMIZE))) {
-            if (HCURSOR c = sizing_cursor(static_cast<int16_t>(LOWORD(lParam)))) {
-                SetCursor(c);
-                result = TRUE;
-                return true;
-            }
-        }
-        return false;
-    case WM_NCLBUTTONDOWN:
-        return left_button_down(hwnd, *w, static_cast<int16_t>(wParam), lParam);
-    case WM_NCLBUTTONDBLCLK:
-        if (w->style & WS_MINIMIZE) {
-            SendMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, lParam);
-        } else if (wParam == HTCAPTION && (w->style & WS_MAXIMIZEBOX)) {
-            SendMessage(hwnd, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lParam);
-        } else if (wParam == HTSYSMENU) {
-            SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
-        } else if (wParam == HTVSCROLL || wParam == HTHSCROLL) {
-            return left_button_down(hwnd, *w, static_cast<int16_t>(wParam), lParam);
-        }
+        if (!set_sizing_cursor(hwnd, *w, static_cast<HWND>(wParam), lParam)) return false;
+        result = TRUE;
         return true;
+    case WM_NCLBUTTONDOWN: return left_button_down(hwnd, *w, static_cast<int16_t>(wParam), lParam);
+    case WM_NCLBUTTONDBLCLK: return left_double_click(hwnd, *w, wParam, lParam);
     case WM_NCLBUTTONUP:
     case WM_NCMOUSEMOVE:
     case WM_NCRBUTTONDOWN:
@@ -257,84 +347,24 @@ bool default_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRES
     case WM_NCRBUTTONDBLCLK:
     case WM_NCMBUTTONDOWN:
     case WM_NCMBUTTONUP:
-    case WM_NCMBUTTONDBLCLK:
-        return true;
-    case WM_SYSCOMMAND:
-        system_command(hwnd, *w, wParam, lParam);
-        return true;
-    case WM_KEYDOWN:
-        nc::state_of(top_level_handle(hwnd)).alt_alone = false;
-        if (wParam == VK_F10) {
-            SendMessage(top_level_handle(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
-            return true;
-        }
-        return false;
-    case WM_SYSKEYDOWN: {
-        const HWND top = top_level_handle(hwnd);
-        nc::WindowState& st = nc::state_of(top);
-        const bool repeat = (lParam & (1L << 30)) != 0;
-        if (wParam == VK_MENU) {
-            if (!repeat) st.alt_alone = true;
-        } else {
-            st.alt_alone = false;
-            if (wParam == VK_F4 && (lParam & (1L << 29))) PostMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
-            else if (wParam == VK_F10) SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
-        }
-        return true;
-    }
-    case WM_SYSKEYUP: {
-        const HWND top = top_level_handle(hwnd);
-        nc::WindowState& st = nc::state_of(top);
-        if (wParam == VK_MENU && st.alt_alone) {
-            st.alt_alone = false;
-            SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
-        }
-        return true;
-    }
-    case WM_SYSCHAR:
-        if (lParam & (1L << 29)) {
-            const HWND top = top_level_handle(hwnd);
-            nc::state_of(top).alt_alone = false;
-            if (wParam != VK_TAB && wParam != VK_ESCAPE) SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, wParam);
-        }
-        return true;
-    case WM_ERASEBKGND:
-        if (w->style & WS_MINIMIZE) {
-            result = SendMessage(hwnd, WM_ICONERASEBKGND, wParam, 0);
-            if (!result) {
-                erase_icon(hwnd, static_cast<HDC>(wParam));
-                result = 1;
-            }
-            return true;
-        }
-        return false;
+    case WM_NCMBUTTONDBLCLK: return true;
+    case WM_SYSCOMMAND: system_command(hwnd, *w, wParam, lParam); return true;
+    case WM_KEYDOWN: return key_down(hwnd, wParam);
+    case WM_SYSKEYDOWN: sys_key_down(hwnd, wParam, lParam); return true;
+    case WM_SYSKEYUP: sys_key_up(hwnd, wParam); return true;
+    case WM_SYSCHAR: sys_char(hwnd, wParam, lParam); return true;
+    case WM_ERASEBKGND: return erase_background(hwnd, *w, static_cast<HDC>(wParam), result);
     case WM_ICONERASEBKGND:
         erase_icon(hwnd, static_cast<HDC>(wParam));
         result = 1;
         return true;
-    case WM_PAINT:
-        // An icon of a class with an icon shows that icon; other icons paint themselves.
-        if ((w->style & WS_MINIMIZE) && w->window_class && w->window_class->icon) {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd, &ps);
-            DrawIcon(dc, 0, 0, w->window_class->icon);
-            EndPaint(hwnd, &ps);
-            return true;
-        }
-        return false;
+    case WM_PAINT: return paint_class_icon(hwnd, *w);
     case WM_SETTEXT:
-        // A child's caption (a document's, or its icon title) shows the new text at once.
-        if (w->is_child() && ((w->style & WS_CAPTION) == WS_CAPTION || (w->style & WS_MINIMIZE))) {
-            const char* text = reinterpret_cast<const char*>(lParam);
-            w->text = text ? text : "";
-            nc::paint_caption(hwnd);
-            result = TRUE;
-            return true;
-        }
-        return false;
-    default:
-        return false;
+        if (!set_child_caption(hwnd, *w, reinterpret_cast<const char*>(lParam))) return false;
+        result = TRUE;
+        return true;
+    default: return false;
     }
 }
 
-}  // namespace platform::user::nonclient
+}  // namespace platform::user

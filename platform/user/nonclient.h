@@ -11,7 +11,7 @@
 
 #include "platform/types.h"
 
-namespace platform::user::nonclient {
+namespace platform::user {
 
 // The client rectangle for a window rectangle, both in the same coordinates,
 // for the window's current style, menu and scroll bars (WM_NCCALCSIZE's default).
@@ -31,4 +31,4 @@ void frame_thickness(DWORD style, DWORD ex_style, int& fx, int& fy);
 // menus, scroll bars and frames add later.
 bool default_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-}  // namespace platform::user::nonclient
+}  // namespace platform::user

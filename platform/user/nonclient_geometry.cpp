@@ -4,7 +4,7 @@
 #include "user/menu_bar.h"
 #include "user/window.h"
 
-namespace platform::nc {
+namespace platform::user {
 
 Geometry geometry_for(HWND hwnd, int width, int height)
 {
@@ -21,7 +21,7 @@ Geometry geometry_for(HWND hwnd, int width, int height)
         case Frame::border: fx = m.cxborder; break;
         case Frame::none: break;
         }
-        g.look.menu_height = menu::bar_height(w->menu, width - 2 * fx);
+        g.look.menu_height = user::bar_height(w->menu, width - 2 * fx);
     }
     g.layout = layout_frame(width, height, g.look, m);
     const gdi::Rect r = user::screen_window_rect(*w);
@@ -49,4 +49,4 @@ POINT screen_point_of(const MSG& msg)
     return p;
 }
 
-}  // namespace platform::nc
+}  // namespace platform::user

@@ -5,7 +5,7 @@
 
 #include "platform/user.h"
 
-namespace platform::nc {
+namespace platform::user {
 
 namespace {
 
@@ -174,4 +174,4 @@ void adjust_for(const Look& look, const Metrics& m, int& left, int& top, int& ri
     bottom += fy;
 }
 
-}  // namespace platform::nc
+}  // namespace platform::user

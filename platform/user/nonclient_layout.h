@@ -13,7 +13,7 @@
 #include "gdi/region.h"
 #include "platform/types.h"
 
-namespace platform::nc {
+namespace platform::user {
 
 using gdi::Rect;
 
@@ -65,4 +65,4 @@ int hit_test(const Layout& layout, const Look& look, int x, int y);
 // Grows a client rectangle's size to the window size for the look (AdjustWindowRect).
 void adjust_for(const Look& look, const Metrics& m, int& left, int& top, int& right, int& bottom);
 
-}  // namespace platform::nc
+}  // namespace platform::user

@@ -10,7 +10,7 @@
 #include "user/program_end.h"
 #include "user/window.h"
 
-namespace platform::nc {
+namespace platform::user {
 
 namespace {
 
@@ -123,7 +123,7 @@ void move_or_size(HWND hwnd, UINT command, POINT start_point)
 
 void track_caption_button(HWND hwnd, int hit)
 {
-    WindowState& st = state_of(hwnd);
+    NonclientState& st = nonclient_state_of(hwnd);
     auto over = [&](POINT p) {
         const Geometry g = geometry_of(hwnd);
         return hit_test(g.layout, g.look, p.x - g.origin.x, p.y - g.origin.y) == hit;
@@ -154,7 +154,7 @@ void track_caption_button(HWND hwnd, int hit)
             }
             if (now != inside) {
                 inside = now;
-                state_of(hwnd).pressed_button = now ? hit : 0;
+                nonclient_state_of(hwnd).pressed_button = now ? hit : 0;
                 paint_caption(hwnd);
             }
             continue;
@@ -168,7 +168,7 @@ void track_caption_button(HWND hwnd, int hit)
         DispatchMessage(&msg);
     }
     if (GetCapture() == hwnd) ReleaseCapture();
-    state_of(hwnd).pressed_button = 0;
+    nonclient_state_of(hwnd).pressed_button = 0;
     paint_caption(hwnd);
     if (!inside) return;
     user::Window* w = user::find_window(hwnd);
@@ -178,4 +178,4 @@ void track_caption_button(HWND hwnd, int hit)
     SendMessage(hwnd, WM_SYSCOMMAND, command, 0);
 }
 
-}  // namespace platform::nc
+}  // namespace platform::user

@@ -16,23 +16,23 @@
 #include "user/scrollbar_track.h"
 #include "user/window.h"
 
-namespace platform::nc {
+namespace platform::user {
 
 namespace {
 
-using draw::fill;
-using draw::hline;
-using draw::vline;
+using user::fill;
+using user::hline;
+using user::vline;
 
 void paint_bands(HDC dc, const Geometry& g, bool active)
 {
     const Layout& L = g.layout;
     const int w = L.width, h = L.height, fx = L.frame_x, fy = L.frame_y;
     if (g.look.frame == Frame::none) {
-        if (g.look.caption) draw::frame(dc, gdi::Rect{0, 0, w, h}, COLOR_WINDOWFRAME);
+        if (g.look.caption) user::frame(dc, gdi::Rect{0, 0, w, h}, COLOR_WINDOWFRAME);
         return;
     }
-    draw::frame(dc, gdi::Rect{0, 0, w, h}, COLOR_WINDOWFRAME);
+    user::frame(dc, gdi::Rect{0, 0, w, h}, COLOR_WINDOWFRAME);
     if (g.look.frame == Frame::border) return;
 
     const int band = g.look.frame == Frame::thick ? (active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
@@ -41,7 +41,7 @@ void paint_bands(HDC dc, const Geometry& g, bool active)
     fill(dc, gdi::Rect{1, h - fy + 1, w - 1, h - 1}, band);
     fill(dc, gdi::Rect{1, fy - 1, fx - 1, h - fy + 1}, band);
     fill(dc, gdi::Rect{w - fx + 1, fy - 1, w - 1, h - fy + 1}, band);
-    draw::frame(dc, gdi::Rect{fx - 1, fy - 1, w - fx + 1, h - fy + 1}, COLOR_WINDOWFRAME);
+    user::frame(dc, gdi::Rect{fx - 1, fy - 1, w - fx + 1, h - fy + 1}, COLOR_WINDOWFRAME);
 
     if (g.look.frame == Frame::thick && !g.look.maximized) {
         // Notches where the corner sizing areas end.
@@ -66,24 +66,24 @@ void paint_system_box(HDC dc, const gdi::Rect& r)
     const int y = (r.top + r.bottom) / 2 - 1;
     fill(dc, gdi::Rect{x + 1, y + 1, x + bw + 1, y + 4}, COLOR_BTNSHADOW);
     fill(dc, gdi::Rect{x, y, x + bw, y + 3}, COLOR_BTNHIGHLIGHT);
-    draw::frame(dc, gdi::Rect{x, y, x + bw, y + 3}, COLOR_WINDOWFRAME);
+    user::frame(dc, gdi::Rect{x, y, x + bw, y + 3}, COLOR_WINDOWFRAME);
 }
 
 void paint_caption_button(HDC dc, const gdi::Rect& r, int hit, bool maximized, bool pressed)
 {
-    draw::button_face(dc, r, pressed);
+    user::button_face(dc, r, pressed);
     const int shift = pressed ? 1 : 0;
     const int size = std::max((r.bottom - r.top) / 4, 2);
     if (hit == HTMINBUTTON) {
-        draw::arrow(dc, r, draw::Direction::down, size, COLOR_BTNTEXT, shift);
+        user::arrow(dc, r, user::Direction::down, size, COLOR_BTNTEXT, shift);
     } else if (maximized) {
         const int h = r.bottom - r.top;
-        draw::arrow(dc, gdi::Rect{r.left, r.top + 1, r.right, r.top + h / 2 + 1}, draw::Direction::up, size - 1,
+        user::arrow(dc, gdi::Rect{r.left, r.top + 1, r.right, r.top + h / 2 + 1}, user::Direction::up, size - 1,
                     COLOR_BTNTEXT, shift);
-        draw::arrow(dc, gdi::Rect{r.left, r.top + h / 2, r.right, r.bottom - 1}, draw::Direction::down, size - 1,
+        user::arrow(dc, gdi::Rect{r.left, r.top + h / 2, r.right, r.bottom - 1}, user::Direction::down, size - 1,
                     COLOR_BTNTEXT, shift);
     } else {
-        draw::arrow(dc, r, draw::Direction::up, size, COLOR_BTNTEXT, shift);
+        user::arrow(dc, r, user::Direction::up, size, COLOR_BTNTEXT, shift);
     }
 }
 
@@ -91,7 +91,7 @@ void paint_caption_strip(HDC dc, HWND hwnd, const Geometry& g, bool active)
 {
     const Layout& L = g.layout;
     if (L.caption.empty()) return;
-    const WindowState* st = find_state(hwnd);
+    const NonclientState* st = find_nonclient_state(hwnd);
     const int pressed = st ? st->pressed_button : 0;
     const gdi::Rect c = L.caption;
     fill(dc, gdi::Rect{c.left, c.top, c.right, c.bottom - 1}, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
@@ -117,8 +117,8 @@ void paint_caption_strip(HDC dc, HWND hwnd, const Geometry& g, bool active)
     HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-    const int tw = draw::text_width(dc, text, n);
-    const int th = draw::font_height(dc);
+    const int tw = user::text_width(dc, text, n);
+    const int th = user::font_height(dc);
     const int room = L.title.right - L.title.left;
     // Centred; a title too long for the caption starts at its left end.
     const int x = tw < room ? L.title.left + (room - tw) / 2 : L.title.left + 2;
@@ -148,7 +148,7 @@ void paint_icon_title(HDC dc, HWND hwnd, const Geometry& g, bool active)
     const int room = icon_title_room(r.right - r.left);
     int widest = 0;
     for (const std::string& line : title.lines)
-        widest = std::max(widest, std::min(draw::text_width(dc, line.data(), static_cast<int>(line.size())), room));
+        widest = std::max(widest, std::min(user::text_width(dc, line.data(), static_cast<int>(line.size())), room));
     const int lines = static_cast<int>(title.lines.size());
     const int box_left = r.left + ((r.right - r.left) - widest) / 2;
     const gdi::Rect back{box_left - 1, r.top + 1, box_left + widest + 1, std::min(r.bottom, r.top + 2 + lines * title.line_height)};
@@ -158,7 +158,7 @@ void paint_icon_title(HDC dc, HWND hwnd, const Geometry& g, bool active)
     for (int i = 0; i < lines; ++i) {
         const std::string& line = title.lines[static_cast<size_t>(i)];
         const int n = static_cast<int>(line.size());
-        const int tw = std::min(draw::text_width(dc, line.data(), n), room);
+        const int tw = std::min(user::text_width(dc, line.data(), n), room);
         TextOut(dc, r.left + ((r.right - r.left) - tw) / 2, r.top + 1 + i * title.line_height, line.data(), n);
     }
     SelectObject(dc, old);
@@ -183,14 +183,14 @@ void paint_frame(HWND hwnd)
     paint_bands(dc, g, active);
     paint_caption_strip(dc, hwnd, g, active);
     if (!g.layout.menubar.empty()) {
-        const WindowState* st = find_state(hwnd);
-        menu::paint_bar(hwnd, dc, g.layout.menubar, st ? st->bar_highlight : -1);
+        const NonclientState* st = find_nonclient_state(hwnd);
+        user::paint_menu_bar(hwnd, dc, g.layout.menubar, st ? st->bar_highlight : -1);
     }
-    if (!g.layout.vscroll.empty()) scroll::paint_bar(hwnd, SB_VERT, dc, g.layout.vscroll);
-    if (!g.layout.hscroll.empty()) scroll::paint_bar(hwnd, SB_HORZ, dc, g.layout.hscroll);
+    if (!g.layout.vscroll.empty()) user::paint_scroll_bar(hwnd, SB_VERT, dc, g.layout.vscroll);
+    if (!g.layout.hscroll.empty()) user::paint_scroll_bar(hwnd, SB_HORZ, dc, g.layout.hscroll);
     if (!g.layout.sizebox.empty()) {
         fill(dc, g.layout.sizebox, COLOR_BTNFACE);
-        draw::frame(dc, g.layout.sizebox, COLOR_WINDOWFRAME);
+        user::frame(dc, g.layout.sizebox, COLOR_WINDOWFRAME);
     }
     ReleaseDC(hwnd, dc);
 }
@@ -212,4 +212,4 @@ void paint_caption(HWND hwnd)
     ReleaseDC(hwnd, dc);
 }
 
-}  // namespace platform::nc
+}  // namespace platform::user

@@ -1,46 +1,40 @@
-// The per-window side table of frames, scroll bars and menus.
+// The record frames, scroll bars and menus keep in each window.
 #include "user/nonclient_state.h"
 
-#include <unordered_map>
+#include <memory>
 
 #include "platform/menus.h"
+#include "user/window.h"
 
-namespace platform::nc {
+namespace platform::user {
 
-namespace {
-
-std::unordered_map<HWND, WindowState>& states()
+NonclientState& nonclient_state_of(HWND hwnd)
 {
-    static std::unordered_map<HWND, WindowState> table;
-    return table;
+    Window* w = find_window(hwnd);
+    if (!w) return blank_record<NonclientState>();
+    if (!w->nonclient) w->nonclient = std::make_unique<NonclientState>();
+    return *w->nonclient;
 }
 
-}  // namespace
-
-WindowState& state_of(HWND hwnd)
+NonclientState* find_nonclient_state(HWND hwnd)
 {
-    return states()[hwnd];
+    Window* w = find_window(hwnd);
+    return w ? w->nonclient.get() : nullptr;
 }
 
-WindowState* find_state(HWND hwnd)
+void reset_nonclient_state(HWND hwnd)
 {
-    auto it = states().find(hwnd);
-    return it == states().end() ? nullptr : &it->second;
+    forget_nonclient_state(hwnd);
+    if (Window* w = find_window(hwnd)) w->nonclient = std::make_unique<NonclientState>();
 }
 
-void reset_state(HWND hwnd)
+void forget_nonclient_state(HWND hwnd)
 {
-    forget_state(hwnd);
-    states()[hwnd] = WindowState{};
-}
-
-void forget_state(HWND hwnd)
-{
-    auto it = states().find(hwnd);
-    if (it == states().end()) return;
-    const HMENU system_menu = it->second.system_menu;
-    states().erase(it);
+    Window* w = find_window(hwnd);
+    if (!w || !w->nonclient) return;
+    const HMENU system_menu = w->nonclient->system_menu;
+    w->nonclient.reset();
     if (system_menu) DestroyMenu(system_menu);
 }
 
-}  // namespace platform::nc
+}  // namespace platform::user

@@ -4,22 +4,13 @@
 #include "platform/messages.h"
 #include "platform/user.h"
 #include "user/window.h"
+#include "user/user_state.h"
 
 namespace platform::user {
 
 namespace {
 
-struct EndState {
-    bool ending = false;
-    bool close_posted = false;
-    int answer_loops = 0;
-};
-
-EndState& state()
-{
-    static EndState s;
-    return s;
-}
+EndState& state() { return user_state().program_end; }
 
 // The program's main window: its oldest unowned top-level window, the one lowest
 // in the z-order (children are kept topmost first).
@@ -59,6 +50,5 @@ bool end_interrupts(MSG& out)
     return false;
 }
 
-void reset_program_end_for_tests() { state() = EndState{}; }
 
 }  // namespace platform::user

@@ -35,6 +35,4 @@ void hand_on_quit(const MSG& quit);
 // own loop asks, the main window's WM_CLOSE is posted.
 bool end_interrupts(MSG& out);
 
-void reset_program_end_for_tests();
-
 }  // namespace platform::user

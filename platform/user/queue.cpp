@@ -14,36 +14,25 @@
 #include "user/queue.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <string>
 
 #include "gdi/surface.h"
 #include "platform/user.h"
 #include "user/core.h"
+#include "user/dispatch_balance.h"
 #include "user/program_end.h"
 #include "user/window.h"
+#include "user/user_state.h"
 
 using namespace platform;
 using namespace platform::user;
 
 namespace {
 
-struct Queue {
-    std::deque<MSG> posted;
-    std::deque<backend::InputEvent> raw_input;
-    std::deque<MSG> ready_input;  // input already turned into messages by a peek
-    bool quit = false;
-    int quit_code = 0;
-    LONG last_time = 0;
-    DWORD last_pos = 0;
-    uint32_t last_present = 0;
-    int queued_paints = 0;  // WM_PAINT messages of the queue being dispatched
-};
-
-Queue& queue()
-{
-    static Queue q;
-    return q;
-}
+MessageQueue& queue() { return user_state().queue; }
 
 bool in_range(UINT message, UINT low, UINT high)
 {
@@ -122,7 +111,7 @@ void stamp(MSG& m)
 
 bool next_message(MSG& out, HWND filter, UINT low, UINT high, bool remove, bool block)
 {
-    Queue& q = queue();
+    auto& q = queue();
     ensure_desktop();
     for (;;) {
         take_backend_events(0);
@@ -222,7 +211,7 @@ void present_drawing()
 {
     backend::Backend* b = backend::current();
     if (!b || !gdi::screen_changed()) return;
-    Queue& q = queue();
+    auto& q = queue();
     const bool more_paints_follow = q.queued_paints > 0 && find_window_to_paint(desktop(), 0) != 0;
     if (more_paints_follow && now_ms() - q.last_present < 30) return;
     present_screen(*b);
@@ -236,12 +225,6 @@ void forget_window_messages(HWND hwnd)
     };
     drop(q.posted);
     drop(q.ready_input);
-}
-
-void reset_queue_for_tests()
-{
-    queue() = Queue{};
-    reset_program_end_for_tests();
 }
 
 }  // namespace platform::user
@@ -292,9 +275,10 @@ void PostQuitMessage(int exitCode)
     queue().quit_code = exitCode;
 }
 
-LRESULT DispatchMessage(const MSG* msg)
+namespace {
+
+LRESULT dispatch(const MSG* msg)
 {
-    if (!msg) return 0;
     if (msg->message == WM_TIMER && msg->lParam) {
         auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
         proc(msg->hwnd, WM_TIMER, msg->wParam, now_ms());
@@ -306,6 +290,24 @@ LRESULT DispatchMessage(const MSG* msg)
     const LRESULT r = SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
     --queue().queued_paints;
     return r;
+}
+
+}  // namespace
+
+LRESULT DispatchMessage(const MSG* msg)
+{
+    if (!msg) return 0;
+#ifdef NDEBUG
+    return dispatch(msg);
+#else
+    const DispatchBalance before = balance_before(*msg);
+    const LRESULT r = dispatch(msg);
+    if (const std::string left = unbalanced_after(before, *msg); !left.empty()) {
+        std::fprintf(stderr, "platform: %s\n", left.c_str());
+        std::abort();
+    }
+    return r;
+#endif
 }
 
 LONG GetMessageTime(void) { return queue().last_time; }

@@ -49,23 +49,23 @@ void set_bars_shown(HWND hwnd, DWORD bits, bool show)
 int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw)
 {
     if (!user::find_window(hwnd) || !valid_bar(bar)) return 0;
-    nc::BarState& s = scroll::state_of_bar(hwnd, bar);
+    user::BarState& s = user::state_of_bar(hwnd, bar);
     const int previous = s.pos;
     s.pos = clamp_into(static_cast<int16_t>(pos), s.min, s.max);
-    if (redraw && shown(hwnd, bar)) scroll::redraw_bar(hwnd, bar);
+    if (redraw && shown(hwnd, bar)) user::redraw_bar(hwnd, bar);
     return previous;
 }
 
 int GetScrollPos(HWND hwnd, int bar)
 {
     if (!user::find_window(hwnd) || !valid_bar(bar)) return 0;
-    return scroll::state_of_bar(hwnd, bar).pos;
+    return user::state_of_bar(hwnd, bar).pos;
 }
 
 void SetScrollRange(HWND hwnd, int bar, int min_pos, int max_pos, BOOL redraw)
 {
     if (!user::find_window(hwnd) || !valid_bar(bar)) return;
-    nc::BarState& s = scroll::state_of_bar(hwnd, bar);
+    user::BarState& s = user::state_of_bar(hwnd, bar);
     s.min = static_cast<int16_t>(min_pos);
     s.max = static_cast<int16_t>(max_pos);
     s.pos = clamp_into(s.pos, s.min, s.max);
@@ -77,14 +77,14 @@ void SetScrollRange(HWND hwnd, int bar, int min_pos, int max_pos, BOOL redraw)
             return;
         }
     }
-    if (redraw && shown(hwnd, bar)) scroll::redraw_bar(hwnd, bar);
+    if (redraw && shown(hwnd, bar)) user::redraw_bar(hwnd, bar);
 }
 
 void GetScrollRange(HWND hwnd, int bar, LPINT min_pos, LPINT max_pos)
 {
     int16_t lo = 0, hi = 0;
     if (user::find_window(hwnd) && valid_bar(bar)) {
-        const nc::BarState& s = scroll::state_of_bar(hwnd, bar);
+        const user::BarState& s = user::state_of_bar(hwnd, bar);
         lo = s.min;
         hi = s.max;
     }
@@ -110,11 +110,11 @@ BOOL EnableScrollBar(HWND hwnd, int bar, UINT arrows)
     BOOL changed = FALSE;
     for (int b : {SB_HORZ, SB_VERT, SB_CTL}) {
         if (!(b == bar || (bar == SB_BOTH && b != SB_CTL))) continue;
-        nc::BarState& s = scroll::state_of_bar(hwnd, b);
+        user::BarState& s = user::state_of_bar(hwnd, b);
         if (s.disabled != (arrows & ESB_DISABLE_BOTH)) {
             s.disabled = arrows & ESB_DISABLE_BOTH;
             changed = TRUE;
-            if (shown(hwnd, b)) scroll::redraw_bar(hwnd, b);
+            if (shown(hwnd, b)) user::redraw_bar(hwnd, b);
         }
     }
     return changed;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace platform::scroll {
+namespace platform::user {
 
 namespace {
 
@@ -16,9 +16,9 @@ void order_range(int& min, int& max)
 
 }  // namespace
 
-BarLayout layout_bar(int length, int thickness, int min, int max, int pos)
+ScrollBarLayout layout_scroll_bar(int length, int thickness, int min, int max, int pos)
 {
-    BarLayout bar;
+    ScrollBarLayout bar;
     bar.length = std::max(length, 0);
     bar.arrow = std::min(std::max(thickness, 0), bar.length / 2);
     bar.track_start = bar.arrow;
@@ -38,21 +38,21 @@ BarLayout layout_bar(int length, int thickness, int min, int max, int pos)
     return bar;
 }
 
-Part hit_part(const BarLayout& bar, int along)
+ScrollPart hit_part(const ScrollBarLayout& bar, int along)
 {
-    if (along < 0 || along >= bar.length) return Part::none;
-    if (along < bar.track_start) return Part::line_up;
-    if (along >= bar.track_end) return Part::line_down;
+    if (along < 0 || along >= bar.length) return ScrollPart::none;
+    if (along < bar.track_start) return ScrollPart::line_up;
+    if (along >= bar.track_end) return ScrollPart::line_down;
     if (bar.thumb_size == 0) {
         // No thumb: the track still pages, split at its middle.
-        return along < (bar.track_start + bar.track_end) / 2 ? Part::page_up : Part::page_down;
+        return along < (bar.track_start + bar.track_end) / 2 ? ScrollPart::page_up : ScrollPart::page_down;
     }
-    if (along < bar.thumb_start) return Part::page_up;
-    if (along >= bar.thumb_start + bar.thumb_size) return Part::page_down;
-    return Part::thumb;
+    if (along < bar.thumb_start) return ScrollPart::page_up;
+    if (along >= bar.thumb_start + bar.thumb_size) return ScrollPart::page_down;
+    return ScrollPart::thumb;
 }
 
-int position_from_thumb(const BarLayout& bar, int min, int max, int thumb_start)
+int position_from_thumb(const ScrollBarLayout& bar, int min, int max, int thumb_start)
 {
     order_range(min, max);
     const int travel = bar.track_end - bar.track_start - bar.thumb_size;
@@ -62,17 +62,17 @@ int position_from_thumb(const BarLayout& bar, int min, int max, int thumb_start)
     return min + static_cast<int>((offset * range + travel / 2) / travel);
 }
 
-int scroll_code_of(Part part)
+int scroll_code_of(ScrollPart part)
 {
     switch (part) {
-    case Part::line_up: return SB_LINEUP;
-    case Part::line_down: return SB_LINEDOWN;
-    case Part::page_up: return SB_PAGEUP;
-    case Part::page_down: return SB_PAGEDOWN;
-    case Part::thumb: return SB_THUMBTRACK;
-    case Part::none: break;
+    case ScrollPart::line_up: return SB_LINEUP;
+    case ScrollPart::line_down: return SB_LINEDOWN;
+    case ScrollPart::page_up: return SB_PAGEUP;
+    case ScrollPart::page_down: return SB_PAGEDOWN;
+    case ScrollPart::thumb: return SB_THUMBTRACK;
+    case ScrollPart::none: break;
     }
     return SB_ENDSCROLL;
 }
 
-}  // namespace platform::scroll
+}  // namespace platform::user

@@ -9,11 +9,11 @@
 // the same size riding the track between them.
 #pragma once
 
-namespace platform::scroll {
+namespace platform::user {
 
-enum class Part { none, line_up, page_up, thumb, page_down, line_down };
+enum class ScrollPart { none, line_up, page_up, thumb, page_down, line_down };
 
-struct BarLayout {
+struct ScrollBarLayout {
     int length = 0;
     int arrow = 0;        // size of each arrow along the axis
     int track_start = 0;  // first pixel after the upper arrow
@@ -24,16 +24,16 @@ struct BarLayout {
 
 // The part of a bar; `min`..`max` may come in either order (an inverted range
 // behaves as its normal counterpart) and `pos` is clamped into it.
-BarLayout layout_bar(int length, int thickness, int min, int max, int pos);
+ScrollBarLayout layout_scroll_bar(int length, int thickness, int min, int max, int pos);
 
-// The part under `along` (outside the bar: Part::none).
-Part hit_part(const BarLayout& bar, int along);
+// The part under `along` (outside the bar: ScrollPart::none).
+ScrollPart hit_part(const ScrollBarLayout& bar, int along);
 
 // The position that a thumb starting at `thumb_start` shows, rounded to the
 // nearest and clamped into the range.
-int position_from_thumb(const BarLayout& bar, int min, int max, int thumb_start);
+int position_from_thumb(const ScrollBarLayout& bar, int min, int max, int thumb_start);
 
 // The scroll code a part sends while the button is held (SB_LINEUP ... ).
-int scroll_code_of(Part part);
+int scroll_code_of(ScrollPart part);
 
-}  // namespace platform::scroll
+}  // namespace platform::user

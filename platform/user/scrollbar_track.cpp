@@ -13,7 +13,7 @@
 #include "user/scrollbar_track.h"
 #include "user/window.h"
 
-namespace platform::scroll {
+namespace platform::user {
 
 namespace {
 
@@ -41,7 +41,7 @@ bool find_bar(HWND hwnd, int bar, Where& out)
         out.window_dc = false;
         return !out.local.empty();
     }
-    const nc::Geometry g = nc::geometry_of(hwnd);
+    const user::Geometry g = user::geometry_of(hwnd);
     out.local = bar == SB_VERT ? g.layout.vscroll : g.layout.hscroll;
     out.screen = out.local;
     out.screen.left += g.origin.x, out.screen.right += g.origin.x;
@@ -51,12 +51,12 @@ bool find_bar(HWND hwnd, int bar, Where& out)
     return !out.local.empty();
 }
 
-BarLayout layout_of(HWND hwnd, int bar, const Where& where)
+ScrollBarLayout layout_of(HWND hwnd, int bar, const Where& where)
 {
-    const nc::BarState& s = state_of_bar(hwnd, bar);
+    const user::BarState& s = state_of_bar(hwnd, bar);
     const int length = where.vertical ? where.local.bottom - where.local.top : where.local.right - where.local.left;
     const int across = where.vertical ? where.local.right - where.local.left : where.local.bottom - where.local.top;
-    return layout_bar(length, across, s.min, s.max, s.pos);
+    return layout_scroll_bar(length, across, s.min, s.max, s.pos);
 }
 
 int along_of(const Where& where, POINT p)
@@ -89,13 +89,13 @@ void track(HWND hwnd, int bar, POINT screen_point)
 {
     Where where;
     if (!find_bar(hwnd, bar, where)) return;
-    const nc::BarState& s = state_of_bar(hwnd, bar);
-    BarLayout L = layout_of(hwnd, bar, where);
+    const user::BarState& s = state_of_bar(hwnd, bar);
+    ScrollBarLayout L = layout_of(hwnd, bar, where);
     const int along = along_of(where, screen_point);
-    const Part part = hit_part(L, along);
-    if (part == Part::none || !IsWindowEnabled(hwnd)) return;
-    if (part == Part::line_up && (s.disabled & ESB_DISABLE_LTUP)) return;
-    if (part == Part::line_down && (s.disabled & ESB_DISABLE_RTDN)) return;
+    const ScrollPart part = hit_part(L, along);
+    if (part == ScrollPart::none || !IsWindowEnabled(hwnd)) return;
+    if (part == ScrollPart::line_up && (s.disabled & ESB_DISABLE_LTUP)) return;
+    if (part == ScrollPart::line_down && (s.disabled & ESB_DISABLE_RTDN)) return;
 
     const bool vertical = where.vertical;
     const int code = scroll_code_of(part);
@@ -104,14 +104,14 @@ void track(HWND hwnd, int bar, POINT screen_point)
     const int original_thumb = L.thumb_start;
     int last_pos = s.pos;
     {
-        nc::WindowState& st = nc::state_of(hwnd);
+        user::NonclientState& st = user::nonclient_state_of(hwnd);
         st.tracked_bar = bar;
         st.pressed_part = part;
-        st.drag_thumb = part == Part::thumb ? L.thumb_start : -1;
+        st.drag_thumb = part == ScrollPart::thumb ? L.thumb_start : -1;
     }
     redraw_bar(hwnd, bar);
     SetCapture(hwnd);
-    if (part != Part::thumb) {
+    if (part != ScrollPart::thumb) {
         notify(hwnd, bar, vertical, code, 0);
         SetTimer(hwnd, repeat_timer, first_delay_ms, nullptr);
     }
@@ -127,21 +127,21 @@ void track(HWND hwnd, int bar, POINT screen_point)
             break;
         }
         if (!user::find_window(hwnd)) return;
-        if (nc::is_mouse_message(msg.message)) {
-            const POINT p = nc::screen_point_of(msg);
+        if (user::is_mouse_message(msg.message)) {
+            const POINT p = user::screen_point_of(msg);
             if (msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP) break;
             if (msg.message != WM_MOUSEMOVE && msg.message != WM_NCMOUSEMOVE) continue;
             find_bar(hwnd, bar, where);
             L = layout_of(hwnd, bar, where);
-            if (part == Part::thumb) {
+            if (part == ScrollPart::thumb) {
                 const int travel_end = L.track_end - L.thumb_size;
                 // Dragged far beside the bar, the thumb goes back where it started.
                 const bool near = near_bar(where, p);
                 const int start = near ? std::clamp(along_of(where, p) - grab, L.track_start, travel_end)
                                        : original_thumb;
-                const nc::BarState& now = state_of_bar(hwnd, bar);
+                const user::BarState& now = state_of_bar(hwnd, bar);
                 const int pos = near ? position_from_thumb(L, now.min, now.max, start) : original_pos;
-                nc::state_of(hwnd).drag_thumb = start;
+                user::nonclient_state_of(hwnd).drag_thumb = start;
                 if (pos != last_pos) {
                     last_pos = pos;
                     notify(hwnd, bar, vertical, SB_THUMBTRACK, pos);
@@ -151,14 +151,14 @@ void track(HWND hwnd, int bar, POINT screen_point)
                 const bool now_over = near_bar(where, p) && hit_part(L, along_of(where, p)) == part;
                 if (now_over != over) {
                     over = now_over;
-                    nc::state_of(hwnd).pressed_part = over ? part : Part::none;
+                    user::nonclient_state_of(hwnd).pressed_part = over ? part : ScrollPart::none;
                     redraw_bar(hwnd, bar);
                 }
             }
             continue;
         }
         if (msg.message == WM_TIMER && msg.hwnd == hwnd && msg.wParam == repeat_timer) {
-            if (part != Part::thumb) {
+            if (part != ScrollPart::thumb) {
                 // Page areas stop once the thumb has reached the mouse.
                 POINT p{};
                 GetCursorPos(&p);
@@ -178,21 +178,21 @@ void track(HWND hwnd, int bar, POINT screen_point)
     KillTimer(hwnd, repeat_timer);
     if (GetCapture() == hwnd) ReleaseCapture();
     {
-        nc::WindowState& st = nc::state_of(hwnd);
+        user::NonclientState& st = user::nonclient_state_of(hwnd);
         st.tracked_bar = -1;
-        st.pressed_part = Part::none;
+        st.pressed_part = ScrollPart::none;
         st.drag_thumb = -1;
     }
-    if (part == Part::thumb) notify(hwnd, bar, vertical, SB_THUMBPOSITION, last_pos);
+    if (part == ScrollPart::thumb) notify(hwnd, bar, vertical, SB_THUMBPOSITION, last_pos);
     if (user::find_window(hwnd)) notify(hwnd, bar, vertical, SB_ENDSCROLL, 0);
     if (user::find_window(hwnd)) redraw_bar(hwnd, bar);
 }
 
 }  // namespace
 
-nc::BarState& state_of_bar(HWND hwnd, int bar)
+user::BarState& state_of_bar(HWND hwnd, int bar)
 {
-    nc::WindowState& st = nc::state_of(hwnd);
+    user::NonclientState& st = user::nonclient_state_of(hwnd);
     if (bar == SB_CTL) return st.control;
     return st.bars[bar == SB_VERT ? 1 : 0];
 }
@@ -216,8 +216,8 @@ void redraw_bar(HWND hwnd, int bar)
     if (!find_bar(hwnd, bar, where)) return;
     HDC dc = where.window_dc ? GetWindowDC(hwnd) : GetDC(hwnd);
     if (!dc) return;
-    paint_bar(hwnd, bar, dc, where.local);
+    paint_scroll_bar(hwnd, bar, dc, where.local);
     ReleaseDC(hwnd, dc);
 }
 
-}  // namespace platform::scroll
+}  // namespace platform::user

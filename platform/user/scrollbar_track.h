@@ -2,8 +2,8 @@
 // and the bar of a scroll bar control), drawing one, and tracking a press on
 // it. The "scrollbar" control class is a thin window procedure over this:
 //
-//   WM_PAINT        BeginPaint, scroll::paint_control(hwnd, dc), EndPaint
-//   WM_LBUTTONDOWN  scroll::track_control(hwnd, client point from lParam)
+//   WM_PAINT        BeginPaint, user::paint_control(hwnd, dc), EndPaint
+//   WM_LBUTTONDOWN  user::track_control(hwnd, client point from lParam)
 //   (also WM_LBUTTONDBLCLK, which repeats a press)
 //   WM_ENABLE       InvalidateRect(hwnd, NULL, FALSE)
 //
@@ -20,10 +20,10 @@
 #include "platform/types.h"
 #include "user/nonclient_state.h"
 
-namespace platform::scroll {
+namespace platform::user {
 
 // The state of bar SB_HORZ, SB_VERT or SB_CTL of a window.
-nc::BarState& state_of_bar(HWND hwnd, int bar);
+user::BarState& state_of_bar(HWND hwnd, int bar);
 
 // Scroll bar control.
 void paint_control(HWND control, HDC dc);
@@ -31,10 +31,10 @@ void track_control(HWND control, POINT client_point);
 
 // Window bars (the non-client code): draw into a window DC at `rect`, and track a
 // press at a screen point.
-void paint_bar(HWND hwnd, int bar, HDC dc, const gdi::Rect& rect);
+void paint_scroll_bar(HWND hwnd, int bar, HDC dc, const gdi::Rect& rect);
 void track_window_bar(HWND hwnd, int bar, POINT screen_point);
 
 // Redraws one bar where it is (after a position or range change).
 void redraw_bar(HWND hwnd, int bar);
 
-}  // namespace platform::scroll
+}  // namespace platform::user

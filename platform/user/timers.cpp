@@ -8,27 +8,14 @@
 #include "user/core.h"
 #include "user/queue.h"
 #include "user/window.h"
+#include "user/user_state.h"
 
 using namespace platform;
 using namespace platform::user;
 
 namespace {
 
-struct Timer {
-    HWND hwnd;
-    UINT id;
-    UINT period;
-    TIMERPROC proc;
-    uint32_t due;
-};
-
-std::vector<Timer>& timers()
-{
-    static std::vector<Timer> t;
-    return t;
-}
-
-UINT next_free_id = 1;
+std::vector<Timer>& timers() { return user_state().timers.list; }
 
 bool is_due(const Timer& t, uint32_t now) { return static_cast<int32_t>(now - t.due) >= 0; }
 
@@ -68,12 +55,6 @@ void kill_window_timers(HWND hwnd)
     t.erase(std::remove_if(t.begin(), t.end(), [&](const Timer& x) { return x.hwnd == hwnd; }), t.end());
 }
 
-void reset_timers_for_tests()
-{
-    timers().clear();
-    next_free_id = 1;
-}
-
 }  // namespace platform::user
 
 UINT SetTimer(HWND hwnd, UINT id, UINT milliseconds, TIMERPROC proc)
@@ -84,7 +65,7 @@ UINT SetTimer(HWND hwnd, UINT id, UINT milliseconds, TIMERPROC proc)
     if (!hwnd) {
         // A timer without a window gets an id of its own.
         for (;;) {
-            id = next_free_id++;
+            id = user_state().timers.next_free_id++;
             if (id == 0) continue;
             bool used = std::any_of(list.begin(), list.end(), [&](const Timer& t) { return !t.hwnd && t.id == id; });
             if (!used) break;

@@ -19,6 +19,9 @@
 namespace platform::user {
 
 struct WindowClass;
+struct NonclientState;
+struct DialogState;
+struct MdiClient;
 
 struct Window {
     HWND handle = 0;
@@ -46,10 +49,33 @@ struct Window {
     bool nc_active = false;    // caption drawn as active
     bool created = false;      // WM_CREATE answered
     bool destroying = false;
+    bool fills_desktop = false;  // a main window of default size: follows the host window
+
+    // What the frame, the dialog manager and the MDI client keep of this window,
+    // made when first needed and freed with the window, so that a later window
+    // given the same handle starts clean.
+    std::unique_ptr<NonclientState> nonclient;
+    std::unique_ptr<DialogState> dialog;
+    std::unique_ptr<MdiClient> mdi_client;
+
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
     bool visible() const;
     bool is_child() const;
 };
+
+// What a record lookup gives for a handle no window holds any more: a blank
+// record, used once, so that nothing set through a stale handle is kept.
+template <class Record>
+Record& blank_record()
+{
+    static Record none;
+    none = Record{};
+    return none;
+}
 
 // The table.
 Window* find_window(HWND hwnd);            // null for 0, a stale or a foreign handle

@@ -9,6 +9,7 @@
 #include "user/core.h"
 #include "user/nonclient.h"
 #include "user/window.h"
+#include "user/user_state.h"
 
 using namespace platform;
 using namespace platform::user;
@@ -19,7 +20,7 @@ namespace {
 // the desktop (the host window); later ones cascade by a caption height.
 void default_geometry(int& x, int& y, int& cx, int& cy, bool& fills)
 {
-    static int cascade = 0;
+    int& cascade = user_state().cascade;
     Window& d = desktop();
     int dw = d.client_rect.right - d.client_rect.left;
     int dh = d.client_rect.bottom - d.client_rect.top;
@@ -188,7 +189,6 @@ void send_destroy(HWND hwnd)
     }
     for (HWND other : all_windows())
         if (Window* o = find_window(other); o && o->owner == hwnd) o->owner = 0;
-    set_fills_desktop(hwnd, false);
     free_window(hwnd);
 }
 

@@ -2,7 +2,6 @@
 // built on it (MoveWindow, ShowWindow, BringWindowToTop), with the repainting
 // they cause: the moved window is repainted whole, what it uncovered is exposed.
 #include <algorithm>
-#include <set>
 
 #include "platform/user.h"
 #include "user/core.h"
@@ -15,23 +14,21 @@ using namespace platform::user;
 
 namespace platform::user {
 
-namespace {
-std::set<HWND>& desktop_fillers()
+bool fills_desktop(HWND hwnd)
 {
-    static std::set<HWND> s;
-    return s;
+    const Window* w = find_window(hwnd);
+    return w && w->fills_desktop;
 }
-}  // namespace
-
-bool fills_desktop(HWND hwnd) { return desktop_fillers().count(hwnd) != 0; }
 void set_fills_desktop(HWND hwnd, bool fills)
 {
-    if (fills) desktop_fillers().insert(hwnd);
-    else desktop_fillers().erase(hwnd);
+    if (Window* w = find_window(hwnd)) w->fills_desktop = fills;
 }
 std::vector<HWND> desktop_filling_windows()
 {
-    return std::vector<HWND>(desktop_fillers().begin(), desktop_fillers().end());
+    std::vector<HWND> out;
+    for (HWND h : all_windows())
+        if (fills_desktop(h)) out.push_back(h);
+    return out;
 }
 
 void place_window(Window& w, const gdi::Rect& rect, bool send_size_messages)
@@ -195,11 +192,11 @@ gdi::Rect platform::user::maximised_rect(const Window& w)
         // may use. Only the sizing frame goes past its edges; the caption with
         // its restore button and the menu bar stay on it.
         int fx = 0, fy = 0;
-        nonclient::frame_thickness(style, w.ex_style, fx, fy);
+        user::frame_thickness(style, w.ex_style, fx, fy);
         return gdi::Rect{-fx, -fy, width + fx, height + fy};
     }
     RECT r{0, 0, static_cast<int16_t>(width), static_cast<int16_t>(height)};
-    nonclient::adjust_window_rect(r, style, false, w.ex_style);
+    user::adjust_window_rect(r, style, false, w.ex_style);
     return from_RECT(r);
 }
 
@@ -209,7 +206,7 @@ gdi::Rect minimised_rect(const Window& w)
 {
     const Window* p = find_window(w.parent);
     gdi::Rect pc = p ? p->client_rect : gdi::Rect{};
-    const int width = nc::icon_window_width();
+    const int width = user::icon_window_width();
     const int spacing = std::max(GetSystemMetrics(SM_CXICONSPACING), width);
     const int indent = (spacing - width) / 2;
     // The next free place along the bottom of the parent, room left for a
@@ -227,8 +224,8 @@ gdi::Rect minimised_rect(const Window& w)
         }
     }
     const int left = slot * spacing + indent;
-    const int top = (pc.bottom - pc.top) - nc::tallest_icon_window() - 3;
-    return gdi::Rect{left, top, left + width, top + nc::icon_window_height(w.handle)};
+    const int top = (pc.bottom - pc.top) - user::tallest_icon_window() - 3;
+    return gdi::Rect{left, top, left + width, top + user::icon_window_height(w.handle)};
 }
 
 }  // namespace
@@ -329,7 +326,7 @@ BOOL ShowWindow(HWND hwnd, int command)
 BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL hasMenu, DWORD exStyle)
 {
     if (!rect) return FALSE;
-    nonclient::adjust_window_rect(*rect, style, hasMenu != 0, exStyle);
+    user::adjust_window_rect(*rect, style, hasMenu != 0, exStyle);
     return TRUE;
 }
 

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "platform/user.h"
+#include "user/dialog_state.h"
+#include "user/mdi_client.h"
+#include "user/nonclient_state.h"
 #include "user/window.h"
 
 namespace platform::user {
@@ -30,6 +33,9 @@ Table& table()
 }
 
 }  // namespace
+
+Window::Window() = default;
+Window::~Window() = default;
 
 bool Window::visible() const { return (style & WS_VISIBLE) != 0; }
 bool Window::is_child() const { return (style & WS_CHILD) != 0; }

@@ -1,6 +1,8 @@
 // Device-independent bitmaps: padded rows, bottom-up and top-down order,
 // partial scan ranges, colour tables of 1, 4 and 8 bits, and device bitmaps
 // of the 8-bit display holding device indices.
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "gdi_fixture.h"
@@ -210,4 +212,57 @@ TEST_F(Dibs, DeviceBitmapsOfThePaletteDisplayHoldIndices)
     EXPECT_EQ(back[5], 0) << "padding reads as 0";
     DeleteDC(mem);
     DeleteObject(bm);
+}
+
+// StretchDIBits stretches as StretchBlt does: the same pixels repeated and
+// skipped, the same mirroring, and destination pixels whose source lies outside
+// the image left alone. The same picture is stretched both ways, from the DIB
+// and from a memory bitmap holding it, and the two results must match.
+TEST_F(Dibs, StretchDIBitsLandsThePixelsStretchBltLands)
+{
+    constexpr int kW = 4, kH = 3;
+    Dib d = make_dib(kW, kH, 24);
+    const size_t stride = 12;
+    for (int y = 0; y < kH; ++y)  // y counts from the top; memory rows from the bottom
+        for (int x = 0; x < kW; ++x) {
+            uint8_t* p = &d.bits[size_t(kH - 1 - y) * stride + 3 * size_t(x)];
+            p[0] = uint8_t(0x20 * (x + 1)), p[1] = uint8_t(0x30 * (y + 1)), p[2] = 0x05;
+        }
+    struct Case {
+        const char* what;
+        int wd, hd, xs, ys, ws, hs;  // ys from the top of the picture
+    } cases[] = {
+        {"grown", 9, 7, 0, 0, kW, kH},
+        {"shrunk", 3, 2, 0, 0, kW, kH},
+        {"mirrored across", -6, 3, 0, 0, kW, kH},
+        {"mirrored upside down", 4, 5, 0, kH, kW, -kH},  // rows above ys
+        {"a part of it", 5, 4, 1, 1, 2, 2},
+        {"reaching past its right and bottom edges", 8, 6, 2, 1, 4, 4},
+        {"reaching past its left edge", 6, 3, -2, 0, 4, 3},
+    };
+    for (const Case& c : cases) {
+        make_screen(24, 12, 24, kGrey);
+        HDC dc = open_dc();
+        HDC mem = CreateCompatibleDC(dc);
+        HBITMAP bm = CreateCompatibleBitmap(dc, kW, kH);
+        HGDIOBJ old = SelectObject(mem, bm);
+        SetDIBitsToDevice(mem, 0, 0, kW, kH, 0, 0, 0, kH, d.bits.data(), d.info(), DIB_RGB_COLORS);
+        const int x0 = c.wd < 0 ? 8 : 1, y0 = 1;  // a negative width reaches left of its origin
+        StretchBlt(dc, x0, y0, c.wd, c.hd, mem, c.xs, c.ys, c.ws, c.hs, SRCCOPY);
+        // A bottom-up DIB counts its source rectangle from the lower-left corner.
+        const int top = std::min(c.ys, c.ys + c.hs), rows = std::abs(c.hs);
+        const int dib_ys = (kH - top - rows) - std::min(c.hs, 0);
+        StretchDIBits(dc, x0 + 12, y0, c.wd, c.hd, c.xs, dib_ys, c.ws, c.hs, d.bits.data(), d.info(), DIB_RGB_COLORS,
+                      SRCCOPY);
+        bool drawn = false;
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x) {
+                ASSERT_EQ(px(x + 12, y), px(x, y)) << c.what << " at " << x << "," << y;
+                drawn = drawn || px(x, y) != kGrey;
+            }
+        EXPECT_TRUE(drawn) << c.what;
+        SelectObject(mem, old);
+        DeleteObject(bm);
+        DeleteDC(mem);
+    }
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "gdi/objects.h"
 #include "program.h"
 
 using namespace user_test;
@@ -89,4 +90,35 @@ TEST(Driver, FindsAChildByItsSixteenBitId)
     EXPECT_EQ(f.driver.find_child(parent, 7), seven);
     EXPECT_EQ(f.driver.find_child(parent, 7 + 0x10000), seven);  // only the low 16 bits name a control
     EXPECT_EQ(f.driver.find_child(parent, 8), 0);
+}
+
+// What one program left behind (a brush and a menu never deleted, windows placed
+// by default) does not reach the next one: it finds as many GDI objects, gets
+// the same first menu handle and the same first cascaded position.
+TEST(Driver, EachProgramStartsOnACleanPlatform)
+{
+    struct Seen {
+        size_t objects = 0;
+        HMENU menu = 0;
+        RECT placed{};
+    };
+    auto run = [] {
+        Seen seen;
+        Fixture f;
+        f.driver.call([&] {
+            seen.objects = platform::gdi::live_gdi_objects();
+            seen.menu = CreateMenu();
+            CreateSolidBrush(RGB(1, 2, 3));
+            HWND w = CreateWindow("TestWindow", "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, 200, 100, 0, 0,
+                                  f.driver.instance(), nullptr);
+            GetWindowRect(w, &seen.placed);
+        });
+        return seen;
+    };
+    const Seen first = run();
+    const Seen second = run();
+    EXPECT_EQ(second.objects, first.objects);
+    EXPECT_EQ(second.menu, first.menu);
+    EXPECT_EQ(second.placed.left, first.placed.left);
+    EXPECT_EQ(second.placed.top, first.placed.top);
 }

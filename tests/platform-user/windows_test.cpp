@@ -245,3 +245,46 @@ TEST(Windows, FindWindowTakesTheClassByNameOrByAtom)
     EXPECT_EQ(wrong_title, 0);
     EXPECT_EQ(any_class, w);
 }
+
+// Handles are 16 bits and come back. A window given the handle of a gone one
+// starts clean, even when neither window let the default procedure see its
+// WM_NCCREATE or WM_NCDESTROY, and whatever was set through the handle while it
+// was free is gone too.
+TEST(Windows, AReusedHandleCarriesNothingOfTheWindowThatHadIt)
+{
+    Fixture f;
+    hook = [](HWND, UINT message, WPARAM, LPARAM, LRESULT& answer) {
+        if (message != WM_NCCREATE && message != WM_NCDESTROY) return false;
+        answer = message == WM_NCCREATE ? TRUE : 0;
+        return true;
+    };
+    auto create = [] { return CreateWindow("TestWindow", "", WS_POPUP | WS_VSCROLL, 0, 0, 100, 100, 0, 0, 0, nullptr); };
+    HWND old = f.make(create);
+    f.driver.call([&] {
+        SetScrollRange(old, SB_VERT, 10, 50, FALSE);
+        SetScrollPos(old, SB_VERT, 30, FALSE);
+        DestroyWindow(old);
+        SetScrollPos(old, SB_HORZ, 7, FALSE);
+    });
+    ASSERT_FALSE(IsWindow(old));
+
+    HWND again = 0;
+    int pos[2] = {-1, -1};
+    int16_t min = -1, max = -1;
+    f.driver.call([&] {
+        for (int tries = 0; tries < 0x1000 && again != old; ++tries) {
+            HWND h = create();
+            if (h == old) again = h;
+            else DestroyWindow(h);
+        }
+        if (!again) return;
+        pos[SB_HORZ] = GetScrollPos(again, SB_HORZ);
+        pos[SB_VERT] = GetScrollPos(again, SB_VERT);
+        GetScrollRange(again, SB_VERT, &min, &max);
+    });
+    ASSERT_EQ(again, old) << "the handle never came back";
+    EXPECT_EQ(pos[SB_HORZ], 0);
+    EXPECT_EQ(pos[SB_VERT], 0);
+    EXPECT_EQ(min, 0);
+    EXPECT_EQ(max, 100);
+}

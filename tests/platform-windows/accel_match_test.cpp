@@ -4,7 +4,7 @@
 
 #include "user/accel_match.h"
 
-using namespace platform::accel;
+using namespace platform::user;
 
 TEST(AcceleratorMatch, CharacterAndVirtualKeyEntries)
 {

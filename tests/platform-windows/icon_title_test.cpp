@@ -8,7 +8,7 @@
 
 #include "user/icon_title.h"
 
-using platform::nc::wrap_icon_title;
+using platform::user::wrap_icon_title;
 
 namespace {
 

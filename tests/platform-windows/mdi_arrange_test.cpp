@@ -3,7 +3,7 @@
 
 #include "user/mdi_arrange.h"
 
-using namespace platform::mdi;
+using namespace platform::user;
 
 TEST(MdiArrange, CascadeStepsAndRestartsAtTheCorner)
 {

@@ -4,7 +4,7 @@
 #include "user/menu_layout.h"
 #include "user/menu_text.h"
 
-using namespace platform::menu;
+using namespace platform::user;
 
 TEST(MenuText, MnemonicsAndShortcutsAreSplitOut)
 {
@@ -39,19 +39,19 @@ TEST(MenuLayout, BarItemsWrapOntoNewRows)
     const BarMetrics m{18, 8};
     std::vector<Measured> items(4);
     for (auto& it : items) it.label_width = 30;  // 46 wide each
-    BarLayout one = layout_bar(items, 200, m);
+    MenuBarLayout one = layout_menu_bar(items, 200, m);
     EXPECT_EQ(one.height, 18);
     EXPECT_EQ(one.items[3].left, 138);
     EXPECT_EQ(one.items[3].right, 184);
 
-    BarLayout two = layout_bar(items, 100, m);  // two per row
+    MenuBarLayout two = layout_menu_bar(items, 100, m);  // two per row
     EXPECT_EQ(two.height, 36);
     EXPECT_EQ(two.items[2].left, 0);
     EXPECT_EQ(two.items[2].top, 18);
     EXPECT_EQ(item_at(two.items, 50, 20), 3);
     EXPECT_EQ(item_at(two.items, 95, 5), -1);  // beyond the row's last item
 
-    BarLayout narrow = layout_bar(items, 10, m);  // never an empty row
+    MenuBarLayout narrow = layout_menu_bar(items, 10, m);  // never an empty row
     EXPECT_EQ(narrow.height, 4 * 18);
 }
 
@@ -63,7 +63,7 @@ TEST(MenuLayout, RightJustifiedItemsGoToTheRightEnd)
     items[1].label_width = 30;
     items[2].fixed_width = 18;
     items[2].right_justify = true;
-    BarLayout bar = layout_bar(items, 300, m);
+    MenuBarLayout bar = layout_menu_bar(items, 300, m);
     EXPECT_EQ(bar.items[0].left, 0);
     EXPECT_EQ(bar.items[1].left, 18);
     EXPECT_EQ(bar.items[2].left, 282);

@@ -5,7 +5,7 @@
 #include "platform/user.h"
 #include "user/nonclient_layout.h"
 
-using namespace platform::nc;
+using namespace platform::user;
 
 namespace {
 

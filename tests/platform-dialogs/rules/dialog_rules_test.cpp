@@ -5,7 +5,7 @@
 
 #include "user/dialog_rules.h"
 
-using namespace platform::dialog;
+using namespace platform::user;
 
 namespace {
 

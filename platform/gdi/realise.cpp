@@ -1,8 +1,8 @@
 // Pen and brush objects, and their realisation for a DC.
-#include "paint.h"
+#include "realise.h"
 
 #include "colour.h"
-#include "platform/user.h"
+#include "system_colours.h"
 
 namespace platform::gdi {
 
@@ -24,7 +24,7 @@ bool realise_brush(DcObject& dc, HBRUSH h, Paint& out)
 {
     if (h >= 1 && h <= kSystemColourBrushes) {
         out = Paint{};
-        out.pixel = dc.pixel_of(GetSysColor(h - 1));
+        out.pixel = dc.pixel_of(system_colour(h - 1));
         return true;
     }
     BrushObject* b = find_brush(h);
@@ -85,7 +85,7 @@ HPEN CreatePen(int style, int width, COLORREF color)
     if (style < PS_SOLID || style > PS_INSIDEFRAME) return 0;
     auto p = std::make_unique<PenObject>();
     p->style = style;
-    p->width = c16(width) < 0 ? 0 : c16(width);
+    p->width = wrap16(width) < 0 ? 0 : wrap16(width);
     p->color = color;
     return add_object(std::move(p));
 }

@@ -11,28 +11,17 @@
 #include "platform/user.h"
 #include "user/classes.h"
 #include "user/core.h"
+#include "user/dispatch_balance.h"
 #include "user/queue.h"
 #include "user/window.h"
+#include "user/user_state.h"
 
 using namespace platform;
 using namespace platform::user;
 
 namespace {
 
-struct LiveDc {
-    HDC dc;
-    HWND hwnd;
-    bool whole_window;    // GetWindowDC: origin at the window corner
-    bool clip_children;
-    bool has_paint_clip;  // BeginPaint: also clipped to the update region
-    gdi::Region paint_clip;  // screen coordinates
-};
-
-std::vector<LiveDc>& live_dcs()
-{
-    static std::vector<LiveDc> dcs;
-    return dcs;
-}
+std::vector<LiveDc>& live_dcs() { return user_state().live_dcs; }
 
 gdi::Point origin_of(const Window& w, bool whole_window)
 {
@@ -358,6 +347,7 @@ int ReleaseDC(HWND, HDC dc)
     auto& dcs = live_dcs();
     auto it = std::find_if(dcs.begin(), dcs.end(), [&](const LiveDc& d) { return d.dc == dc; });
     if (it == dcs.end()) return 0;
+    note_dc_released(dc);
     dcs.erase(it);
     int released = gdi::release_display_dc(dc) ? 1 : 0;
     present_drawing();
