@@ -1,5 +1,5 @@
 # Front door for the usual tasks; every target installs missing Debian packages first.
-.PHONY: deps build run linespec test test-asan fuzz bench clean
+.PHONY: deps build run linespec test test-asan fuzz bench web web-run test-web clean
 
 FUZZ_SECONDS ?= 30
 
@@ -32,6 +32,16 @@ fuzz: deps
 
 bench: build
 	@scripts/run-benchmarks
+
+# The browser build (build/web/bin), served on 127.0.0.1, and its test in headless Chromium.
+web: build
+	@scripts/build-web
+
+web-run: web
+	@scripts/serve-web
+
+test-web: web
+	@scripts/test-web
 
 clean:
 	rm -rf build

@@ -27,7 +27,7 @@ namespace {
 
 bool vectors_enabled = true;
 
-bool vectors_in_use() { return vectors_enabled && vector_kernels_available(); }
+[[maybe_unused]] bool vectors_in_use() { return vectors_enabled && vector_kernels_available(); }
 
 // Pairs (i, j), j the bit reversal of i and j > i, for a line of n elements.
 int bit_reversal_pairs(int n, uint16_t* pairs)
