@@ -2,8 +2,10 @@
 // the input queue the backend takes its events from, cursors, the files (samples,
 // glyph file, settings in IndexedDB) and downloads of saved files.
 //
-// Page options in the address: ?screen=WxH fixes the screen size (tests); without
-// it the screen follows the page. Module.lumiraCanvas is the page's canvas.
+// Page options in the address: ?screen=WxH fixes the screen size; without it the
+// screen follows the page. For tests: clock=virtual gives the program a clock
+// that only advance() moves, folder=PATH puts the samples there instead of in
+// /samples. Module.lumiraCanvas is the page's canvas.
 (function () {
   const K = { move: 0, down: 1, up: 2, wheel: 3, keyDown: 4, keyUp: 5, character: 6, resized: 7 };
   const params = new URLSearchParams(location.search);
@@ -18,9 +20,38 @@
   const pageHeight = () => Math.floor((window.innerHeight * (window.devicePixelRatio || 1)) / scale());
   const clampSide = (v) => Math.max(64, Math.min(8192, v));
 
+  const virtualClock = params.get("clock") === "virtual";
+  const started = performance.now();
   const page = {
     queue: [],
     wake: null,
+    parked: false,   // the program waits for input or for its deadline
+    deadline: Infinity,
+    virtualClock,
+    virtualNow: 0,
+    now: () => (virtualClock ? page.virtualNow : performance.now() - started),
+    // The test's clock: lets `ms` pass, waking the program at each deadline on the way.
+    advance(ms) {
+      const target = page.virtualNow + ms;
+      const step = () => page.idle().then(() => {
+        if (page.parked && page.deadline <= target) {
+          page.virtualNow = Math.max(page.virtualNow, page.deadline);
+          page.wake();
+          return step();
+        }
+        page.virtualNow = target;
+        if (page.parked && page.deadline <= target) page.wake();
+        return page.idle();
+      });
+      return step();
+    },
+    // Resolves once the program is parked with nothing queued (or has ended).
+    idle() {
+      return new Promise((resolve) => {
+        const check = () => (page.result !== undefined || (page.parked && page.queue.length === 0)) ? resolve() : setTimeout(check, 5);
+        check();
+      });
+    },
     downloads: [],  // names of the files handed to the browser (tests read it)
     push(event) {
       page.queue.push(event);
@@ -136,6 +167,7 @@
   // Files: the settings folder lives in IndexedDB; files saved elsewhere are handed
   // to the browser as downloads.
   const settings = "/settings";
+  let samples = "/samples";
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
     ENV.LUMIRA_WINDOWS_DIR = settings;
@@ -164,10 +196,20 @@
     page.downloads.push(name);
   };
   // Files the user brings (the open button, a drop) join the samples folder.
+  // The samples' folder, copied first where the address asks for another.
+  page.firstFolder = () => {
+    const folder = params.get("folder");
+    if (!folder || !/^\/[A-Za-z0-9._\/-]+$/.test(folder) || folder.split("/").includes("..")) return "/samples";
+    FS.mkdirTree(folder);
+    for (const name of FS.readdir("/samples"))
+      if (FS.isFile(FS.stat("/samples/" + name).mode)) FS.writeFile(folder + "/" + name, FS.readFile("/samples/" + name));
+    samples = folder;
+    return folder;
+  };
   page.addFiles = (files) => Promise.all(Array.from(files).map((f) => {
     const name = f.name.replace(/[\/\\]/g, "_");
     if (!name || name === "." || name === "..") return null;
-    return f.arrayBuffer().then((bytes) => FS.writeFile("/samples/" + name, new Uint8Array(bytes)));
+    return f.arrayBuffer().then((bytes) => FS.writeFile(samples + "/" + name, new Uint8Array(bytes)));
   }));
   canvas.addEventListener("dragover", (e) => e.preventDefault());
   canvas.addEventListener("drop", (e) => { e.preventDefault(); page.addFiles(e.dataTransfer.files); });

@@ -28,19 +28,26 @@ EM_JS(int, lumira_page_take_events, (int* out, int max_events), {
     return n;
 });
 
-// Gives the browser its turn until an event is queued or `ms` pass (ms < 0: no limit).
-EM_JS(void, lumira_page_sleep, (int ms), {
+// The page's clock in ms: real time, or the test's virtual clock (?clock=virtual).
+EM_JS(double, lumira_page_now, (), { return Module.lumira.now(); });
+
+// Gives the browser its turn until an event is queued or the page's clock reaches
+// `deadline` (< 0: no limit). The page sees the program parked meanwhile.
+EM_JS(void, lumira_page_sleep, (double deadline), {
     Asyncify.handleSleep(function(wakeUp) {
         const page = Module.lumira;
-        if (page.queue.length > 0 && ms !== 0) { setTimeout(wakeUp, 0); return; }
         let timer = null;
         const wake = function() {
             if (timer !== null) clearTimeout(timer);
             page.wake = null;
+            page.parked = false;
             wakeUp();
         };
         page.wake = wake;
-        if (ms >= 0) timer = setTimeout(wake, ms);
+        page.deadline = deadline < 0 ? Infinity : deadline;
+        page.parked = page.deadline > page.now();
+        if (!page.parked) timer = setTimeout(wake, 0);
+        else if (!page.virtualClock && deadline >= 0) timer = setTimeout(wake, deadline - page.now());
     });
 });
 
@@ -64,7 +71,7 @@ namespace {
 
 class WebBackend : public Backend {
 public:
-    WebBackend() : start_(emscripten_get_now()), last_yield_(start_) {}
+    WebBackend() : last_yield_(emscripten_get_now()) {}
 
     void present() override
     {
@@ -99,19 +106,21 @@ public:
     {
         std::vector<InputEvent> out = take();
         if (!out.empty()) return out;
-        const double now = emscripten_get_now();
+        const double now = lumira_page_now();
         if (timeout_ms == 0) {
             // A program that only polls still lets the page draw and take input.
-            if (now - last_yield_ < 16) return out;
-            lumira_page_sleep(0);
+            const double real = emscripten_get_now();
+            if (real - last_yield_ < 16) return out;
+            last_yield_ = real;
+            lumira_page_sleep(now);
         } else {
-            lumira_page_sleep(timeout_ms);
+            lumira_page_sleep(timeout_ms < 0 ? -1 : now + timeout_ms);
+            last_yield_ = emscripten_get_now();
         }
-        last_yield_ = emscripten_get_now();
         return take();
     }
 
-    uint32_t ticks() override { return uint32_t(emscripten_get_now() - start_); }
+    uint32_t ticks() override { return uint32_t(lumira_page_now()); }
 
     void set_cursor(const CursorImage* cursor) override
     {
@@ -168,7 +177,6 @@ private:
         return out;
     }
 
-    double start_;
     double last_yield_;
     std::vector<uint32_t> frame_, shown_;
     int shown_width_ = 0;

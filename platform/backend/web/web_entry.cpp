@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "backend/web/web_backend.h"
@@ -18,6 +19,14 @@ namespace {
 
 EM_JS(int, lumira_page_screen_width, (), { return Module.lumira.screenWidth(); });
 EM_JS(int, lumira_page_screen_height, (), { return Module.lumira.screenHeight(); });
+// The folder the open dialog shows first (the samples), made ready by the page.
+EM_JS(char*, lumira_page_first_folder, (), {
+    const folder = Module.lumira.firstFolder();
+    const size = lengthBytesUTF8(folder) + 1;
+    const text = _malloc(size);
+    stringToUTF8(folder, text, size);
+    return text;
+});
 EM_JS(void, lumira_page_program_ended, (int result), { Module.lumira.ended(result); });
 
 }  // namespace
@@ -30,7 +39,9 @@ int main(int argc, char** argv)
 
     HINSTANCE instance = platform::kernel::register_program_module(platform::kernel::linked_program_resources(), "/lumira/program");
     // The open dialog shows the current folder first: the samples.
-    if (chdir("/samples") != 0) std::fprintf(stderr, "no /samples folder\n");
+    char* folder = lumira_page_first_folder();
+    if (chdir(folder) != 0) std::fprintf(stderr, "no folder %s\n", folder);
+    std::free(folder);
 
     std::string command_line;
     for (int i = 1; i < argc; ++i) {

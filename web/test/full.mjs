@@ -1,0 +1,147 @@
+// The full browser test: each scenario of scenarios/ driven in the page (real
+// mouse and key events through the page's listeners, the page's virtual clock)
+// and by the native scenario runner, screen by screen; then the download of a
+// saved file and linespec's settings across a reload.
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+
+const shifted = '~!@#$%^&*()_+{}|:"<>?';
+
+function parse(text) {
+  const steps = [];
+  text.split("\n").forEach((line, i) => {
+    const words = line.trim().split(/\s+/);
+    if (!words[0] || words[0].startsWith("#")) return;
+    const rest = line.trim().slice(words[0].length + 1);
+    steps.push({ line: i + 1, step: words[0], args: words.slice(1), rest });
+  });
+  return steps;
+}
+
+// The page's side of a scenario, as the native driver acts (see web/scenario_runner.cpp).
+class PageDriver {
+  constructor(page) {
+    this.page = page;
+    this.lastDown = null;
+  }
+  idle() { return this.page.evaluate(() => Module.lumira.idle()); }
+  now() { return this.page.evaluate(() => Module.lumira.virtualNow); }
+  advance(ms) { return this.page.evaluate((n) => Module.lumira.advance(n), ms); }
+  async clickGap() {
+    if (this.lastDown === null) return;
+    const gap = 501, since = (await this.now()) - this.lastDown;
+    if (since < gap) await this.advance(gap - since);
+  }
+  async down(x, y, button) {
+    await this.move(x, y);
+    this.lastDown = await this.now();
+    await this.page.mouse.down({ button });
+    await this.idle();
+  }
+  async up(x, y, button) {
+    await this.move(x, y);
+    await this.page.mouse.up({ button });
+    await this.idle();
+  }
+  async move(x, y) { await this.page.mouse.move(x, y); await this.idle(); }
+  async key(chord) {
+    const parts = chord.split("+");
+    const name = parts.pop();
+    const modifiers = parts.map((m) => ({ ctrl: "Control", shift: "Shift", alt: "Alt" })[m]);
+    const names = { Enter: "Enter", Escape: "Escape", Tab: "Tab", Space: " ", Up: "ArrowUp", Down: "ArrowDown",
+                    Left: "ArrowLeft", Right: "ArrowRight", Home: "Home", End: "End", Delete: "Delete", Backspace: "Backspace" };
+    const key = names[name] || (name.length === 1 ? name.toLowerCase() : name);
+    for (const m of modifiers) await this.page.keyboard.down(m);
+    await this.page.keyboard.press(key);
+    for (const m of modifiers.reverse()) await this.page.keyboard.up(m);
+    await this.idle();
+  }
+  async type(text) {
+    for (const c of text) {
+      const shift = (c >= "A" && c <= "Z") || shifted.includes(c);
+      if (shift) await this.page.keyboard.down("Shift");
+      await this.page.keyboard.press(c === "\n" ? "Enter" : c === "\t" ? "Tab" : c);
+      if (shift) await this.page.keyboard.up("Shift");
+      await this.idle();
+    }
+  }
+  async run(step, args, rest) {
+    const n = args.map(Number);
+    switch (step) {
+      case "key": return this.key(args[0]);
+      case "type": return this.type(rest);
+      case "move": return this.move(n[0], n[1]);
+      case "click": case "rclick": {
+        const button = step === "click" ? "left" : "right";
+        await this.clickGap();
+        await this.down(n[0], n[1], button);
+        return this.up(n[0], n[1], button);
+      }
+      case "double":
+        await this.clickGap();
+        await this.down(n[0], n[1], "left"); await this.up(n[0], n[1], "left");
+        await this.down(n[0], n[1], "left"); return this.up(n[0], n[1], "left");
+      case "drag": {
+        await this.clickGap();
+        await this.down(n[0], n[1], "left");
+        for (let i = 1; i <= 4; ++i)
+          await this.move(n[0] + Math.trunc(((n[2] - n[0]) * i) / 4), n[1] + Math.trunc(((n[3] - n[1]) * i) / 4));
+        return this.up(n[2], n[3], "left");
+      }
+      case "wheel":
+        await this.move(n[0], n[1]);
+        await this.page.mouse.wheel({ deltaY: -100 * n[2] });
+        return this.idle();
+      case "wait": return this.advance(n[0]);
+      default: throw new Error(`unknown step ${step}`);
+    }
+  }
+}
+
+function nativeShots(root, program, scenarioFile, folder, windowsDir, work) {
+  fs.mkdirSync(work);
+  fs.cpSync(path.join(root, "samples"), work, { recursive: true });
+  const run = spawnSync(path.join(root, "build/default/bin", `scenario_${program}`), [scenarioFile, folder],
+                        { cwd: work, env: { ...process.env, LUMIRA_WINDOWS_DIR: windowsDir }, stdio: "inherit", timeout: 120000 });
+  fs.rmSync(work, { recursive: true, force: true });
+  if (run.status !== 0) throw new Error(`the native scenario runner of ${program} failed`);
+}
+
+async function runScenario(t, file) {
+  const program = path.basename(file, ".txt").split("-")[0];
+  const steps = parse(fs.readFileSync(file, "utf8"));
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "lumira-web-shots-"));
+  const windowsDir = fs.mkdtempSync(path.join(os.tmpdir(), "lumira-web-settings-"));
+  // The samples' folder shows in the open dialog: the page puts them at the same path.
+  const samples = path.join(folder, "samples");
+  nativeShots(t.root, program, file, folder, windowsDir, samples);
+  let width = 1024, height = 768;
+  const screen = steps.find((s) => s.step === "screen");
+  if (screen) [width, height] = screen.args.map(Number);
+  const { page, errors } = await t.openProgram(t.browser, t.base, program, width, height, `&clock=virtual&folder=${encodeURIComponent(samples)}`);
+  await page.waitForFunction(() => window.Module && Module.lumira && Module.lumira.drawn > 0, { timeout: 30000 });
+  const driver = new PageDriver(page);
+  await driver.idle();
+  await page.focus("#screen");
+  for (const s of steps) {
+    if (s.step === "screen") continue;
+    if (s.step === "shot") {
+      await driver.idle();
+      const why = errors.length ? errors.join("; ") : t.compare(s.args[0], await t.canvasImage(page),
+                                                                 t.readPng(path.join(folder, `${s.args[0]}.png`)));
+      t.result(`${path.basename(file)}: ${s.args[0]} as natively`, !why, why);
+      continue;
+    }
+    await driver.run(s.step, s.args, s.rest);
+  }
+  await page.close();
+  fs.rmSync(folder, { recursive: true, force: true });
+  fs.rmSync(windowsDir, { recursive: true, force: true });
+}
+
+export async function runFull(t) {
+  const dir = path.join(t.root, "web/test/scenarios");
+  for (const f of fs.readdirSync(dir).filter((f) => f.endsWith(".txt")).sort()) await runScenario(t, path.join(dir, f));
+}
