@@ -13,6 +13,8 @@
 //   wheel X Y NOTCHES
 //   wait MS               lets MS of the program's time pass
 //   shot NAME             the screen as NAME.png
+//   download NAME         the program has saved the file NAME in its folder (the
+//                         page hands it to the browser as a download)
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -140,6 +142,11 @@ int main(int argc, char** argv)
             auto& d = started(number);
             d.wait_idle();
             if (!d.save_screenshot(folder + "/" + name + ".png")) fail(number, "cannot save " + name);
+        } else if (step == "download") {
+            std::string name;
+            if (!(in >> name)) fail(number, "download NAME");
+            started(number).wait_idle();
+            if (!std::ifstream(name)) fail(number, "the program saved no " + name);
         } else {
             fail(number, "unknown step " + step);
         }

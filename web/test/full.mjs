@@ -22,11 +22,22 @@ function parse(text) {
 
 // The page's side of a scenario, as the native driver acts (see web/scenario_runner.cpp).
 class PageDriver {
-  constructor(page) {
+  constructor(page, output) {
     this.page = page;
+    this.output = output;
     this.lastDown = null;
   }
-  idle() { return this.page.evaluate(() => Module.lumira.idle()); }
+  // Bounded: a program that never waits again fails the test with what it was doing.
+  async idle() {
+    const done = await this.page.evaluate(() => Promise.race([Module.lumira.idle().then(() => true),
+                                                               new Promise((r) => setTimeout(() => r(false), 20000))]));
+    if (!done) {
+      const state = await this.page.evaluate(() => JSON.stringify({ parked: Module.lumira.parked, queued: Module.lumira.queue.length,
+                                                                  deadline: Module.lumira.deadline, now: Module.lumira.now() }));
+      await this.page.screenshot({ path: path.join(this.output, "stuck.png") });
+      throw new Error(`the program did not become idle: ${state}`);
+    }
+  }
   now() { return this.page.evaluate(() => Module.lumira.virtualNow); }
   advance(ms) { return this.page.evaluate((n) => Module.lumira.advance(n), ms); }
   async clickGap() {
@@ -105,7 +116,6 @@ function nativeShots(root, program, scenarioFile, folder, windowsDir, work) {
   fs.cpSync(path.join(root, "samples"), work, { recursive: true });
   const run = spawnSync(path.join(root, "build/default/bin", `scenario_${program}`), [scenarioFile, folder],
                         { cwd: work, env: { ...process.env, LUMIRA_WINDOWS_DIR: windowsDir }, stdio: "inherit", timeout: 120000 });
-  fs.rmSync(work, { recursive: true, force: true });
   if (run.status !== 0) throw new Error(`the native scenario runner of ${program} failed`);
 }
 
@@ -122,7 +132,10 @@ async function runScenario(t, file) {
   if (screen) [width, height] = screen.args.map(Number);
   const { page, errors } = await t.openProgram(t.browser, t.base, program, width, height, `&clock=virtual&folder=${encodeURIComponent(samples)}`);
   await page.waitForFunction(() => window.Module && Module.lumira && Module.lumira.drawn > 0, { timeout: 30000 });
-  const driver = new PageDriver(page);
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "lumira-web-downloads-"));
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  const driver = new PageDriver(page, t.output);
   await driver.idle();
   await page.focus("#screen");
   for (const s of steps) {
@@ -134,14 +147,49 @@ async function runScenario(t, file) {
       t.result(`${path.basename(file)}: ${s.args[0]} as natively`, !why, why);
       continue;
     }
+    if (s.step === "download") {
+      await driver.idle();
+      const name = s.args[0], got = path.join(downloads, name);
+      for (let i = 0; i < 200 && !fs.existsSync(got); ++i) await t.sleep(50);
+      const want = fs.readFileSync(path.join(samples, name));
+      const why = !fs.existsSync(got) ? "no download arrived"
+                : Buffer.compare(fs.readFileSync(got), want) !== 0 ? "the download's bytes differ from the native file" : null;
+      t.result(`${path.basename(file)}: ${name} saved in the page arrives as a download with the native bytes`, !why, why);
+      continue;
+    }
     await driver.run(s.step, s.args, s.rest);
   }
+  fs.rmSync(downloads, { recursive: true, force: true });
   await page.close();
   fs.rmSync(folder, { recursive: true, force: true });
   fs.rmSync(windowsDir, { recursive: true, force: true });
 }
 
+// An equation drawn in linespec is in the browser's storage after a reload.
+async function settingsSurviveReload(t) {
+  const { page, errors } = await t.openProgram(t.browser, t.base, "linespec", 1024, 768);
+  await t.waitStill(page);
+  await page.focus("#screen");
+  await page.mouse.click(150, 87, { clickCount: 1 });
+  await page.mouse.click(150, 87, { clickCount: 2 });
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("End");
+  await page.keyboard.up("Shift");
+  await page.keyboard.type("cos(5*x)");
+  await page.mouse.click(43, 35);
+  await page.waitForFunction(() => Module.lumira.settingsSaved > 0, { timeout: 20000 }).catch(() => {});
+  await page.reload();
+  await t.waitStill(page);
+  const ini = await page.evaluate(() => {
+    try { return new TextDecoder().decode(FS.readFile("/settings/linespec.ini")); } catch (e) { return ""; }
+  });
+  const why = errors.length ? errors.join("; ") : !ini.includes("cos(5*x)") ? `the settings after the reload: '${ini}'` : null;
+  t.result("linespec: an equation drawn is still in the settings after a page reload", !why, why);
+  await page.close();
+}
+
 export async function runFull(t) {
   const dir = path.join(t.root, "web/test/scenarios");
   for (const f of fs.readdirSync(dir).filter((f) => f.endsWith(".txt")).sort()) await runScenario(t, path.join(dir, f));
+  await settingsSurviveReload(t);
 }

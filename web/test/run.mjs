@@ -127,7 +127,8 @@ async function openProgram(browser, base, program, width, height, query = "") {
   const page = await browser.newPage();
   await page.setViewport({ width, height });
   const errors = [];
-  page.on("pageerror", (e) => errors.push(e.message));
+  page.on("pageerror", (e) => { errors.push(e.message); if (process.env.WEB_TEST_CONSOLE) console.log("pageerror:", e.message); });
+  if (process.env.WEB_TEST_CONSOLE) page.on("console", (m) => console.log("page:", m.text()));
   page.on("console", (m) => { if (m.type() === "error" && !/Failed to load resource/.test(m.text())) errors.push(m.text()); });
   await page.goto(`${base}/${program}.html?screen=${width}x${height}${query}`);
   return { page, errors };

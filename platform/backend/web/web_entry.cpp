@@ -2,6 +2,7 @@
 // glyph file, settings) and chosen the screen size; this starts the web backend,
 // registers the program's module and calls its WinMain, as the desktop entry does.
 #include <emscripten.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -34,6 +35,9 @@ EM_JS(void, lumira_page_program_ended, (int result), { Module.lumira.ended(resul
 int main(int argc, char** argv)
 {
     using namespace platform::backend;
+    // The browser's file system starts with a mask that leaves new files without
+    // any permission, so that a file written could not be read back: the usual one.
+    umask(022);
     platform::gdi::init_screen(lumira_page_screen_width(), lumira_page_screen_height(), 24);
     install(make_web());
 
