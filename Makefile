@@ -1,5 +1,5 @@
 # Front door for the usual tasks; every target installs missing Debian packages first.
-.PHONY: deps build run linespec test test-asan fuzz bench web web-run test-web clean
+.PHONY: deps build run linespec test test-asan fuzz bench web web-run test-web bench-web clean
 
 FUZZ_SECONDS ?= 30
 
@@ -42,6 +42,9 @@ web-run: web
 
 test-web: web
 	@scripts/test-web
+
+bench-web: build
+	@scripts/bench-web
 
 clean:
 	rm -rf build
