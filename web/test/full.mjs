@@ -142,6 +142,9 @@ async function runScenario(t, file) {
     if (s.step === "screen") continue;
     if (s.step === "shot") {
       await driver.idle();
+      // WEB_DOCS_SHOTS=NAME,NAME saves those screens of the page as docs/web-NAME.png.
+      if ((process.env.WEB_DOCS_SHOTS || "").split(",").includes(s.args[0]))
+        await page.screenshot({ path: path.join(t.root, "docs", `web-${s.args[0]}.png`) });
       const why = errors.length ? errors.join("; ") : t.compare(s.args[0], await t.canvasImage(page),
                                                                  t.readPng(path.join(folder, `${s.args[0]}.png`)));
       t.result(`${path.basename(file)}: ${s.args[0]} as natively`, !why, why);
