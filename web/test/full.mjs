@@ -191,8 +191,55 @@ async function settingsSurviveReload(t) {
   await page.close();
 }
 
+// Without a fixed size the screen is the page's, in whole device pixels per screen
+// pixel, and follows the page when it changes.
+async function screenFollowsPage(t) {
+  const page = await t.browser.newPage();
+  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 2 });
+  await page.goto(`${t.base}/planespec.html`);
+  await t.waitStill(page);
+  const size = () => page.evaluate(() => {
+    const c = document.getElementById("screen");
+    return `${c.width}x${c.height} shown ${c.style.width} x ${c.style.height}`;
+  });
+  const first = await size();
+  await page.setViewport({ width: 900, height: 700, deviceScaleFactor: 2 });
+  await t.waitStill(page);
+  const after = await size();
+  const why = first !== "800x600 shown 800px x 600px" ? `at first ${first}`
+            : after !== "900x700 shown 900px x 700px" ? `after the page grew ${after}` : null;
+  t.result("planespec: the screen is the page's size at 2 device pixels a pixel, and follows it", !why, why);
+  await page.close();
+}
+
+// The page's button and a drop on the canvas put the user's files in the samples' folder.
+async function filesFromThisComputer(t) {
+  const { page, errors } = await t.openProgram(t.browser, t.base, "planespec", 1024, 768);
+  await t.waitStill(page);
+  const picked = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "lumira-web-pick-")), "picked.bmp");
+  fs.copyFileSync(path.join(t.root, "samples/stripes-4bit.bmp"), picked);
+  const input = await page.$("#open-file");
+  await input.uploadFile(picked);
+  await page.evaluate(() => {
+    const drop = new DataTransfer();
+    drop.items.add(new File([new Uint8Array([66, 77, 1, 2])], "dropped.bmp"));
+    document.getElementById("screen").dispatchEvent(new DragEvent("drop", { dataTransfer: drop, bubbles: true, cancelable: true }));
+  });
+  await page.waitForFunction(() => {
+    try { return FS.stat("/samples/picked.bmp").size > 0 && FS.stat("/samples/dropped.bmp").size === 4; } catch (e) { return false; }
+  }, { timeout: 10000 }).catch(() => {});
+  const sizes = await page.evaluate(() => ["picked.bmp", "dropped.bmp"].map((n) => { try { return FS.stat("/samples/" + n).size; } catch (e) { return -1; } }));
+  const want = fs.statSync(picked).size;
+  const why = errors.length ? errors.join("; ") : sizes[0] !== want || sizes[1] !== 4 ? `sizes in the page ${sizes}` : null;
+  t.result("planespec: a file chosen with the page's button and one dropped arrive in /samples", !why, why);
+  fs.rmSync(path.dirname(picked), { recursive: true, force: true });
+  await page.close();
+}
+
 export async function runFull(t) {
   const dir = path.join(t.root, "web/test/scenarios");
   for (const f of fs.readdirSync(dir).filter((f) => f.endsWith(".txt")).sort()) await runScenario(t, path.join(dir, f));
   await settingsSurviveReload(t);
+  await screenFollowsPage(t);
+  await filesFromThisComputer(t);
 }
