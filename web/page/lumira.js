@@ -40,7 +40,6 @@
           return step();
         }
         page.virtualNow = target;
-        if (page.parked && page.deadline <= target) page.wake();
         return page.idle();
       });
       return step();
