@@ -209,6 +209,11 @@ async function screenFollowsPage(t) {
   const why = first !== "800x600 shown 800px x 600px" ? `at first ${first}`
             : after !== "900x700 shown 900px x 700px" ? `after the page grew ${after}` : null;
   t.result("planespec: the screen is the page's size at 2 device pixels a pixel, and follows it", !why, why);
+  // The program's arrow over its workspace becomes the canvas's CSS cursor.
+  await page.mouse.move(400, 300);
+  await t.waitStill(page, 200);
+  const cursor = await page.evaluate(() => document.getElementById("screen").style.cursor);
+  t.result("planespec: the program's cursor is the canvas's CSS cursor", /^url\("?data:image\/png/.test(cursor), `cursor '${cursor.slice(0, 40)}'`);
   await page.close();
 }
 
