@@ -216,4 +216,5 @@
   if (chooser) chooser.addEventListener("change", () => page.addFiles(chooser.files));
 
   page.fit(page.screenWidth(), page.screenHeight());
+  canvas.focus();  // keys go to the program from the start
 })();
