@@ -1,5 +1,5 @@
 # Front door for the usual tasks; every target installs missing Debian packages first.
-.PHONY: deps build run linespec test test-asan fuzz bench install uninstall clean
+.PHONY: deps build run linespec test test-asan fuzz bench install uninstall web web-run test-web bench-web clean
 
 FUZZ_SECONDS ?= 30
 PREFIX ?= $(HOME)/.local
@@ -40,6 +40,19 @@ install: build
 
 uninstall:
 	@scripts/uninstall-lumira "$(PREFIX)" build/default
+
+# The browser build (build/web/bin), served on 127.0.0.1, and its test in headless Chromium.
+web: build
+	@scripts/build-web
+
+web-run: web
+	@scripts/serve-web
+
+test-web: web
+	@scripts/test-web
+
+bench-web: build
+	@scripts/bench-web
 
 clean:
 	rm -rf build

@@ -20,6 +20,15 @@
 namespace lumira {
 namespace {
 
+// The bits of a constant, so that 0.0 and -0.0 (and each NaN) stay apart; memcpy,
+// as not every standard library the programs are built with has std::bit_cast.
+std::uint64_t bits_of(double v)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
 struct slot {
     std::uint32_t reg;
     std::uint32_t value;  // frame index of the slot's value now
@@ -91,7 +100,7 @@ private:
 
     std::uint32_t constant(double v)
     {
-        auto [it, added] = constant_index_.try_emplace(std::bit_cast<std::uint64_t>(v),
+        auto [it, added] = constant_index_.try_emplace(bits_of(v),
                                                        input_slots + static_cast<std::uint32_t>(out_.constants.size()));
         if (added) out_.constants.push_back(v);
         return it->second;

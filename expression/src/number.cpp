@@ -2,7 +2,11 @@
 // and without allocating.
 #include "number.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <string>
 #include <cmath>
 #include <cstdint>
 #include <system_error>
@@ -61,13 +65,38 @@ bool read_short_whole_number(const char* text, std::size_t length, double& value
     return true;
 }
 
+#if defined(_LIBCPP_VERSION) && !defined(__cpp_lib_to_chars)
+// This standard library reads no floating-point numbers with from_chars: strtod
+// (correctly rounded in its C library) reads the same text, once the forms that
+// only strtod takes (spaces, a plus sign, hexadecimal) are refused.
+std::from_chars_result read_double(const char* text, std::size_t length, double& value)
+{
+    const std::string copy(text, length);
+    if (copy.empty() || copy[0] == '+' || std::isspace(static_cast<unsigned char>(copy[0])) ||
+        copy.find_first_of("xXpP") != std::string::npos)
+        return {text, std::errc::invalid_argument};
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtod(copy.c_str(), &end);
+    const char* stop = text + (end - copy.c_str());
+    if (stop == text) return {text, std::errc::invalid_argument};
+    if (errno == ERANGE) return {stop, std::errc::result_out_of_range};
+    return {stop, std::errc()};
+}
+#else
+std::from_chars_result read_double(const char* text, std::size_t length, double& value)
+{
+    return std::from_chars(text, text + length, value, std::chars_format::general);
+}
+#endif
+
 }  // namespace
 
 bool read_number(const char* text, std::size_t length, double& value)
 {
     if (read_short_whole_number(text, length, value)) return true;
     double read = 0.0;
-    auto [end, error] = std::from_chars(text, text + length, read, std::chars_format::general);
+    auto [end, error] = read_double(text, length, read);
     if (error == std::errc()) {
         value = read;
         return true;

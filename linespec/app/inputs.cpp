@@ -9,6 +9,7 @@
 #include "platform/kernel.h"
 #include "program_state.h"
 #include "sample_counts.h"
+#include "settings_file.h"
 #include "signal_builder.h"
 
 namespace linespec {
@@ -55,6 +56,11 @@ std::int16_t validate_inputs(HWND dialog)
         p.sample_count = static_cast<std::uint16_t>(samples);
         p.sample_step = (p.end_value - p.start_value) / p.sample_count;
         show_inputs(dialog);
+#ifdef __EMSCRIPTEN__
+        // A page is closed without the program hearing of it: the browser build
+        // keeps the settings as soon as they are accepted, not only at the end.
+        save_settings(dialog);
+#endif
         return 1;
     }
     MessageBox(p.main_window, "Number of Samples must be a power of 2\nbetween 8 and 1024 !",

@@ -64,11 +64,9 @@ void reset_filter_edge() { current_edge = edge_settings{}; }
 
 BOOL CALLBACK EdgeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
-    if (repaint_fields_if_asked(dialog, message)) return FALSE;
     switch (message) {
     case WM_INITDIALOG:
         open_edge(dialog);
-        request_field_repaint(dialog);
         break;
     case WM_PAINT: paint_dialog_background(dialog); break;
     case WM_COMMAND:

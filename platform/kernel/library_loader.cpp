@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/builtin_libraries.h"
 #include "kernel/directories.h"
 #include "kernel/module_table.h"
 #include "kernel/text_util.h"
@@ -96,6 +97,10 @@ Found find_library_file(std::string_view requested) {
     return {{}, LOADLIBRARY_FILE_NOT_FOUND};
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser build opens no shared objects: its libraries are built in.
+void* own_symbol(void*, const char*) { return nullptr; }
+#else
 // A symbol of the library itself, not one that the loader found in a library it depends on.
 void* own_symbol(void* library, const char* name) {
     void* symbol = dlsym(library, name);
@@ -106,6 +111,7 @@ void* own_symbol(void* library, const char* name) {
     if (dladdr(symbol, &info) == 0 || info.dli_fname == nullptr || map->l_name == nullptr) return nullptr;
     return std::string_view(info.dli_fname) == std::string_view(map->l_name) ? symbol : nullptr;
 }
+#endif
 
 void run_exit_procedure(const Module& module, int parameter) {
     if (auto wep = reinterpret_cast<WEPPROC>(own_symbol(module.library, "WEP"))) wep(parameter);
@@ -113,7 +119,13 @@ void run_exit_procedure(const Module& module, int parameter) {
 
 void unload(HINSTANCE handle, int parameter) {
     Module* module = find_module(handle);
-    if (module == nullptr || module->library == nullptr) return;
+    if (module == nullptr) return;
+    if (const BuiltinLibrary* builtin = module->builtin) {
+        if (builtin->exit != nullptr) builtin->exit(parameter);
+        remove_module(handle);
+        return;
+    }
+    if (module->library == nullptr) return;
     void* library = module->library;
     run_exit_procedure(*module, parameter);
     remove_module(handle);
@@ -121,6 +133,30 @@ void unload(HINSTANCE handle, int parameter) {
 }
 
 char empty_command_line[1] = {'\0'};
+
+// A built-in library is entered once and counted as a loaded one is.
+HINSTANCE load_builtin(const BuiltinLibrary& builtin, LPCSTR requested) {
+    for (HINSTANCE handle : library_handles_newest_first()) {
+        Module* loaded = find_module(handle);
+        if (loaded != nullptr && loaded->builtin == &builtin) {
+            ++loaded->references;
+            return loaded->handle;
+        }
+    }
+    Module module;
+    module.name = std::string(file_stem(requested));
+    module.path = builtin.file_name;
+    module.builtin = &builtin;
+    module.references = 1;
+    if (builtin.resources != nullptr) module.resources = builtin.resources();
+    HINSTANCE handle = add_module(std::move(module));
+    if (handle == 0) return LOADLIBRARY_OUT_OF_MEMORY;
+    if (builtin.entry != nullptr && builtin.entry(handle, 0, 0, empty_command_line) == 0) {
+        remove_module(handle);
+        return LOADLIBRARY_INIT_FAILED;
+    }
+    return handle;
+}
 
 }  // namespace
 
@@ -134,6 +170,7 @@ using namespace platform::kernel;
 
 HINSTANCE LoadLibrary(LPCSTR lpLibFileName) {
     if (lpLibFileName == nullptr || lpLibFileName[0] == '\0') return LOADLIBRARY_FILE_NOT_FOUND;
+    if (const BuiltinLibrary* builtin = find_builtin_library(lpLibFileName)) return load_builtin(*builtin, lpLibFileName);
     Found found = find_library_file(lpLibFileName);
     if (found.error != 0) return static_cast<HINSTANCE>(found.error);
 
@@ -175,7 +212,7 @@ HINSTANCE LoadLibrary(LPCSTR lpLibFileName) {
 
 void FreeLibrary(HINSTANCE hLibModule) {
     Module* module = find_module(hLibModule);
-    if (hLibModule == 0 || module == nullptr || module->library == nullptr) return;
+    if (hLibModule == 0 || module == nullptr || (module->library == nullptr && module->builtin == nullptr)) return;
     if (--module->references > 0) return;
     unload(hLibModule, WEP_FREE_DLL);
 }

@@ -82,7 +82,7 @@ Module* find_module_by_path(std::string_view path) {
 std::vector<HINSTANCE> library_handles_newest_first() {
     std::vector<HINSTANCE> handles;
     for (auto& [handle, module] : table().modules) {
-        if (module.library != nullptr) handles.push_back(handle);
+        if (module.library != nullptr || module.builtin != nullptr) handles.push_back(handle);
     }
     // Handles grow with each load (until they wrap), so the reverse order is newest first.
     return {handles.rbegin(), handles.rend()};
@@ -111,7 +111,7 @@ HINSTANCE register_module(const char* name, const ResourceTable* resources) {
 
 void unregister_module(HINSTANCE handle) {
     Module* module = find_module(handle);
-    if (module != nullptr && module->library == nullptr && handle != 0) remove_module(handle);
+    if (module != nullptr && module->library == nullptr && module->builtin == nullptr && handle != 0) remove_module(handle);
 }
 
 }  // namespace platform::kernel

@@ -11,12 +11,15 @@
 
 namespace platform::kernel {
 
+struct BuiltinLibrary;
+
 struct Module {
     HINSTANCE handle = 0;
     std::string name;  // the file name without folder and extension ("BEVELCTL" matches it)
     std::string path;  // full path of the file, empty for a registered table
     const ResourceTable* resources = nullptr;
     void* library = nullptr;  // the dlopen handle of a loaded library
+    const BuiltinLibrary* builtin = nullptr;  // a library linked into the program
     int references = 0;
     bool is_program = false;
 };

@@ -73,14 +73,14 @@ void drag_when_moved(HWND hwnd, POINT start)
         if (!find_window(hwnd) || GetCapture() != hwnd) return;
         if (msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP || msg.message == WM_CANCELMODE) break;
         if (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE) {
-            const POINT p = nc::screen_point_of(msg);
+            const POINT p = user::screen_point_of(msg);
             if (std::abs(p.x - start.x) > threshold || std::abs(p.y - start.y) > threshold) {
                 drag = true;
                 break;
             }
             continue;
         }
-        if (nc::is_mouse_message(msg.message) || (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST)) continue;
+        if (user::is_mouse_message(msg.message) || (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST)) continue;
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
@@ -105,8 +105,8 @@ HostArea host_area_at(int x, int y)
     // The default hit test straight from the frame's geometry: the window
     // manager asks from inside the event wait, where no message is sent. The
     // caption's press stays the program's (see drag_when_moved).
-    const nc::Geometry g = nc::geometry_of(w->handle);
-    return area_for_hit(nc::hit_test(g.layout, g.look, x - g.origin.x, y - g.origin.y));
+    const user::Geometry g = user::geometry_of(w->handle);
+    return area_for_hit(user::hit_test(g.layout, g.look, x - g.origin.x, y - g.origin.y));
 }
 
 bool host_system_command(const Window& w, WPARAM command, LPARAM position)

@@ -12,6 +12,17 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+// In the browser a replaced file is told to the page: a saved file becomes a
+// download, a settings file is written through to the browser's storage.
+EM_JS(void, lumira_page_file_written, (const char* path), {
+    if (Module.lumira) Module.lumira.fileWritten(UTF8ToString(path));
+});
+#else
+static void lumira_page_file_written(const char*) {}
+#endif
+
 namespace lumira {
 
 namespace {
@@ -171,7 +182,9 @@ bool file_replacement::commit()
         const bool flushed = flush();
         const int fd = fd_;
         fd_ = -1;
-        return ::close(fd) == 0 && flushed;
+        const bool done = ::close(fd) == 0 && flushed;
+        if (done) lumira_page_file_written(target_.c_str());
+        return done;
     }
     bool ok = flush() && fchmod(fd_, static_cast<mode_t>(mode_)) == 0 && fsync(fd_) == 0;
     const int fd = fd_;
@@ -184,6 +197,7 @@ bool file_replacement::commit()
     }
     temporary_.clear();
     sync_folder(folder_of(target_));
+    lumira_page_file_written(target_.c_str());
     return true;
 }
 
