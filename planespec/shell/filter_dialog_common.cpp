@@ -50,7 +50,7 @@ void show_spun_value(HWND dialog, HWND bar, int field, int32_t v)
 void finish_filter(HWND dialog, windowextra& record)
 {
     record.image.reset();
-    record.image = toimage(*record.freqdata);
+    record.image = frequency::toimage(*record.freqdata);
     // Without a picture the window shows its background (the failure was reported).
     InvalidateRect(program.activeimage, nullptr, FALSE);
     UpdateScrollBars(program.activeimage);

@@ -2,7 +2,7 @@
 // and the dispatch of every menu command.
 #include <vector>
 
-#include "image_power.h"
+#include "frequency/image_power.h"
 #include "planespec.h"
 #include "planespec/resource_ids.h"
 #include "statusbar.h"
@@ -94,11 +94,11 @@ void image_power_command()
     }
     // A spectrum whose picture could not be rebuilt gets one before it is measured.
     if (!record->image) {
-        record->image = toimage(*record->freqdata);
+        record->image = frequency::toimage(*record->freqdata);
         if (!record->image) return;
     }
     HWND window = program.activeimage;
-    imagepower(*record->freqdata, *record->image, [window] {
+    frequency::imagepower(*record->freqdata, *record->image, [window] {
         InvalidateRect(window, nullptr, FALSE);
         UpdateWindow(window);
     });

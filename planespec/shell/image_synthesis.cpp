@@ -40,7 +40,7 @@ std::vector<double> axis_values(synthesis_axis axis, int count, double& after)
     return values;
 }
 
-void synthesise_in_order(lumira::expression_state& state, lumira::expression_runner runner, picture8& image,
+void synthesise_in_order(lumira::expression_state& state, lumira::expression_runner runner, imaging::picture8& image,
                          synthesis_axis ux, synthesis_axis uy, const std::function<void(int)>& row_done)
 {
     lumira::host_inputs& in = state.inputs;
@@ -63,8 +63,8 @@ void synthesise_in_order(lumira::expression_state& state, lumira::expression_run
 
 class row_workers {
 public:
-    row_workers(const lumira::expression_state& state, const lumira::expression_runner& runner, picture8& image,
-                const std::vector<double>& ux, const std::vector<double>& uy)
+    row_workers(const lumira::expression_state& state, const lumira::expression_runner& runner,
+                imaging::picture8& image, const std::vector<double>& ux, const std::vector<double>& uy)
         : state_(state), runner_(runner), image_(image), ux_(ux), uy_(uy)
     {
     }
@@ -93,7 +93,7 @@ public:
 private:
     const lumira::expression_state& state_;
     const lumira::expression_runner& runner_;
-    picture8& image_;
+    imaging::picture8& image_;
     const std::vector<double>& ux_;
     const std::vector<double>& uy_;
     std::atomic<int> next_row_{0};
@@ -142,8 +142,9 @@ private:
 
 unsigned synthesis_threads() { return static_cast<unsigned>(lumira::thread_count()); }
 
-void synthesise_image(lumira::expression_state& state, const char* equation, picture8& image, synthesis_axis ux,
-                      synthesis_axis uy, unsigned threads, const std::function<void(int rows_done)>& row_done)
+void synthesise_image(lumira::expression_state& state, const char* equation, imaging::picture8& image,
+                      synthesis_axis ux, synthesis_axis uy, unsigned threads,
+                      const std::function<void(int rows_done)>& row_done)
 {
     lumira::expression_runner runner = state.programs().runner_for(equation);
     const bool errors_told = state.error_listener() && runner.may_report_error();

@@ -144,8 +144,8 @@ void apply(region_kind kind, HWND dialog)
     region_memory& memory = memory_of(kind);
     memory.outside = IsDlgButtonChecked(dialog, ID_OUTSIDE) ? 1 : 0;
     memory.factor = factor;
-    int16_t flags = memory.outside ? FILTER_OUTSIDE : 0;
-    if (selection.mirrorx != -1) flags = static_cast<int16_t>(flags + FILTER_MIRROR);
+    int16_t flags = memory.outside ? frequency::FILTER_OUTSIDE : 0;
+    if (selection.mirrorx != -1) flags = static_cast<int16_t>(flags + frequency::FILTER_MIRROR);
 
     if (kind == region_kind::rectangle)
         record->freqdata->rectfilter(static_cast<int16_t>(xc - sx), static_cast<int16_t>(yc - sy),

@@ -64,7 +64,7 @@ built reference_build(lumira::expression_state& state, const build_case& c)
 
 built synthesised(lumira::expression_state& state, const build_case& c, unsigned threads)
 {
-    picture8 image;
+    imaging::picture8 image;
     EXPECT_EQ(image.create(c.sx, c.sy, 8, 256), 1);
     state.inputs.SX = c.sx;
     state.inputs.SY = c.sy;
