@@ -14,16 +14,16 @@
 #include <string>
 #include <unistd.h>
 
-#include "fft_passes.h"
-#include "fftdata2D.h"
+#include "frequency/fft_passes.h"
+#include "frequency/fftdata2D.h"
+#include "imaging/picture.h"
 #include "lumira/parallel.h"
-#include "picture.h"
 
 namespace {
 
 constexpr int sizes[][2] = {{256, 256}, {1024, 1024}, {4096, 4096}, {4096, 8192}};
 
-void fill(fftdata2D& data)
+void fill(frequency::fftdata2D& data)
 {
     std::mt19937 gen(1);
     std::uniform_real_distribution<float> value(0.0f, 255.0f);
@@ -31,9 +31,9 @@ void fill(fftdata2D& data)
         for (int x = 0; x < data.width; ++x) data.rows[y][x] = {value(gen), 0.0f};
 }
 
-std::unique_ptr<fftdata2D> make(int w, int h, int16_t domain)
+std::unique_ptr<frequency::fftdata2D> make(int w, int h, int16_t domain)
 {
-    auto data = std::make_unique<fftdata2D>();
+    auto data = std::make_unique<frequency::fftdata2D>();
     if (!data->allocate(static_cast<int16_t>(w), static_cast<int16_t>(h))) return nullptr;
     data->domain = domain;
     data->imagewidth = static_cast<int16_t>(w);
@@ -44,7 +44,7 @@ std::unique_ptr<fftdata2D> make(int w, int h, int16_t domain)
 
 // A round trip multiplies by W x H, a power of two: dividing it out again is exact
 // and keeps later rounds away from overflow.
-void rescale(fftdata2D& data)
+void rescale(frequency::fftdata2D& data)
 {
     const float inverse = 1.0f / (static_cast<float>(data.width) * static_cast<float>(data.height));
     for (int y = 0; y < data.height; ++y)
@@ -76,7 +76,7 @@ void transform_ours(benchmark::State& state)
 {
     const thread_limit threads(state);
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    auto data = make(w, h, SPACE_DOMAIN);
+    auto data = make(w, h, frequency::SPACE_DOMAIN);
     for (auto _ : state) {
         data->transform();
         data->transform();
@@ -90,7 +90,7 @@ void transform_ours(benchmark::State& state)
 void transform_reference(benchmark::State& state)
 {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    auto data = make(w, h, SPACE_DOMAIN);
+    auto data = make(w, h, frequency::SPACE_DOMAIN);
     for (auto _ : state) {
         // The same work as transform(): flips around the two straightforward passes.
         frequency::fft_passes_reference(data->rows, w, h, 1);
@@ -144,35 +144,35 @@ constexpr int big = 4096;
 void fromimage_4096(benchmark::State& state)
 {
     const thread_limit threads(state);
-    picture8 image;
+    imaging::picture8 image;
     image.create(big, big, 8, 256);
     for (int y = 0; y < big; ++y)
         for (int x = 0; x < big; ++x) image.rows[y][x] = static_cast<uint8_t>(x ^ y);
-    for (auto _ : state) benchmark::DoNotOptimize(fromimage(image));
+    for (auto _ : state) benchmark::DoNotOptimize(frequency::fromimage(image));
     set_elements(state, static_cast<long>(big) * big);
 }
 
 void toimage_4096(benchmark::State& state)
 {
     const thread_limit threads(state);
-    auto data = make(big, big, FOURIER_DOMAIN);
+    auto data = make(big, big, frequency::FOURIER_DOMAIN);
     data->findmax();
-    for (auto _ : state) benchmark::DoNotOptimize(toimage(*data));
+    for (auto _ : state) benchmark::DoNotOptimize(frequency::toimage(*data));
     set_elements(state, static_cast<long>(big) * big);
 }
 
 void circlefilter_4096(benchmark::State& state)
 {
     const thread_limit threads(state);
-    auto data = make(big, big, FOURIER_DOMAIN);
-    for (auto _ : state) data->circlefilter(big / 2 - 1, big / 2 - 1, 0, 1000, 1.0f, FILTER_MIRROR);
+    auto data = make(big, big, frequency::FOURIER_DOMAIN);
+    for (auto _ : state) data->circlefilter(big / 2 - 1, big / 2 - 1, 0, 1000, 1.0f, frequency::FILTER_MIRROR);
     set_elements(state, static_cast<long>(big) * big);
 }
 
 void valuefilter_4096(benchmark::State& state)
 {
     const thread_limit threads(state);
-    auto data = make(big, big, FOURIER_DOMAIN);
+    auto data = make(big, big, frequency::FOURIER_DOMAIN);
     for (auto _ : state) data->valuefilter(0.5);
     set_elements(state, static_cast<long>(big) * big);
 }

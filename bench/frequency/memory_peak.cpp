@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "fftdata2D.h"
+#include "frequency/fftdata2D.h"
 #include "lumira/parallel.h"
 
 namespace {
@@ -21,19 +21,19 @@ double peak_mib()
 
 int main()
 {
-    constexpr int w = FRQ_MAX_WIDTH, h = FRQ_MAX_HEIGHT;
+    constexpr int w = frequency::FRQ_MAX_WIDTH, h = frequency::FRQ_MAX_HEIGHT;
     const double before = peak_mib();
-    fftdata2D data;
+    frequency::fftdata2D data;
     if (!data.allocate(w, h)) {
         std::puts("cannot allocate the spectrum");
         return 1;
     }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) data.rows[y][x] = {static_cast<float>((x * 7 + y * 3) % 256), 0.0f};
-    data.domain = SPACE_DOMAIN;
+    data.domain = frequency::SPACE_DOMAIN;
     data.transform();
     data.transform();
-    const double data_mib = static_cast<double>(w) * h * sizeof(fftelement) / (1024.0 * 1024.0);
+    const double data_mib = static_cast<double>(w) * h * sizeof(frequency::fftelement) / (1024.0 * 1024.0);
     const double peak = peak_mib();
     std::printf("transform of %d x %d on %d threads: peak resident %.1f MiB (%.1f MiB before the data), "
                 "elements %.1f MiB, peak / elements %.3f\n",

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "picture.h"
+#include "imaging/picture.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ std::uintmax_t bmp_bytes = 0;
 
 bool write_test_file(const std::string& folder)
 {
-    picture8 image;
+    imaging::picture8 image;
     if (!image.create(side, side, 8, 256)) return false;
-    setgraypalette(image);
+    imaging::setgraypalette(image);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) image.rows[y][x] = static_cast<uint8_t>(x ^ y);
     bmp_path = folder + "/bench-4096.bmp";
@@ -36,7 +36,7 @@ bool write_test_file(const std::string& folder)
 void BM_loadbmp(benchmark::State& state)
 {
     for (auto _ : state) {
-        picture8 image;
+        imaging::picture8 image;
         if (!image.loadbmp(bmp_path.c_str())) {
             state.SkipWithError("loadbmp failed");
             break;

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "imaging/photo_files.h"
+#include "imaging/picture.h"
 #include "photo_encode.h"
-#include "photo_files.h"
-#include "picture.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ template <typename Read>
 void open_with(benchmark::State& state, Read read)
 {
     for (auto _ : state) {
-        std::unique_ptr<picture> image;
+        std::unique_ptr<imaging::picture> image;
         if (read(image) != imaging::read_failure::none) {
             state.SkipWithError("the reader refused the file");
             break;
@@ -65,7 +65,7 @@ void open_with(benchmark::State& state, Read read)
 
 void BM_read_jpeg(benchmark::State& state)
 {
-    open_with(state, [](std::unique_ptr<picture>& p) { return imaging::read_jpeg(jpeg_path.c_str(), p); });
+    open_with(state, [](std::unique_ptr<imaging::picture>& p) { return imaging::read_jpeg(jpeg_path.c_str(), p); });
 }
 BENCHMARK(BM_read_jpeg)->Unit(benchmark::kMillisecond);
 
@@ -109,7 +109,7 @@ BENCHMARK(BM_libjpeg_alone)->ArgName("reused_buffer")->Arg(0)->Arg(1)->Unit(benc
 
 void BM_read_png(benchmark::State& state)
 {
-    open_with(state, [](std::unique_ptr<picture>& p) { return imaging::read_png(png_path.c_str(), p); });
+    open_with(state, [](std::unique_ptr<imaging::picture>& p) { return imaging::read_png(png_path.c_str(), p); });
 }
 BENCHMARK(BM_read_png)->Unit(benchmark::kMillisecond);
 
@@ -136,13 +136,13 @@ BENCHMARK(BM_libpng_alone)->ArgName("reused_buffer")->Arg(0)->Arg(1)->Unit(bench
 
 void BM_togray_of_the_photo(benchmark::State& state)
 {
-    std::unique_ptr<picture> image;
+    std::unique_ptr<imaging::picture> image;
     if (imaging::read_jpeg(jpeg_path.c_str(), image) != imaging::read_failure::none) {
         state.SkipWithError("the reader refused the file");
         return;
     }
     for (auto _ : state) {
-        auto grey = togray(*image);
+        auto grey = imaging::togray(*image);
         benchmark::DoNotOptimize(grey.get());
     }
 }

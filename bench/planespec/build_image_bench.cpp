@@ -23,7 +23,7 @@ double seconds_all_cores = 0, seconds_one_core = 0, seconds_interpreted = 0;
 
 void build(benchmark::State& bench, unsigned threads)
 {
-    picture8 image;
+    imaging::picture8 image;
     if (!image.create(full_size, full_size, 8, 256)) {
         bench.SkipWithError("no memory for the picture");
         return;

@@ -8,7 +8,7 @@
 
 #include "gdi/display_dc.h"
 #include "gdi/surface.h"
-#include "picture.h"
+#include "imaging/picture.h"
 #include "planespec.h"
 #include "platform/gdi.h"
 #include "zoom.h"
@@ -40,14 +40,14 @@ struct Screen {
 };
 
 // A picture big enough to fill the client area at the zoom.
-std::unique_ptr<picture8> picture_for(int16_t zoom)
+std::unique_ptr<imaging::picture8> picture_for(int16_t zoom)
 {
     const planespec::zoomfactors f = planespec::zoom_factors(zoom);
     const auto w = static_cast<int16_t>(planespec::client_to_image(kWidth, f) + 1);
     const auto h = static_cast<int16_t>(planespec::client_to_image(kHeight, f) + 1);
-    auto p = std::make_unique<picture8>();
+    auto p = std::make_unique<imaging::picture8>();
     p->create(w, h, 8, 256);
-    setgraypalette(*p);
+    imaging::setgraypalette(*p);
     for (int16_t y = 0; y < h; ++y)
         for (int16_t x = 0; x < w; ++x) p->rows[y][x] = static_cast<uint8_t>(x * 7 + y * 3);
     return p;

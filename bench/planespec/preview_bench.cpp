@@ -10,14 +10,14 @@
 #include <random>
 #include <thread>
 
-#include "fftdata2D.h"
+#include "frequency/fftdata2D.h"
 #include "preview_worker.h"
 
 namespace {
 
-std::shared_ptr<const fftdata2D> spectrum_of_size(int n)
+std::shared_ptr<const frequency::fftdata2D> spectrum_of_size(int n)
 {
-    auto data = std::make_unique<fftdata2D>();
+    auto data = std::make_unique<frequency::fftdata2D>();
     if (!data->allocate(static_cast<int16_t>(n), static_cast<int16_t>(n))) return nullptr;
     std::mt19937 gen(1);
     std::uniform_real_distribution<float> value(0.0f, 255.0f);
@@ -26,7 +26,7 @@ std::shared_ptr<const fftdata2D> spectrum_of_size(int n)
     data->imagewidth = data->imageheight = static_cast<int16_t>(n);
     data->transform();
     data->findmax();
-    return std::shared_ptr<const fftdata2D>(std::move(data));
+    return std::shared_ptr<const frequency::fftdata2D>(std::move(data));
 }
 
 planespec::preview_filter circle_of(int n, int radius)
@@ -46,7 +46,7 @@ void BM_PreviewUpdateWhileDragging(benchmark::State& state)
     for (auto _ : state) {
         worker.request(circle_of(n, radius));
         radius = radius % (n / 2) + 3;
-        std::unique_ptr<picture8> picture;
+        std::unique_ptr<imaging::picture8> picture;
         while (!(picture = worker.take_picture())) std::this_thread::sleep_for(std::chrono::microseconds(200));
         benchmark::DoNotOptimize(picture.get());
     }
@@ -56,10 +56,10 @@ void BM_PreviewUpdateWhileDragging(benchmark::State& state)
 void BM_PreviewPictureOnCallingThread(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    std::shared_ptr<const fftdata2D> data = spectrum_of_size(n);
+    std::shared_ptr<const frequency::fftdata2D> data = spectrum_of_size(n);
     int radius = 10;
     for (auto _ : state) {
-        std::unique_ptr<picture8> picture = planespec::preview_picture(*data, circle_of(n, radius));
+        std::unique_ptr<imaging::picture8> picture = planespec::preview_picture(*data, circle_of(n, radius));
         radius = radius % (n / 2) + 3;
         benchmark::DoNotOptimize(picture.get());
     }

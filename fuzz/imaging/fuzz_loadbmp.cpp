@@ -3,14 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "byte_source.h"
-#include "picture.h"
+#include "imaging/byte_source.h"
+#include "imaging/picture.h"
 #include "read_back.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     imaging::memory_source source(data, size);
-    picture8 image;
+    imaging::picture8 image;
     if (!image.loadbmp(source)) return 0;
     const unsigned sum = read_back(image);
     return sum == 0xFFFFFFFFu ? 1 : 0;

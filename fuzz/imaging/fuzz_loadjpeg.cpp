@@ -3,14 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "byte_source.h"
-#include "photo_files.h"
-#include "picture.h"
+#include "imaging/byte_source.h"
+#include "imaging/photo_files.h"
+#include "imaging/picture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     imaging::memory_source source(data, size);
-    std::unique_ptr<picture> image;
+    std::unique_ptr<imaging::picture> image;
     if (imaging::read_jpeg(source, image) != imaging::read_failure::none) return 0;
     if (!image) __builtin_trap();  // accepted, so there must be a picture
     unsigned sum = 0;
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             sum += rgb[0] + rgb[1] + rgb[2];
         }
     if (static_cast<long>(image->width) * image->height <= 65536) {
-        auto gray = togray(*image);
+        auto gray = imaging::togray(*image);
         if (gray) sum += static_cast<unsigned>(gray->getindex(0, 0));
     }
     return sum == 0xFFFFFFFFu ? 1 : 0;

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "picture.h"
+#include "imaging/picture.h"
 
 // A sum of what was read, so that the reads are not optimised away.
-inline unsigned read_back(const picture& image)
+inline unsigned read_back(const imaging::picture& image)
 {
     unsigned sum = 0;
     uint8_t rgb[3];
@@ -20,7 +20,7 @@ inline unsigned read_back(const picture& image)
         }
     // Keep the grey conversion to small images so the fuzzer stays fast.
     if (static_cast<long>(image.width) * image.height <= 65536) {
-        auto gray = togray(image);
+        auto gray = imaging::togray(image);
         if (gray) sum += static_cast<unsigned>(gray->getindex(0, 0));
     }
     return sum;

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <new>
 
-#include "fftdata2D.h"
+#include "frequency/fftdata2D.h"
+#include "imaging/picture.h"
 #include "lumira/report.h"
-#include "picture.h"
 #include "row_batches.h"
+
+namespace frequency {
 
 namespace {
 
@@ -21,10 +23,10 @@ uint8_t level(float v)
     return static_cast<uint8_t>(static_cast<int>(v));  // v in (-1, 256): truncates to 0..255
 }
 
-void spectrum_levels(const fftdata2D& data, picture8& image)
+void spectrum_levels(const fftdata2D& data, imaging::picture8& image)
 {
     const auto scale = static_cast<float>(255.0 / std::log10(static_cast<double>(data.maxmagnitude) + 1.0));
-    frequency::rows_in_batches(
+    rows_in_batches(
         data.height, data.width,
         [&](int y) {
             const fftelement* row = data.rows[y];
@@ -39,10 +41,10 @@ void spectrum_levels(const fftdata2D& data, picture8& image)
         [&](int y) { lumira::report_progress((y + 1) * 100 / data.height); });
 }
 
-void space_levels(const fftdata2D& data, picture8& image)
+void space_levels(const fftdata2D& data, imaging::picture8& image)
 {
     const auto n = static_cast<float>(static_cast<int32_t>(data.width) * data.height);
-    frequency::rows_in_batches(
+    rows_in_batches(
         image.height, image.width,
         [&](int y) {
             const fftelement* row = data.rows[y];
@@ -54,14 +56,14 @@ void space_levels(const fftdata2D& data, picture8& image)
 
 }  // namespace
 
-std::unique_ptr<picture8> toimage(const fftdata2D& data)
+std::unique_ptr<imaging::picture8> toimage(const fftdata2D& data)
 {
     if (!data.rows) return nullptr;
     const bool spectrum = data.domain == FOURIER_DOMAIN;
     const int16_t w = spectrum ? data.width : data.imagewidth;
     const int16_t h = spectrum ? data.height : data.imageheight;
 
-    std::unique_ptr<picture8> image(new (std::nothrow) picture8);
+    std::unique_ptr<imaging::picture8> image(new (std::nothrow) imaging::picture8);
     // The image sizes are within the data's (the builders and the reader see to it);
     // a picture outside them is refused like one that cannot be made.
     const bool fits = w >= 1 && h >= 1 && w <= data.width && h <= data.height;
@@ -70,7 +72,7 @@ std::unique_ptr<picture8> toimage(const fftdata2D& data)
                                true);
         return nullptr;
     }
-    setgraypalette(*image);
+    imaging::setgraypalette(*image);
     lumira::report_status("[Arial,12,100] Building image from FFT data ...");
     if (spectrum)
         spectrum_levels(data, *image);
@@ -79,3 +81,5 @@ std::unique_ptr<picture8> toimage(const fftdata2D& data)
     lumira::report_status("");
     return image;
 }
+
+}  // namespace frequency

@@ -7,8 +7,8 @@
 // (4 x H bytes) is kept by the size checks of the builders and the FRQ reader.
 #pragma once
 
-#include "fftdata2D.h"
-#include "row_storage.h"
+#include "frequency/fftdata2D.h"
+#include "imaging/row_storage.h"
 
 namespace frequency {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "fft_passes.h"
+#include "frequency/fft_passes.h"
 #include "lumira/fft_strips.h"
 #include "lumira/parallel.h"
 

@@ -1,6 +1,6 @@
 // The straightforward transform: one line at a time through the reference line
 // kernel. The fast passes are held to this bit for bit.
-#include "fft_passes.h"
+#include "frequency/fft_passes.h"
 
 namespace frequency {
 namespace {

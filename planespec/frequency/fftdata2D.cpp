@@ -9,6 +9,8 @@
 #include "lumira/blocks.h"
 #include "lumira/parallel.h"
 
+namespace frequency {
+
 bool validfftsize(int32_t w, int32_t h)
 {
     auto power_of_two = [](int32_t n) { return n >= 2 && (n & (n - 1)) == 0; };
@@ -26,20 +28,20 @@ fftdata2D::~fftdata2D() { release(); }
 
 void fftdata2D::release()
 {
-    frequency::free_rows(rows, height);
+    free_rows(rows, height);
     rows = nullptr;
 }
 
 int16_t fftdata2D::allocate(int16_t w, int16_t h)
 {
     if (rows || !validfftsize(w, h)) return 0;
-    fftelement** table = frequency::alloc_row_table(h);
+    fftelement** table = alloc_row_table(h);
     if (!table) return 0;
     const std::size_t rowbytes = sizeof(fftelement) * static_cast<std::size_t>(w);
     for (int y = 0; y < h; ++y) {
         table[y] = static_cast<fftelement*>(lumira::block_alloc(rowbytes));
         if (!table[y]) {
-            frequency::free_rows(table, y);
+            free_rows(table, y);
             return 0;
         }
     }
@@ -98,3 +100,5 @@ std::unique_ptr<fftdata2D> fftdata2D::clone() const
     });
     return copy;
 }
+
+}  // namespace frequency

@@ -2,12 +2,14 @@
 // in the top-left corner, zeros everywhere else. Rows are filled on all cores.
 #include <new>
 
-#include "fftdata2D.h"
+#include "frequency/fftdata2D.h"
+#include "imaging/picture.h"
 #include "lumira/report.h"
-#include "picture.h"
 #include "row_batches.h"
 
-std::unique_ptr<fftdata2D> fromimage(const picture8& image)
+namespace frequency {
+
+std::unique_ptr<fftdata2D> fromimage(const imaging::picture8& image)
 {
     if (!image.rows || image.bits != 8 || image.width < 1 || image.height < 1) return nullptr;
     const int32_t w = nextpow2(image.width);
@@ -22,7 +24,7 @@ std::unique_ptr<fftdata2D> fromimage(const picture8& image)
 
     lumira::report_status("[Arial,12,100] Building FFT data for image ...");
     fftelement* const* rows = data->rows;
-    frequency::rows_in_batches(
+    rows_in_batches(
         h, w,
         [&](int y) {
             if (y >= image.height) return;
@@ -34,3 +36,5 @@ std::unique_ptr<fftdata2D> fromimage(const picture8& image)
     lumira::report_status("");
     return data;
 }
+
+}  // namespace frequency

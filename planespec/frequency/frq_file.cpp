@@ -9,11 +9,13 @@
 // source). On refusal nothing stays allocated and the object is unchanged.
 #include <bit>
 
-#include "byte_source.h"
 #include "element_rows.h"
+#include "imaging/byte_source.h"
 #include "lumira/blocks.h"
 #include "lumira/file_replace.h"
 #include "lumira/report.h"
+
+namespace frequency {
 
 namespace {
 
@@ -67,13 +69,13 @@ read_failure read_frq_from(fftdata2D& data, imaging::byte_source& in)
     const std::size_t rowbytes = sizeof(fftelement) * static_cast<std::size_t>(h.width);
     if (in.size() - header_bytes < rowbytes * static_cast<std::size_t>(h.height)) return read_failure::truncated;
 
-    fftelement** table = frequency::alloc_row_table(h.height);
+    fftelement** table = alloc_row_table(h.height);
     if (!table) return read_failure::out_of_memory;
     for (int y = 0; y < h.height; ++y) {
         table[y] = static_cast<fftelement*>(lumira::block_alloc(rowbytes));
         if (!table[y] || !in.read(table[y], rowbytes)) {
             const read_failure failure = table[y] ? read_failure::truncated : read_failure::out_of_memory;
-            frequency::free_rows(table, y + 1);
+            free_rows(table, y + 1);
             return failure;
         }
         swap_float_bytes(table[y], rowbytes);
@@ -98,8 +100,6 @@ read_failure load_with_status(fftdata2D& data, imaging::byte_source& in)
 
 }  // namespace
 
-namespace frequency {
-
 read_failure read_frq(fftdata2D& data, const char* path)
 {
     if (data.rows || !path) return read_failure::unsupported;
@@ -108,9 +108,7 @@ read_failure read_frq(fftdata2D& data, const char* path)
     return load_with_status(data, in);
 }
 
-}  // namespace frequency
-
-int16_t fftdata2D::loadfrq(const char* path) { return frequency::read_frq(*this, path) == read_failure::none ? 1 : 0; }
+int16_t fftdata2D::loadfrq(const char* path) { return read_frq(*this, path) == read_failure::none ? 1 : 0; }
 
 int16_t fftdata2D::loadfrq(const uint8_t* bytes, std::size_t size)
 {
@@ -154,3 +152,5 @@ int16_t fftdata2D::savefrq(const char* path) const
     lumira::report_status("");
     return written ? 1 : 0;
 }
+
+}  // namespace frequency

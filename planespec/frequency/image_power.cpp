@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "image_power.h"
+#include "frequency/image_power.h"
+#include "imaging/picture.h"
 #include "lumira/report.h"
-#include "picture.h"
 
-double fftdata2D::ringpower(int16_t R, picture8& picture) const
+namespace frequency {
+
+double fftdata2D::ringpower(int16_t R, imaging::picture8& picture) const
 {
     double sum = 0.0;
     if (!rows) return sum;
@@ -29,7 +31,7 @@ double fftdata2D::ringpower(int16_t R, picture8& picture) const
     return sum;
 }
 
-imagepowershares measureimagepower(const fftdata2D& data, picture8& picture)
+imagepowershares measureimagepower(const fftdata2D& data, imaging::picture8& picture)
 {
     imagepowershares result{};
     const double total = data.ringpower(static_cast<int16_t>(2 * data.width), picture);
@@ -53,7 +55,7 @@ void formatimagepower(const imagepowershares& shares, char* text, std::size_t si
                   shares.percent[4]);
 }
 
-void imagepower(const fftdata2D& data, picture8& picture, const std::function<void()>& repaint)
+void imagepower(const fftdata2D& data, imaging::picture8& picture, const std::function<void()>& repaint)
 {
     lumira::report_busy();
     const imagepowershares shares = measureimagepower(data, picture);
@@ -62,3 +64,5 @@ void imagepower(const fftdata2D& data, picture8& picture, const std::function<vo
     if (repaint) repaint();
     lumira::report_message(text, "Image Power", lumira::message_icon::none, false);
 }
+
+}  // namespace frequency

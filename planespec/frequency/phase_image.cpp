@@ -1,10 +1,12 @@
 // The phase picture of a spectrum.
-#include "phase_image.h"
+#include "frequency/phase_image.h"
 
 #include <cmath>
 #include <new>
 
 #include "lumira/report.h"
+
+namespace frequency {
 
 uint8_t phase_level(double radians)
 {
@@ -15,16 +17,16 @@ uint8_t phase_level(double radians)
     return static_cast<uint8_t>(static_cast<int>(v));
 }
 
-std::unique_ptr<picture8> tophaseimage(const fftdata2D& data)
+std::unique_ptr<imaging::picture8> tophaseimage(const fftdata2D& data)
 {
     if (!data.rows || data.domain != FOURIER_DOMAIN) return nullptr;
-    std::unique_ptr<picture8> image(new (std::nothrow) picture8);
+    std::unique_ptr<imaging::picture8> image(new (std::nothrow) imaging::picture8);
     if (!image || !image->create(data.width, data.height, 8, 256)) {
         lumira::report_message("Unable to create image !", "planespec", lumira::message_icon::exclamation,
                                true);
         return nullptr;
     }
-    setgraypalette(*image);
+    imaging::setgraypalette(*image);
     lumira::report_status("[Arial,12,100] Building image from FFT data ...");
     for (int y = 0; y < data.height; ++y) {
         const fftelement* row = data.rows[y];
@@ -36,3 +38,5 @@ std::unique_ptr<picture8> tophaseimage(const fftdata2D& data)
     lumira::report_status("");
     return image;
 }
+
+}  // namespace frequency

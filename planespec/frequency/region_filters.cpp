@@ -6,9 +6,11 @@
 #include <cmath>
 #include <utility>
 
-#include "fftdata2D.h"
+#include "frequency/fftdata2D.h"
 #include "lumira/report.h"
 #include "row_batches.h"
+
+namespace frequency {
 
 namespace {
 
@@ -26,7 +28,7 @@ void filter_region(fftdata2D& data, const char* status, float factor, int16_t fl
 {
     const bool outside = (flags & FILTER_OUTSIDE) != 0;
     lumira::report_status(status);
-    frequency::rows_in_batches(
+    rows_in_batches(
         data.height, data.width,
         [&](int y) {
             fftelement* row = data.rows[y];
@@ -97,3 +99,5 @@ float fanangle(int16_t a, int16_t b)
     const float ratio = static_cast<float>(v) / static_cast<float>(u);
     return static_cast<float>(std::atan(static_cast<double>(ratio)));
 }
+
+}  // namespace frequency

@@ -4,13 +4,15 @@
 // the Euclidean distance to the nearest inside element, each axis measured in
 // units of that axis' half size for Butterworth; beyond a circle it is the
 // radial distance less the radius.
-#include "soft_edges.h"
+#include "frequency/soft_edges.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "lumira/report.h"
+
+namespace frequency {
 
 namespace {
 
@@ -120,3 +122,5 @@ void circlefilter_edged(fftdata2D& data, int16_t cx, int16_t cy, int16_t r1, int
         return std::max(w, one(x, y, mcx, mcy));
     });
 }
+
+}  // namespace frequency

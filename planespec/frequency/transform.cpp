@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "fft_passes.h"
+#include "frequency/fft_passes.h"
 #include "lumira/report.h"
 #include "row_batches.h"
+
+namespace frequency {
 
 namespace {
 
@@ -37,7 +39,7 @@ void fftdata2D::flip()
     lumira::report_status("[Arial,12,100] Flipping FFT data ...");
     const int hh = height / 2;
     // Pairs of rows are independent of each other: they are done on all cores.
-    frequency::rows_in_batches(
+    rows_in_batches(
         hh, 4 * width,
         [&](int i) {
             const int j = hh - 1 - i;
@@ -75,8 +77,10 @@ void fftdata2D::transform()
     } else {
         lumira::report_status("[Arial,12,100] Transforming image into Fourier domain ...");
     }
-    frequency::fft_passes_centred(rows, width, height, sign);
+    fft_passes_centred(rows, width, height, sign);
     lumira::report_status("");
     if (sign == SPACE_DOMAIN) report_flip(height);
     domain = static_cast<int16_t>(-sign);
 }
+
+}  // namespace frequency

@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <mutex>
 
-#include "fftdata2D.h"
+#include "frequency/fftdata2D.h"
 #include "lumira/parallel.h"
 #include "lumira/report.h"
+
+namespace frequency {
 
 namespace {
 
@@ -63,3 +65,5 @@ void fftdata2D::valuefilter(double percent)
     std::snprintf(text, sizeof text, "Removed %.2lf %% of fft coefficients.", removed * 100.0 / elements);
     lumira::report_message(text, "Value Filter", lumira::message_icon::none, false);
 }
+
+}  // namespace frequency

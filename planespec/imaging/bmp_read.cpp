@@ -5,16 +5,16 @@
 // left allocated and no byte read beyond the file or beyond a row block.
 #include <cstring>
 
-#include "byte_source.h"
+#include "imaging/byte_source.h"
+#include "imaging/picture.h"
+#include "imaging/read_failure.h"
+#include "imaging/row_storage.h"
 #include "lumira/blocks.h"
 #include "lumira/report.h"
-#include "picture.h"
-#include "read_failure.h"
-#include "row_storage.h"
+
+namespace imaging {
 
 namespace {
-
-using imaging::read_failure;
 
 constexpr std::uint32_t file_header_bytes = 14;
 constexpr std::uint32_t info_header_bytes = 40;
@@ -31,21 +31,21 @@ struct bmp_layout {
 };
 
 // Reads and checks both headers; says why when this reader cannot hold the file.
-read_failure read_layout(imaging::byte_source& source, bmp_layout& layout)
+read_failure read_layout(byte_source& source, bmp_layout& layout)
 {
     std::uint8_t header[file_header_bytes + info_header_bytes];
     if (!source.read(header, sizeof header)) return read_failure::truncated;
     const std::uint8_t* info = header + file_header_bytes;
 
-    const std::uint32_t off_bits = imaging::le32(header + 10);
-    const std::uint32_t info_size = imaging::le32(info + 0);
-    const std::int32_t width = static_cast<std::int32_t>(imaging::le32(info + 4));
-    const std::int32_t height = static_cast<std::int32_t>(imaging::le32(info + 8));
-    const std::uint16_t planes = imaging::le16(info + 12);
-    const std::uint16_t bit_count = imaging::le16(info + 14);
-    const std::uint32_t compression = imaging::le32(info + 16);
-    const std::uint32_t size_image = imaging::le32(info + 20);
-    const std::uint32_t colours_used = imaging::le32(info + 32);
+    const std::uint32_t off_bits = le32(header + 10);
+    const std::uint32_t info_size = le32(info + 0);
+    const std::int32_t width = static_cast<std::int32_t>(le32(info + 4));
+    const std::int32_t height = static_cast<std::int32_t>(le32(info + 8));
+    const std::uint16_t planes = le16(info + 12);
+    const std::uint16_t bit_count = le16(info + 14);
+    const std::uint32_t compression = le32(info + 16);
+    const std::uint32_t size_image = le32(info + 20);
+    const std::uint32_t colours_used = le32(info + 32);
 
     if (planes != 1) return read_failure::damaged;
     if (compression != 0) return read_failure::compressed;
@@ -88,7 +88,7 @@ read_failure read_layout(imaging::byte_source& source, bmp_layout& layout)
 
 // The palette always has an entry for every index the bit count can express, so
 // no pixel can name an entry outside it; entries the file does not give are black.
-read_failure read_palette(imaging::byte_source& source, const bmp_layout& layout, int16_t ncolors,
+read_failure read_palette(byte_source& source, const bmp_layout& layout, int16_t ncolors,
                           lumira::block_ptr<std::uint8_t>& result)
 {
     std::uint8_t table[4 * 256];
@@ -113,13 +113,13 @@ read_failure read_palette(imaging::byte_source& source, const bmp_layout& layout
     return read_failure::none;
 }
 
-read_failure read_bmp_from(picture8& picture, imaging::byte_source& source)
+read_failure read_bmp_from(picture8& picture, byte_source& source)
 {
     if (picture.rows) return read_failure::unsupported;
     bmp_layout layout;
     if (const read_failure refused = read_layout(source, layout); refused != read_failure::none) return refused;
 
-    imaging::row_table_guard table(layout.height);
+    row_table_guard table(layout.height);
     if (!table.get()) return read_failure::out_of_memory;
     const int16_t colour_count = static_cast<int16_t>(1 << layout.bits);
     lumira::block_ptr<std::uint8_t> new_palette;
@@ -156,14 +156,12 @@ read_failure read_bmp_from(picture8& picture, imaging::byte_source& source)
 
 }  // namespace
 
-int16_t picture8::loadbmp(imaging::byte_source& source)
+int16_t picture8::loadbmp(byte_source& source)
 {
     return read_bmp_from(*this, source) == read_failure::none ? 1 : 0;
 }
 
-int16_t picture8::loadbmp(const char* path) { return imaging::read_bmp(*this, path) == read_failure::none ? 1 : 0; }
-
-namespace imaging {
+int16_t picture8::loadbmp(const char* path) { return read_bmp(*this, path) == read_failure::none ? 1 : 0; }
 
 read_failure read_bmp(picture8& picture, const char* path)
 {

@@ -5,9 +5,11 @@
 // takes its name only when complete: a failed save leaves an existing file intact.
 #include <cstring>
 
+#include "imaging/picture.h"
 #include "lumira/file_replace.h"
 #include "lumira/report.h"
-#include "picture.h"
+
+namespace imaging {
 
 namespace {
 
@@ -73,3 +75,5 @@ int16_t picture8::savebmp(const char* path) const
     lumira::report_status("");
     return written ? 1 : 0;
 }
+
+}  // namespace imaging

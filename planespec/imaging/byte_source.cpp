@@ -1,5 +1,5 @@
 // Bounds-checked reading from memory and from files of known size.
-#include "byte_source.h"
+#include "imaging/byte_source.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 // Finding the orientation tag in an EXIF block, every offset checked against the
 // block's size, and the placement of pixels it asks for.
-#include "exif_orientation.h"
+#include "imaging/exif_orientation.h"
 
 #include <cstring>
 

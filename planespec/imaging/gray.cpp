@@ -1,6 +1,8 @@
 // The conversion of any picture to 8-bit grey and the grey ramp palette.
+#include "imaging/picture.h"
 #include "lumira/report.h"
-#include "picture.h"
+
+namespace imaging {
 
 int16_t graylevel(const uint8_t rgb[3])
 {
@@ -36,3 +38,5 @@ std::unique_ptr<picture8> togray(const picture& source)
     setgraypalette(*gray);
     return gray;
 }
+
+}  // namespace imaging

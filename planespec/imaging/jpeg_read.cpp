@@ -15,10 +15,10 @@
 #include <cstring>
 #include <new>
 
-#include "byte_source.h"
-#include "exif_orientation.h"
+#include "imaging/byte_source.h"
+#include "imaging/exif_orientation.h"
+#include "imaging/photo_files.h"
 #include "lumira/report.h"
-#include "photo_files.h"
 #include "photo_pictures.h"
 
 namespace imaging {

@@ -1,9 +1,9 @@
 // The pictures the PNG and JPEG readers fill, and the grey ramp test.
 #include "photo_pictures.h"
 
+#include "imaging/photo_files.h"
+#include "imaging/row_storage.h"
 #include "lumira/blocks.h"
-#include "photo_files.h"
-#include "row_storage.h"
 
 namespace imaging {
 

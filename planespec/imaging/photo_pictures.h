@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "picture.h"
+#include "imaging/picture.h"
 
 namespace imaging {
 

@@ -1,8 +1,10 @@
 // The true-colour picture: three bytes per pixel, red first.
 #include <cstring>
 
-#include "picture.h"
-#include "row_storage.h"
+#include "imaging/picture.h"
+#include "imaging/row_storage.h"
+
+namespace imaging {
 
 picture24::~picture24() { release(); }
 
@@ -15,7 +17,7 @@ void picture24::clear()
 void picture24::release()
 {
     if (!rows) return;
-    imaging::free_rows(rows, height);
+    free_rows(rows, height);
     rows = nullptr;
 }
 
@@ -51,3 +53,5 @@ int16_t picture24::getcolor(int16_t x, int16_t y, double colour[3]) const
     for (int i = 0; i < 3; ++i) colour[i] = pixel[i] / 255.0;
     return 1;
 }
+
+}  // namespace imaging

@@ -1,9 +1,11 @@
 // The palette picture: storage, pixel packing of 1, 4 and 8 bits, the palette.
 #include <cstring>
 
+#include "imaging/picture.h"
+#include "imaging/row_storage.h"
 #include "lumira/blocks.h"
-#include "picture.h"
-#include "row_storage.h"
+
+namespace imaging {
 
 picture8::~picture8() { release(); }
 
@@ -16,7 +18,7 @@ void picture8::clear()
 void picture8::release()
 {
     if (!rows) return;
-    imaging::free_rows(rows, height);
+    free_rows(rows, height);
     rows = nullptr;
     lumira::block_free(palette);
     palette = nullptr;
@@ -89,7 +91,7 @@ int16_t picture8::create(int16_t width_, int16_t height_, int16_t bits_, int16_t
     lumira::block_ptr<uint8_t> new_palette(
         lumira::block_alloc_array<uint8_t>(3 * static_cast<std::size_t>(colour_count)));
     if (!new_palette) return 0;
-    uint8_t** new_rows = imaging::alloc_rows(height_, static_cast<std::size_t>(stored));
+    uint8_t** new_rows = alloc_rows(height_, static_cast<std::size_t>(stored));
     if (!new_rows) return 0;
     palette = new_palette.release();
     rows = new_rows;
@@ -101,3 +103,5 @@ void picture8::setpalette(int16_t first, int16_t count, const uint8_t* rgb)
     if (!palette || first < 0 || count < 0 || first + count > ncolors) return;
     std::memcpy(palette + 3 * first, rgb, 3 * static_cast<std::size_t>(count));
 }
+
+}  // namespace imaging

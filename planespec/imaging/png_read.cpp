@@ -10,9 +10,9 @@
 #include <cstring>
 #include <new>
 
-#include "byte_source.h"
+#include "imaging/byte_source.h"
+#include "imaging/photo_files.h"
 #include "lumira/report.h"
-#include "photo_files.h"
 #include "photo_pictures.h"
 
 namespace imaging {

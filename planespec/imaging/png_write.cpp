@@ -9,10 +9,10 @@
 #include <csetjmp>
 #include <cstring>
 
+#include "imaging/photo_files.h"
+#include "imaging/picture.h"
 #include "lumira/file_replace.h"
 #include "lumira/report.h"
-#include "photo_files.h"
-#include "picture.h"
 
 namespace imaging {
 

@@ -1,5 +1,5 @@
 // The words for each refusal of the file readers.
-#include "read_failure.h"
+#include "imaging/read_failure.h"
 
 namespace imaging {
 

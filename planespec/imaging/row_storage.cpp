@@ -1,5 +1,5 @@
 // One allocation per row keeps every block within the 65 535-byte limit.
-#include "row_storage.h"
+#include "imaging/row_storage.h"
 
 #include "lumira/blocks.h"
 

@@ -5,16 +5,16 @@
 // file's size before anything is allocated.
 #include <utility>
 
-#include "byte_source.h"
+#include "imaging/byte_source.h"
+#include "imaging/picture.h"
+#include "imaging/read_failure.h"
+#include "imaging/row_storage.h"
 #include "lumira/blocks.h"
 #include "lumira/report.h"
-#include "picture.h"
-#include "read_failure.h"
-#include "row_storage.h"
+
+namespace imaging {
 
 namespace {
-
-using imaging::read_failure;
 
 constexpr std::uint32_t header_bytes = 18;
 constexpr std::uint32_t largest_width = 21845;   // 3 x width must fit a 65 535-byte row
@@ -28,17 +28,17 @@ struct tga_layout {
     std::uint64_t pixel_offset;
 };
 
-read_failure read_layout(imaging::byte_source& source, tga_layout& layout)
+read_failure read_layout(byte_source& source, tga_layout& layout)
 {
     std::uint8_t header[header_bytes];
     if (!source.read(header, sizeof header)) return read_failure::truncated;
     const std::uint32_t id_length = header[0];
     const std::uint8_t colour_map_type = header[1];
     const std::uint8_t image_type = header[2];
-    const std::uint32_t map_length = imaging::le16(header + 5);
+    const std::uint32_t map_length = le16(header + 5);
     const std::uint32_t map_entry_bits = header[7];
-    const std::uint32_t width = imaging::le16(header + 12);
-    const std::uint32_t height = imaging::le16(header + 14);
+    const std::uint32_t width = le16(header + 12);
+    const std::uint32_t height = le16(header + 14);
     const std::uint8_t depth = header[16];
     const std::uint8_t descriptor = header[17];
 
@@ -62,7 +62,7 @@ read_failure read_layout(imaging::byte_source& source, tga_layout& layout)
     return read_failure::none;
 }
 
-read_failure read_tga_from(picture24& picture, imaging::byte_source& source)
+read_failure read_tga_from(picture24& picture, byte_source& source)
 {
     // A picture that already has rows keeps its size: its rows are freed by it.
     if (picture.rows) return read_failure::unsupported;
@@ -71,7 +71,7 @@ read_failure read_tga_from(picture24& picture, imaging::byte_source& source)
     tga_layout layout;
     if (const read_failure refused = read_layout(source, layout); refused != read_failure::none) return refused;
 
-    imaging::row_table_guard table(layout.height);
+    row_table_guard table(layout.height);
     if (!table.get()) {
         lumira::report_status("");
         return read_failure::out_of_memory;
@@ -107,14 +107,12 @@ read_failure read_tga_from(picture24& picture, imaging::byte_source& source)
 
 }  // namespace
 
-int16_t picture24::loadtga(imaging::byte_source& source)
+int16_t picture24::loadtga(byte_source& source)
 {
     return read_tga_from(*this, source) == read_failure::none ? 1 : 0;
 }
 
-int16_t picture24::loadtga(const char* path) { return imaging::read_tga(*this, path) == read_failure::none ? 1 : 0; }
-
-namespace imaging {
+int16_t picture24::loadtga(const char* path) { return read_tga(*this, path) == read_failure::none ? 1 : 0; }
 
 read_failure read_tga(picture24& picture, const char* path)
 {

@@ -63,7 +63,7 @@ void build(HWND dialog)
     lumira::evaluate_expression(state, kept.uy_from, kept.uy_from_value);
     lumira::evaluate_expression(state, kept.uy_to, kept.uy_to_value);
 
-    auto picture = std::make_unique<picture8>();
+    auto picture = std::make_unique<imaging::picture8>();
     if (!picture->create(kept.sx, kept.sy, 8, 256)) {
         MessageBox(dialog, "Unable to create image !", "Memory Error", MB_OK | MB_ICONEXCLAMATION);
         return;

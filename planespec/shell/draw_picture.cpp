@@ -45,7 +45,7 @@ struct dib_band {
     }
 };
 
-void draw_true_colour(const picture8& P, HDC hdc, int32_t x, int32_t y, int32_t w, int32_t h, zoomfactors f,
+void draw_true_colour(const imaging::picture8& P, HDC hdc, int32_t x, int32_t y, int32_t w, int32_t h, zoomfactors f,
                       int dx, int dy)
 {
     dib_band band(w);
@@ -66,7 +66,7 @@ void draw_true_colour(const picture8& P, HDC hdc, int32_t x, int32_t y, int32_t 
     if (rest != 0) band.put(hdc, dx, dy + h - rest, w, rest);
 }
 
-void draw_palette_device(const picture8& P, HDC hdc, int32_t x, int32_t y, int32_t w, int32_t h, zoomfactors f,
+void draw_palette_device(const imaging::picture8& P, HDC hdc, int32_t x, int32_t y, int32_t w, int32_t h, zoomfactors f,
                          int dx, int dy)
 {
     HDC memory = CreateCompatibleDC(hdc);
@@ -105,8 +105,8 @@ void draw_palette_device(const picture8& P, HDC hdc, int32_t x, int32_t y, int32
 
 }  // namespace
 
-int16_t DrawPicture(const picture8* P, HDC hdc, int16_t x, int16_t y, int16_t w, int16_t h, int16_t zoom, int16_t dx,
-                    int16_t dy)
+int16_t DrawPicture(const imaging::picture8* P, HDC hdc, int16_t x, int16_t y, int16_t w, int16_t h, int16_t zoom,
+                    int16_t dx, int16_t dy)
 {
     if (!P || !P->rows || !P->palette || P->bits != 8) return 0;
     if (P->ncolors != 0 && P->ncolors < 256) return 0;  // every byte must name a palette entry
@@ -127,7 +127,7 @@ int16_t DrawPicture(const picture8* P, HDC hdc, int16_t x, int16_t y, int16_t w,
     return 1;
 }
 
-void DrawIconPicture(const picture8* P, HDC hdc, const RECT& rect)
+void DrawIconPicture(const imaging::picture8* P, HDC hdc, const RECT& rect)
 {
     if (!P) return;
     const int16_t cw = static_cast<int16_t>(rect.right - rect.left);

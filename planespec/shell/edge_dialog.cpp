@@ -11,14 +11,14 @@ namespace planespec {
 
 namespace {
 
-edge_settings current_edge;
+frequency::edge_settings current_edge;
 
-int radio_of(edge_shape shape)
+int radio_of(frequency::edge_shape shape)
 {
     switch (shape) {
-    case edge_shape::cosine: return ID_EDGE_COSINE;
-    case edge_shape::butterworth: return ID_EDGE_BUTTERWORTH;
-    case edge_shape::sharp: break;
+    case frequency::edge_shape::cosine: return ID_EDGE_COSINE;
+    case frequency::edge_shape::butterworth: return ID_EDGE_BUTTERWORTH;
+    case frequency::edge_shape::sharp: break;
     }
     return ID_EDGE_SHARP;
 }
@@ -41,16 +41,16 @@ bool read_count(HWND dialog, int id, int16_t high, int16_t& value, const char* m
 
 void apply_edge(HWND dialog)
 {
-    edge_settings chosen = current_edge;
-    chosen.shape = IsDlgButtonChecked(dialog, ID_EDGE_COSINE)        ? edge_shape::cosine
-                   : IsDlgButtonChecked(dialog, ID_EDGE_BUTTERWORTH) ? edge_shape::butterworth
-                                                                     : edge_shape::sharp;
+    frequency::edge_settings chosen = current_edge;
+    chosen.shape = IsDlgButtonChecked(dialog, ID_EDGE_COSINE)        ? frequency::edge_shape::cosine
+                   : IsDlgButtonChecked(dialog, ID_EDGE_BUTTERWORTH) ? frequency::edge_shape::butterworth
+                                                                     : frequency::edge_shape::sharp;
     // Only the chosen shape's number must be valid; the other is kept as it was.
-    if (chosen.shape == edge_shape::cosine &&
-        !read_count(dialog, ID_EDGE_WIDTH, EDGE_MAX_WIDTH, chosen.width, "Invalid taper width."))
+    if (chosen.shape == frequency::edge_shape::cosine &&
+        !read_count(dialog, ID_EDGE_WIDTH, frequency::EDGE_MAX_WIDTH, chosen.width, "Invalid taper width."))
         return;
-    if (chosen.shape == edge_shape::butterworth &&
-        !read_count(dialog, ID_EDGE_ORDER, EDGE_MAX_ORDER, chosen.order, "Invalid Butterworth order."))
+    if (chosen.shape == frequency::edge_shape::butterworth &&
+        !read_count(dialog, ID_EDGE_ORDER, frequency::EDGE_MAX_ORDER, chosen.order, "Invalid Butterworth order."))
         return;
     current_edge = chosen;
     EndDialog(dialog, 1);
@@ -58,9 +58,9 @@ void apply_edge(HWND dialog)
 
 }  // namespace
 
-edge_settings& filter_edge() { return current_edge; }
+frequency::edge_settings& filter_edge() { return current_edge; }
 
-void reset_filter_edge() { current_edge = edge_settings{}; }
+void reset_filter_edge() { current_edge = frequency::edge_settings{}; }
 
 BOOL CALLBACK EdgeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {

@@ -26,7 +26,7 @@ fan_points fan_points_of(const windowextra& record)
             image_x_of(record, selection.pointx), image_y_of(record, selection.pointy)};
 }
 
-void show_angle(HWND dialog, int id, const fftdata2D& data, int16_t x, int16_t y)
+void show_angle(HWND dialog, int id, const frequency::fftdata2D& data, int16_t x, int16_t y)
 {
     char text[TEXT_BUFFER_SIZE];
     const double degrees = fan_degrees(static_cast<int16_t>(x - data.width / 2), static_cast<int16_t>(y - data.height / 2));
@@ -59,7 +59,7 @@ void spin_fan(HWND dialog, HWND bar, int code)
     if (!(std::fabs(typed) < 32768.0f)) return;  // no whole 16-bit angle
     const int16_t a = fan_spin(static_cast<int16_t>(std::trunc(typed)), code);
 
-    const fftdata2D& data = *record->freqdata;
+    const frequency::fftdata2D& data = *record->freqdata;
     const fan_points p = fan_points_of(*record);
     const int sign = fan_opposite_sides(p.x0, p.x1, data.width) ? -1 : 1;
     redraw_selection(

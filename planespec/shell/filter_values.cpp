@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "fftdata2D.h"
+#include "frequency/fftdata2D.h"
 #include "platform/messages.h"
 
 namespace planespec {
@@ -48,6 +48,6 @@ void fan_point(int16_t degrees, int sign, int16_t width, int16_t height, int16_t
     y = static_cast<int16_t>(std::trunc(std::sin(radians) * 1000 * sign + height / 2));
 }
 
-double fan_degrees(int16_t a, int16_t b) { return fanangle(a, b) * 57.2957795130823; }
+double fan_degrees(int16_t a, int16_t b) { return frequency::fanangle(a, b) * 57.2957795130823; }
 
 }  // namespace planespec

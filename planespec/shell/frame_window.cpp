@@ -2,7 +2,7 @@
 // and the dispatch of every menu command.
 #include <vector>
 
-#include "image_power.h"
+#include "frequency/image_power.h"
 #include "planespec.h"
 #include "planespec/resource_ids.h"
 #include "spectrum_tools.h"
@@ -99,7 +99,7 @@ void image_power_command()
         if (!record->image) return;
     }
     HWND window = program.activeimage;
-    imagepower(*record->freqdata, *record->image, [window] {
+    frequency::imagepower(*record->freqdata, *record->image, [window] {
         InvalidateRect(window, nullptr, FALSE);
         UpdateWindow(window);
     });

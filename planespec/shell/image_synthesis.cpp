@@ -44,7 +44,7 @@ std::vector<double> axis_values(synthesis_axis axis, int count, double& after)
 
 // `evaluate(v)` evaluates the equation at the inputs set in `state`.
 template <typename Evaluate>
-void synthesise_in_order(lumira::expression_state& state, Evaluate evaluate, picture8& image, synthesis_axis ux,
+void synthesise_in_order(lumira::expression_state& state, Evaluate evaluate, imaging::picture8& image, synthesis_axis ux,
                          synthesis_axis uy, const std::function<void(int)>& row_done)
 {
     lumira::host_inputs& in = state.inputs;
@@ -67,8 +67,8 @@ void synthesise_in_order(lumira::expression_state& state, Evaluate evaluate, pic
 
 class row_workers {
 public:
-    row_workers(const lumira::expression_state& state, const lumira::expression_runner& runner, picture8& image,
-                const std::vector<double>& ux, const std::vector<double>& uy)
+    row_workers(const lumira::expression_state& state, const lumira::expression_runner& runner,
+                imaging::picture8& image, const std::vector<double>& ux, const std::vector<double>& uy)
         : state_(state), runner_(runner), image_(image), ux_(ux), uy_(uy)
     {
     }
@@ -97,7 +97,7 @@ public:
 private:
     const lumira::expression_state& state_;
     const lumira::expression_runner& runner_;
-    picture8& image_;
+    imaging::picture8& image_;
     const std::vector<double>& ux_;
     const std::vector<double>& uy_;
     std::atomic<int> next_row_{0};
@@ -146,8 +146,9 @@ private:
 
 unsigned synthesis_threads() { return static_cast<unsigned>(lumira::thread_count()); }
 
-void synthesise_image(lumira::expression_state& state, const char* equation, picture8& image, synthesis_axis ux,
-                      synthesis_axis uy, unsigned threads, const std::function<void(int rows_done)>& row_done)
+void synthesise_image(lumira::expression_state& state, const char* equation, imaging::picture8& image,
+                      synthesis_axis ux, synthesis_axis uy, unsigned threads,
+                      const std::function<void(int rows_done)>& row_done)
 {
     std::optional<lumira::expression_runner> compiled;
     try {

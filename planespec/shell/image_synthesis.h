@@ -3,8 +3,8 @@
 // callback for the progress, which is always called on the caller's thread.
 #pragma once
 
+#include "imaging/picture.h"
 #include "lumira/expression.h"
-#include "picture.h"
 
 #include <functional>
 
@@ -28,7 +28,8 @@ unsigned synthesis_threads();
 // `threads` threads; otherwise they are computed in order on this thread. Either
 // way the picture and the host inputs left in `state` are the same, and
 // `row_done(n)` is called once per finished row with n = 1 .. height.
-void synthesise_image(lumira::expression_state& state, const char* equation, picture8& image, synthesis_axis ux,
-                      synthesis_axis uy, unsigned threads, const std::function<void(int rows_done)>& row_done);
+void synthesise_image(lumira::expression_state& state, const char* equation, imaging::picture8& image,
+                      synthesis_axis ux, synthesis_axis uy, unsigned threads,
+                      const std::function<void(int rows_done)>& row_done);
 
 }  // namespace planespec

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "imaging/photo_files.h"
+#include "imaging/read_failure.h"
 #include "planespec.h"
 #include "planespec/resource_ids.h"
-#include "photo_files.h"
-#include "read_failure.h"
 #include "titles.h"
 
 namespace planespec {
@@ -54,7 +54,7 @@ imaging::read_failure read_grey_picture(windowextra& record, Reader read)
     if (failure != imaging::read_failure::none) return failure;
     record.zoom = 1;
     record.scrollx = record.scrolly = 0;
-    record.image = togray(*source);
+    record.image = imaging::togray(*source);
     return failure;
 }
 
@@ -63,16 +63,16 @@ imaging::read_failure read_grey_picture(windowextra& record, Reader read)
 // grey conversion as a TGA or BMP does.
 imaging::read_failure read_photo(windowextra& record, int16_t source, const char* file)
 {
-    std::unique_ptr<picture> photo;
+    std::unique_ptr<imaging::picture> photo;
     const imaging::read_failure failure =
         source == FILE_PNG ? imaging::read_png(file, photo) : imaging::read_jpeg(file, photo);
     if (failure != imaging::read_failure::none) return failure;
     record.zoom = 1;
     record.scrollx = record.scrolly = 0;
     if (imaging::is_grey_ramp_picture(*photo))
-        record.image.reset(static_cast<picture8*>(photo.release()));
+        record.image.reset(static_cast<imaging::picture8*>(photo.release()));
     else
-        record.image = togray(*photo);
+        record.image = imaging::togray(*photo);
     return failure;
 }
 
@@ -106,7 +106,7 @@ int16_t AskSaveFile(char* path, const char* filters, const char* default_extensi
 
 const char* FileNamePart(const char* path) { return file_name_part(path); }
 
-HWND OpenImageWindow(int16_t source, const char* name, std::unique_ptr<picture8> picture, const char* path)
+HWND OpenImageWindow(int16_t source, const char* name, std::unique_ptr<imaging::picture8> picture, const char* path)
 {
     auto record = std::make_unique<windowextra>();
     const char* file = path ? path : name;
@@ -116,11 +116,13 @@ HWND OpenImageWindow(int16_t source, const char* name, std::unique_ptr<picture8>
 
     switch (source) {
     case FILE_TGA:
-        unreadable = read_grey_picture<picture24>(*record, [file](picture24& p) { return imaging::read_tga(p, file); });
+        unreadable = read_grey_picture<imaging::picture24>(
+            *record, [file](imaging::picture24& p) { return imaging::read_tga(p, file); });
         made = unreadable == imaging::read_failure::none;
         break;
     case FILE_BMP:
-        unreadable = read_grey_picture<picture8>(*record, [file](picture8& p) { return imaging::read_bmp(p, file); });
+        unreadable = read_grey_picture<imaging::picture8>(
+            *record, [file](imaging::picture8& p) { return imaging::read_bmp(p, file); });
         made = unreadable == imaging::read_failure::none;
         break;
     case FILE_PNG:
@@ -133,16 +135,16 @@ HWND OpenImageWindow(int16_t source, const char* name, std::unique_ptr<picture8>
         record->zoom = 1;
         record->scrollx = record->scrolly = 0;
         if (record->image) {
-            setgraypalette(*record->image);
+            imaging::setgraypalette(*record->image);
             made = true;
         }
         break;
     case FILE_FRQ:
-        record->freqdata = std::make_unique<fftdata2D>();
+        record->freqdata = std::make_unique<frequency::fftdata2D>();
         unreadable = frequency::read_frq(*record->freqdata, file);
         if (unreadable == imaging::read_failure::none) {
             record->freqdata->findmax();
-            record->image = toimage(*record->freqdata);
+            record->image = frequency::toimage(*record->freqdata);
             if (record->image) {
                 record->zoom = 1;
                 record->scrollx = record->scrolly = 0;
@@ -248,7 +250,7 @@ void save_image_command()
     windowextra* record = program.activeimage ? record_of(program.activeimage) : nullptr;
     if (!record) return;
     char path[TEXT_BUFFER_SIZE];
-    if (!record->freqdata || record->freqdata->domain == SPACE_DOMAIN) {
+    if (!record->freqdata || record->freqdata->domain == frequency::SPACE_DOMAIN) {
         if (!AskSaveFile(path, BMP_FILTER, "BMP", "Save Image")) return;
         if (!record->image || !record->image->savebmp(path)) {
             MessageBox(program.framewindow, "Unable to save file !", "File Error", MB_OK | MB_ICONEXCLAMATION);
@@ -267,7 +269,7 @@ void export_picture_command()
     windowextra* record = program.activeimage ? record_of(program.activeimage) : nullptr;
     if (!record) return;
     // A spectrum whose picture could not be rebuilt gets one before it is saved.
-    if (!record->image && record->freqdata) record->image = toimage(*record->freqdata);
+    if (!record->image && record->freqdata) record->image = frequency::toimage(*record->freqdata);
     if (!record->image) return;
     char path[TEXT_BUFFER_SIZE];
     if (!AskSaveFile(path, PNG_FILTER, "PNG", "Export Picture")) return;

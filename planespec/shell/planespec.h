@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "fftdata2D.h"
-#include "picture.h"
+#include "frequency/fftdata2D.h"
+#include "imaging/picture.h"
 #include "platform/windows.h"
 
 namespace planespec {
@@ -31,11 +31,11 @@ inline constexpr int GREY_PALETTE_REALISED = 230;
 
 // The record of an image window; the window owns it and what it holds.
 struct windowextra {
-    std::unique_ptr<picture8> image;       // the shown 8-bit grey picture; null when it could not be rebuilt
+    std::unique_ptr<imaging::picture8> image;       // the shown 8-bit grey picture; null when it could not be rebuilt
     int16_t scrollx = 0;                   // first image column at the left edge
     int16_t scrolly = 0;                   // first image row at the top edge
     int16_t zoom = 1;                      // 1; 2..16 magnify; -2..-16 reduce
-    std::unique_ptr<fftdata2D> freqdata;  // not null exactly for Fourier-domain windows
+    std::unique_ptr<frequency::fftdata2D> freqdata;  // not null exactly for Fourier-domain windows
 };
 
 // The mouse selection of the program, in client pixels of the window it runs in.
@@ -95,9 +95,9 @@ HPALETTE make_grey_palette();
 LRESULT CALLBACK ImageWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 windowextra* record_of(HWND image_window);
 void UpdateScrollBars(HWND hwnd);
-int16_t DrawPicture(const picture8* picture, HDC hdc, int16_t x, int16_t y, int16_t w, int16_t h, int16_t zoom,
+int16_t DrawPicture(const imaging::picture8* picture, HDC hdc, int16_t x, int16_t y, int16_t w, int16_t h, int16_t zoom,
                     int16_t dx, int16_t dy);
-void DrawIconPicture(const picture8* picture, HDC hdc, const RECT& rect);
+void DrawIconPicture(const imaging::picture8* picture, HDC hdc, const RECT& rect);
 int16_t SelectGreyPalette(HDC hdc, HPALETTE palette, int16_t count);
 
 // ---- selection (selection.cpp) ----
@@ -113,7 +113,8 @@ int16_t AskOpenFile(char* path, const char* filters, const char* default_extensi
 int16_t AskSaveFile(char* path, const char* filters, const char* default_extension, const char* title);
 const char* FileNamePart(const char* path);
 // `path`, when given, is the file the readers open (the title stays `name`).
-HWND OpenImageWindow(int16_t source, const char* name, std::unique_ptr<picture8> picture, const char* path = nullptr);
+HWND OpenImageWindow(int16_t source, const char* name, std::unique_ptr<imaging::picture8> picture,
+                     const char* path = nullptr);
 void open_image_command();
 void save_image_command();
 // Opens a file named outside the open dialog (the command line, a drop), its

@@ -45,7 +45,7 @@ preview_link* link_of_preview(HWND preview)
     return it == links.end() ? nullptr : &*it;
 }
 
-std::shared_ptr<const fftdata2D> copy_of(const fftdata2D& data) { return std::shared_ptr<const fftdata2D>(data.clone()); }
+std::shared_ptr<const frequency::fftdata2D> copy_of(const frequency::fftdata2D& data) { return std::shared_ptr<const frequency::fftdata2D>(data.clone()); }
 
 void request(preview_link& link, const preview_filter& filter)
 {
@@ -67,12 +67,12 @@ float fan_field_radians(double degrees)
 preview_filter filter_of_selection(const windowextra& record)
 {
     preview_filter f;
-    const fftdata2D& data = *record.freqdata;
+    const frequency::fftdata2D& data = *record.freqdata;
     const int16_t xc = image_x_of(record, selection.anchorx);
     const int16_t yc = image_y_of(record, selection.anchory);
     const int16_t sx = image_distance_of(record, static_cast<int16_t>(std::abs(selection.pointx - selection.anchorx)));
     const int16_t sy = image_distance_of(record, static_cast<int16_t>(std::abs(selection.pointy - selection.anchory)));
-    const int16_t mirror = selection.mirrorx != -1 ? FILTER_MIRROR : 0;
+    const int16_t mirror = selection.mirrorx != -1 ? frequency::FILTER_MIRROR : 0;
     switch (selection.mode) {
     case SELECT_RECTANGLE:
         f.shape = preview_filter::kind::rectangle;
@@ -81,7 +81,7 @@ preview_filter filter_of_selection(const windowextra& record)
         f.x2 = static_cast<int16_t>(xc + sx);
         f.y2 = static_cast<int16_t>(yc + sy);
         f.factor = remembered.rectangle.factor;
-        f.flags = static_cast<int16_t>((remembered.rectangle.outside ? FILTER_OUTSIDE : 0) + mirror);
+        f.flags = static_cast<int16_t>((remembered.rectangle.outside ? frequency::FILTER_OUTSIDE : 0) + mirror);
         f.edge = filter_edge();
         break;
     case SELECT_CIRCLE:
@@ -90,7 +90,7 @@ preview_filter filter_of_selection(const windowextra& record)
         f.y1 = yc;
         f.x2 = std::max(sx, sy);
         f.factor = remembered.circle.factor;
-        f.flags = static_cast<int16_t>((remembered.circle.outside ? FILTER_OUTSIDE : 0) + mirror);
+        f.flags = static_cast<int16_t>((remembered.circle.outside ? frequency::FILTER_OUTSIDE : 0) + mirror);
         f.edge = filter_edge();
         break;
     case SELECT_FAN: {
@@ -114,8 +114,8 @@ preview_filter filter_of_selection(const windowextra& record)
 void open_preview(HWND spectrum, const windowextra& record)
 {
     show_wait_cursor();
-    std::shared_ptr<const fftdata2D> copy = copy_of(*record.freqdata);
-    std::unique_ptr<picture8> first = copy ? preview_picture(*copy, preview_filter{}) : nullptr;
+    std::shared_ptr<const frequency::fftdata2D> copy = copy_of(*record.freqdata);
+    std::unique_ptr<imaging::picture8> first = copy ? preview_picture(*copy, preview_filter{}) : nullptr;
     if (!first) {
         MessageBox(program.framewindow, "Unable to create fftdata !", "Memory Error", MB_OK | MB_ICONEXCLAMATION);
         return;
@@ -173,7 +173,7 @@ void preview_show_unfiltered(HWND spectrum, bool data_changed)
     const windowextra* record = link ? record_of(spectrum) : nullptr;
     if (!record || !record->freqdata) return;
     if (data_changed) {
-        std::shared_ptr<const fftdata2D> copy = copy_of(*record->freqdata);
+        std::shared_ptr<const frequency::fftdata2D> copy = copy_of(*record->freqdata);
         if (!copy) return;  // the preview keeps its last picture
         link->worker->set_spectrum(std::move(copy));
     }
@@ -184,7 +184,7 @@ bool preview_timer(HWND window, WPARAM id)
 {
     preview_link* link = link_of_preview(window);
     if (!link || id != COLLECT_TIMER) return false;
-    if (std::unique_ptr<picture8> picture = link->worker->take_picture()) {
+    if (std::unique_ptr<imaging::picture8> picture = link->worker->take_picture()) {
         windowextra* record = record_of(window);
         if (record) {
             record->image = std::move(picture);

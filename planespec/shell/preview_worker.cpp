@@ -5,14 +5,14 @@
 
 namespace planespec {
 
-void apply_preview_filter(fftdata2D& data, const preview_filter& f)
+void apply_preview_filter(frequency::fftdata2D& data, const preview_filter& f)
 {
     switch (f.shape) {
     case preview_filter::kind::rectangle:
-        rectfilter_edged(data, f.x1, f.y1, f.x2, f.y2, f.factor, f.flags, f.edge);
+        frequency::rectfilter_edged(data, f.x1, f.y1, f.x2, f.y2, f.factor, f.flags, f.edge);
         break;
     case preview_filter::kind::circle:
-        circlefilter_edged(data, f.x1, f.y1, 0, f.x2, f.factor, f.flags, f.edge);
+        frequency::circlefilter_edged(data, f.x1, f.y1, 0, f.x2, f.factor, f.flags, f.edge);
         break;
     case preview_filter::kind::fan:
         data.fanfilter(f.theta1, f.theta2, f.factor, f.flags);
@@ -22,17 +22,17 @@ void apply_preview_filter(fftdata2D& data, const preview_filter& f)
     }
 }
 
-std::unique_ptr<picture8> preview_picture(const fftdata2D& spectrum, const preview_filter& filter)
+std::unique_ptr<imaging::picture8> preview_picture(const frequency::fftdata2D& spectrum, const preview_filter& filter)
 {
     lumira::quiet_reports quiet;
-    std::unique_ptr<fftdata2D> data = spectrum.clone();
+    std::unique_ptr<frequency::fftdata2D> data = spectrum.clone();
     if (!data) return nullptr;
     apply_preview_filter(*data, filter);
     data->transform();
-    return toimage(*data);
+    return frequency::toimage(*data);
 }
 
-preview_worker::preview_worker(std::shared_ptr<const fftdata2D> spectrum) : spectrum_(std::move(spectrum))
+preview_worker::preview_worker(std::shared_ptr<const frequency::fftdata2D> spectrum) : spectrum_(std::move(spectrum))
 {
     thread_ = std::thread([this] { run(); });
 }
@@ -47,7 +47,7 @@ preview_worker::~preview_worker()
     thread_.join();
 }
 
-void preview_worker::set_spectrum(std::shared_ptr<const fftdata2D> spectrum)
+void preview_worker::set_spectrum(std::shared_ptr<const frequency::fftdata2D> spectrum)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     spectrum_ = std::move(spectrum);
@@ -63,7 +63,7 @@ void preview_worker::request(const preview_filter& filter)
     wake_.notify_one();
 }
 
-std::unique_ptr<picture8> preview_worker::take_picture()
+std::unique_ptr<imaging::picture8> preview_worker::take_picture()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return std::move(finished_);
@@ -85,9 +85,9 @@ void preview_worker::run()
         has_pending_ = false;
         running_ = true;
         // Shared: the program may hand over new data while this copy is in use.
-        std::shared_ptr<const fftdata2D> spectrum = spectrum_;
+        std::shared_ptr<const frequency::fftdata2D> spectrum = spectrum_;
         lock.unlock();
-        std::unique_ptr<picture8> picture = spectrum ? preview_picture(*spectrum, filter) : nullptr;
+        std::unique_ptr<imaging::picture8> picture = spectrum ? preview_picture(*spectrum, filter) : nullptr;
         lock.lock();
         running_ = false;
         // A picture that could not be made leaves the last one standing.

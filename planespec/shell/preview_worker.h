@@ -13,9 +13,9 @@
 #include <mutex>
 #include <thread>
 
-#include "fftdata2D.h"
-#include "picture.h"
-#include "soft_edges.h"
+#include "frequency/fftdata2D.h"
+#include "imaging/picture.h"
+#include "frequency/soft_edges.h"
 
 namespace planespec {
 
@@ -26,28 +26,28 @@ struct preview_filter {
     float theta1 = 0.0f, theta2 = 0.0f;      // fan, radians
     float factor = 0.0f;
     int16_t flags = 0;
-    edge_settings edge;
+    frequency::edge_settings edge;
 };
 
 // Runs `filter` on `data` (a spectrum) as the filter dialogs do.
-void apply_preview_filter(fftdata2D& data, const preview_filter& filter);
+void apply_preview_filter(frequency::fftdata2D& data, const preview_filter& filter);
 
 // The picture of `spectrum` filtered and transformed back, as Ctrl+T shows it;
 // null when memory runs out. Reports nothing.
-std::unique_ptr<picture8> preview_picture(const fftdata2D& spectrum, const preview_filter& filter);
+std::unique_ptr<imaging::picture8> preview_picture(const frequency::fftdata2D& spectrum, const preview_filter& filter);
 
 class preview_worker {
 public:
-    explicit preview_worker(std::shared_ptr<const fftdata2D> spectrum);
+    explicit preview_worker(std::shared_ptr<const frequency::fftdata2D> spectrum);
     ~preview_worker();
     preview_worker(const preview_worker&) = delete;
     preview_worker& operator=(const preview_worker&) = delete;
 
     // The spectrum the following requests work on (the window's data changed).
-    void set_spectrum(std::shared_ptr<const fftdata2D> spectrum);
+    void set_spectrum(std::shared_ptr<const frequency::fftdata2D> spectrum);
     void request(const preview_filter& filter);
     // The newest finished picture not yet taken, or null.
-    std::unique_ptr<picture8> take_picture();
+    std::unique_ptr<imaging::picture8> take_picture();
     // True while a request waits or runs, or a picture waits to be taken.
     bool busy();
 
@@ -56,12 +56,12 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::shared_ptr<const fftdata2D> spectrum_;
+    std::shared_ptr<const frequency::fftdata2D> spectrum_;
     preview_filter pending_;
     bool has_pending_ = false;
     bool running_ = false;
     bool stopping_ = false;
-    std::unique_ptr<picture8> finished_;
+    std::unique_ptr<imaging::picture8> finished_;
     std::thread thread_;
 };
 

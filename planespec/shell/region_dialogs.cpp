@@ -144,15 +144,15 @@ void apply(region_kind kind, HWND dialog)
     region_memory& memory = memory_of(kind);
     memory.outside = IsDlgButtonChecked(dialog, ID_OUTSIDE) ? 1 : 0;
     memory.factor = factor;
-    int16_t flags = memory.outside ? FILTER_OUTSIDE : 0;
-    if (selection.mirrorx != -1) flags = static_cast<int16_t>(flags + FILTER_MIRROR);
+    int16_t flags = memory.outside ? frequency::FILTER_OUTSIDE : 0;
+    if (selection.mirrorx != -1) flags = static_cast<int16_t>(flags + frequency::FILTER_MIRROR);
 
     remember_before_filter(program.activeimage, *record->freqdata);
     if (kind == region_kind::rectangle)
-        rectfilter_edged(*record->freqdata, static_cast<int16_t>(xc - sx), static_cast<int16_t>(yc - sy),
+        frequency::rectfilter_edged(*record->freqdata, static_cast<int16_t>(xc - sx), static_cast<int16_t>(yc - sy),
                          static_cast<int16_t>(xc + sx), static_cast<int16_t>(yc + sy), factor, flags, filter_edge());
     else
-        circlefilter_edged(*record->freqdata, xc, yc, 0, sx, factor, flags, filter_edge());
+        frequency::circlefilter_edged(*record->freqdata, xc, yc, 0, sx, factor, flags, filter_edge());
     finish_filter(dialog, *record);
 }
 

@@ -172,8 +172,8 @@ void DrawFan(HDC hdc)
     const int16_t ay = image_y_of(*record, selection.anchory);
     const int16_t px = image_x_of(*record, selection.pointx);
     const int16_t py = image_y_of(*record, selection.pointy);
-    const float a1 = fanangle(static_cast<int16_t>(ax - cx), static_cast<int16_t>(ay - cy));
-    const float a2 = fanangle(static_cast<int16_t>(px - cx), static_cast<int16_t>(py - cy));
+    const float a1 = frequency::fanangle(static_cast<int16_t>(ax - cx), static_cast<int16_t>(ay - cy));
+    const float a2 = frequency::fanangle(static_cast<int16_t>(px - cx), static_cast<int16_t>(py - cy));
     const int u1x = static_cast<int>(std::trunc(std::cos(a1) * 1000.0));
     const int u1y = static_cast<int>(std::trunc(std::sin(a1) * 1000.0));
     int u2x = static_cast<int>(std::trunc(std::cos(a2) * 1000.0));

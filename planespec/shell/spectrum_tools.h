@@ -8,14 +8,14 @@
 #include <memory>
 
 #include "planespec.h"
-#include "soft_edges.h"
+#include "frequency/soft_edges.h"
 
 namespace planespec {
 
 // ---- the display picture (spectrum_views.cpp) ----
 // The picture a Fourier-domain window shows of its data: the log magnitude, or
 // the phase in phase view. Null after "Unable to create image !".
-std::unique_ptr<picture8> display_picture_of(HWND window, const fftdata2D& data);
+std::unique_ptr<imaging::picture8> display_picture_of(HWND window, const frequency::fftdata2D& data);
 bool in_phase_view(HWND window);
 void toggle_phase_command();
 // The window's title without the phase view's mark ("FFT of X").
@@ -32,7 +32,7 @@ void forget_window_tools(HWND window);
 inline constexpr std::size_t UNDO_BUDGET_BYTES = std::size_t{256} << 20;
 // Keeps a copy of `data` before a filter changes it; older steps (of any
 // window) go first when the budget would be exceeded.
-void remember_before_filter(HWND window, const fftdata2D& data);
+void remember_before_filter(HWND window, const frequency::fftdata2D& data);
 bool can_undo(HWND window);
 void undo_filter_command();
 void forget_undo_steps(HWND window);
@@ -54,7 +54,7 @@ bool previews_pending();
 void forget_preview(HWND window);
 
 // ---- soft edges (edge_dialog.cpp) ----
-edge_settings& filter_edge();
+frequency::edge_settings& filter_edge();
 void reset_filter_edge();
 BOOL CALLBACK EdgeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

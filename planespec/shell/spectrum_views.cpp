@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "phase_image.h"
+#include "frequency/phase_image.h"
 #include "planespec/resource_ids.h"
 #include "spectrum_tools.h"
 
@@ -37,10 +37,10 @@ void enable(int command, bool enabled)
 
 }  // namespace
 
-std::unique_ptr<picture8> display_picture_of(HWND window, const fftdata2D& data)
+std::unique_ptr<imaging::picture8> display_picture_of(HWND window, const frequency::fftdata2D& data)
 {
-    if (data.domain == FOURIER_DOMAIN && in_phase_view(window)) return tophaseimage(data);
-    return toimage(data);
+    if (data.domain == frequency::FOURIER_DOMAIN && in_phase_view(window)) return frequency::tophaseimage(data);
+    return frequency::toimage(data);
 }
 
 bool in_phase_view(HWND window)

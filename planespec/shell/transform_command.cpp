@@ -13,11 +13,11 @@ void transform_command()
     windowextra* record = program.activeimage ? record_of(program.activeimage) : nullptr;
     if (!record) return;
 
-    std::unique_ptr<fftdata2D> data;
+    std::unique_ptr<frequency::fftdata2D> data;
     if (record->freqdata)
         data = record->freqdata->clone();
     else if (record->image)
-        data = fromimage(*record->image);
+        data = frequency::fromimage(*record->image);
     if (!data) {
         // Also a picture too large for frequency data.
         MessageBox(program.framewindow, "Unable to create fftdata !", "Memory Error", MB_OK | MB_ICONEXCLAMATION);
@@ -26,11 +26,11 @@ void transform_command()
 
     data->transform();
     data->findmax();
-    std::unique_ptr<picture8> shown = toimage(*data);
+    std::unique_ptr<imaging::picture8> shown = frequency::toimage(*data);
     if (!shown) return;
 
     spectrum_base_title(program.activeimage, program.titlebuffer2, sizeof program.titlebuffer2);
-    if (data->domain == SPACE_DOMAIN) {
+    if (data->domain == frequency::SPACE_DOMAIN) {
         back_transform_title(program.titlebuffer2, program.titlebuffer, sizeof program.titlebuffer);
         OpenImageWindow(FILE_PICTURE, program.titlebuffer, std::move(shown));
         return;  // the new window shows only the picture

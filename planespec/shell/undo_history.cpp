@@ -13,16 +13,16 @@ namespace {
 
 struct undo_step {
     HWND window;
-    std::unique_ptr<fftdata2D> data;
+    std::unique_ptr<frequency::fftdata2D> data;
     std::size_t bytes;
 };
 
 std::deque<undo_step> steps;  // oldest first
 std::size_t held = 0;
 
-std::size_t bytes_of(const fftdata2D& data)
+std::size_t bytes_of(const frequency::fftdata2D& data)
 {
-    return static_cast<std::size_t>(data.width) * static_cast<std::size_t>(data.height) * sizeof(fftelement);
+    return static_cast<std::size_t>(data.width) * static_cast<std::size_t>(data.height) * sizeof(frequency::fftelement);
 }
 
 void drop_oldest()
@@ -33,12 +33,12 @@ void drop_oldest()
 
 }  // namespace
 
-void remember_before_filter(HWND window, const fftdata2D& data)
+void remember_before_filter(HWND window, const frequency::fftdata2D& data)
 {
     const std::size_t bytes = bytes_of(data);
     if (bytes > UNDO_BUDGET_BYTES) return forget_undo_steps(window);
     while (!steps.empty() && held + bytes > UNDO_BUDGET_BYTES) drop_oldest();
-    std::unique_ptr<fftdata2D> copy = data.clone();
+    std::unique_ptr<frequency::fftdata2D> copy = data.clone();
     if (!copy) return forget_undo_steps(window);
     steps.push_back(undo_step{window, std::move(copy), bytes});
     held += bytes;

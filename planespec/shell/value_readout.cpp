@@ -31,7 +31,7 @@ void show(const char* text)
     SetWindowText(program.statusbar, text);
 }
 
-void describe_pixel(const picture8& picture, int32_t x, int32_t y, char* text, int size)
+void describe_pixel(const imaging::picture8& picture, int32_t x, int32_t y, char* text, int size)
 {
     const uint8_t level = picture.rows[y][x];
     const bool has_entry = picture.palette && (picture.ncolors == 0 || level < picture.ncolors);
@@ -46,9 +46,9 @@ void describe_pixel(const picture8& picture, int32_t x, int32_t y, char* text, i
                       static_cast<int>(rgb[2]));
 }
 
-void describe_element(const fftdata2D& data, int32_t x, int32_t y, char* text, int size)
+void describe_element(const frequency::fftdata2D& data, int32_t x, int32_t y, char* text, int size)
 {
-    const fftelement e = data.rows[y][x];
+    const frequency::fftelement e = data.rows[y][x];
     const double re = e.re, im = e.im;
     const double magnitude = std::sqrt(re * re + im * im);
     const double degrees = std::atan2(im, re) * 57.2957795130823;
@@ -70,11 +70,11 @@ void show_value_under_cursor(HWND window, int16_t client_x, int16_t client_y)
     const int32_t y = painted_element(client_y, record->scrolly, record->zoom);
     char text[TEXT_BUFFER_SIZE] = {};
     if (record->freqdata && record->freqdata->rows) {
-        const fftdata2D& data = *record->freqdata;
+        const frequency::fftdata2D& data = *record->freqdata;
         if (client_x >= 0 && client_y >= 0 && x < data.width && y < data.height)
             describe_element(data, x, y, text, sizeof text);
     } else if (record->image && record->image->rows) {
-        const picture8& picture = *record->image;
+        const imaging::picture8& picture = *record->image;
         if (client_x >= 0 && client_y >= 0 && x < picture.width && y < picture.height)
             describe_pixel(picture, x, y, text, sizeof text);
     }

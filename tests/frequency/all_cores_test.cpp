@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fft_passes.h"
+#include "frequency/fft_passes.h"
 #include "frequency_fixtures.h"
 #include "lumira/parallel.h"
 #include "recording_reporter.h"
@@ -36,8 +36,8 @@ private:
 };
 
 struct outcome {
-    std::unique_ptr<fftdata2D> data;
-    std::unique_ptr<picture8> picture;
+    std::unique_ptr<frequency::fftdata2D> data;
+    std::unique_ptr<imaging::picture8> picture;
     std::vector<std::string> statuses, messages;
     std::vector<int> progresses;
     float maxmagnitude = 0.0f;
@@ -61,16 +61,16 @@ outcome run(int threads, const std::function<void(outcome&)>& operation)
     return out;
 }
 
-std::function<void(outcome&)> on_random_spectrum(const std::function<void(fftdata2D&)>& change)
+std::function<void(outcome&)> on_random_spectrum(const std::function<void(frequency::fftdata2D&)>& change)
 {
     return [change](outcome& out) {
-        out.data = makedata(W, H, FOURIER_DOMAIN);
+        out.data = makedata(W, H, frequency::FOURIER_DOMAIN);
         fillrandom(*out.data, 77);
         change(*out.data);
     };
 }
 
-bool samepictures(const picture8* a, const picture8* b)
+bool samepictures(const imaging::picture8* a, const imaging::picture8* b)
 {
     if (!a || !b) return a == b;
     if (a->width != b->width || a->height != b->height) return false;
@@ -88,27 +88,35 @@ TEST(AllCores, WholeArrayOperationsMatchOneThread)
     const operation operations[] = {
         {"fromimage",
          [](outcome& out) {
-             out.data = fromimage(*makepicture(520, 200, [](int x, int y) { return static_cast<uint8_t>(x * y + x); }));
+             out.data = frequency::fromimage(
+                 *makepicture(520, 200, [](int x, int y) { return static_cast<uint8_t>(x * y + x); }));
          }},
-        {"flip", on_random_spectrum([](fftdata2D& d) { d.flip(); })},
-        {"transform forward", on_random_spectrum([](fftdata2D& d) { d.domain = SPACE_DOMAIN, d.transform(); })},
-        {"transform back", on_random_spectrum([](fftdata2D& d) { d.transform(); })},
-        {"findmax", on_random_spectrum([](fftdata2D& d) { d.findmax(); })},
+        {"flip", on_random_spectrum([](frequency::fftdata2D& d) { d.flip(); })},
+        {"transform forward",
+         on_random_spectrum([](frequency::fftdata2D& d) { d.domain = frequency::SPACE_DOMAIN, d.transform(); })},
+        {"transform back", on_random_spectrum([](frequency::fftdata2D& d) { d.transform(); })},
+        {"findmax", on_random_spectrum([](frequency::fftdata2D& d) { d.findmax(); })},
         {"toimage of a spectrum",
          [](outcome& out) {
-             on_random_spectrum([](fftdata2D& d) { d.findmax(); })(out);
-             out.picture = toimage(*out.data);
+             on_random_spectrum([](frequency::fftdata2D& d) { d.findmax(); })(out);
+             out.picture = frequency::toimage(*out.data);
          }},
         {"toimage of an image",
          [](outcome& out) {
-             on_random_spectrum([](fftdata2D& d) { d.domain = SPACE_DOMAIN, d.imagewidth = 700, d.imageheight = 99; })(out);
-             out.picture = toimage(*out.data);
+             on_random_spectrum([](frequency::fftdata2D& d) {
+                 d.domain = frequency::SPACE_DOMAIN, d.imagewidth = 700, d.imageheight = 99;
+             })(out);
+             out.picture = frequency::toimage(*out.data);
          }},
-        {"rectfilter", on_random_spectrum([](fftdata2D& d) { d.rectfilter(10, 3, 900, 60, 0.5f, FILTER_MIRROR); })},
+        {"rectfilter",
+         on_random_spectrum(
+             [](frequency::fftdata2D& d) { d.rectfilter(10, 3, 900, 60, 0.5f, frequency::FILTER_MIRROR); })},
         {"circlefilter",
-         on_random_spectrum([](fftdata2D& d) { d.circlefilter(500, 100, 5, 90, 0.0f, FILTER_OUTSIDE | FILTER_MIRROR); })},
-        {"fanfilter", on_random_spectrum([](fftdata2D& d) { d.fanfilter(-0.3f, 0.7f, 2.0f, 0); })},
-        {"valuefilter", on_random_spectrum([](fftdata2D& d) { d.valuefilter(37.5); })},
+         on_random_spectrum([](frequency::fftdata2D& d) {
+             d.circlefilter(500, 100, 5, 90, 0.0f, frequency::FILTER_OUTSIDE | frequency::FILTER_MIRROR);
+         })},
+        {"fanfilter", on_random_spectrum([](frequency::fftdata2D& d) { d.fanfilter(-0.3f, 0.7f, 2.0f, 0); })},
+        {"valuefilter", on_random_spectrum([](frequency::fftdata2D& d) { d.valuefilter(37.5); })},
     };
     if (lumira::thread_count() < 2) GTEST_SKIP() << "one thread only: nothing to compare";
     for (const operation& op : operations) {

@@ -13,7 +13,7 @@ using lumira::test_support::recording_reporter;
 
 namespace {
 
-void expect_gray_palette(const picture8& image)
+void expect_gray_palette(const imaging::picture8& image)
 {
     ASSERT_EQ(image.ncolors, 256);
     for (int i = 0; i < 256; ++i)
@@ -26,7 +26,7 @@ TEST(Toimage, AllZeroSpectrumIsBlack)
 {
     auto data = makedata(8, 4);
     data->findmax();
-    auto image = toimage(*data);
+    auto image = frequency::toimage(*data);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->width, 8);
     EXPECT_EQ(image->height, 4);
@@ -45,7 +45,7 @@ TEST(Toimage, SpectrumLevelsAreLogScaledToTheMaximum)
     data->rows[2][1] = {0.25f, 0.0f};
     data->findmax();
     recording_reporter reports;
-    auto image = toimage(*data);
+    auto image = frequency::toimage(*data);
     ASSERT_NE(image, nullptr);
     EXPECT_GE(image->rows[0][0], 254);
     EXPECT_EQ(image->rows[1][2], 127);
@@ -58,14 +58,14 @@ TEST(Toimage, SpectrumLevelsAreLogScaledToTheMaximum)
 
 TEST(Toimage, SpaceDomainIsDividedCutAndLimited)
 {
-    auto data = makedata(4, 2, SPACE_DOMAIN);
+    auto data = makedata(4, 2, frequency::SPACE_DOMAIN);
     data->imagewidth = 3;
     data->imageheight = 1;
     const float n = 8.0f;
     const float values[4] = {-0.5f * n, 255.9f * n, 256.0f * n, 17.5f * n};
     for (int x = 0; x < 4; ++x) data->rows[0][x] = {values[x], 1000.0f};
     data->rows[1][0] = {100.0f * n, 0.0f};  // below the image: not shown
-    auto image = toimage(*data);
+    auto image = frequency::toimage(*data);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->width, 3);
     EXPECT_EQ(image->height, 1);
@@ -78,15 +78,15 @@ TEST(Toimage, SpaceDomainIsDividedCutAndLimited)
 TEST(Toimage, ForwardAndBackShowsThePictureAgain)
 {
     auto picture = makepicture(200, 100, [](int x, int y) { return static_cast<uint8_t>((x * x + 3 * y) % 256); });
-    auto data = fromimage(*picture);
+    auto data = frequency::fromimage(*picture);
     data->transform();
     data->findmax();
-    auto spectrum = toimage(*data);
+    auto spectrum = frequency::toimage(*data);
     ASSERT_NE(spectrum, nullptr);
     EXPECT_EQ(spectrum->width, 256);
     EXPECT_EQ(spectrum->height, 128);
     data->transform();
-    auto back = toimage(*data);
+    auto back = frequency::toimage(*data);
     ASSERT_NE(back, nullptr);
     ASSERT_EQ(back->width, 200);
     ASSERT_EQ(back->height, 100);
@@ -105,11 +105,11 @@ TEST(Toimage, NonFiniteValuesShowAsLimitsWithoutUndefinedConversions)
 {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    auto space = makedata(4, 2, SPACE_DOMAIN);
+    auto space = makedata(4, 2, frequency::SPACE_DOMAIN);
     space->rows[0][0] = {nan, 0};
     space->rows[0][1] = {inf, 0};
     space->rows[0][2] = {-inf, 0};
-    auto image = toimage(*space);
+    auto image = frequency::toimage(*space);
     EXPECT_EQ(image->rows[0][0], 0);
     EXPECT_EQ(image->rows[0][1], 255);
     EXPECT_EQ(image->rows[0][2], 0);
@@ -119,7 +119,7 @@ TEST(Toimage, NonFiniteValuesShowAsLimitsWithoutUndefinedConversions)
     spectrum->rows[0][1] = {nan, 1};
     spectrum->rows[0][2] = {1, 1};
     spectrum->findmax();  // infinity: every finite magnitude scales to 0
-    auto shown = toimage(*spectrum);
+    auto shown = frequency::toimage(*spectrum);
     EXPECT_EQ(shown->rows[0][1], 0);
     EXPECT_EQ(shown->rows[0][2], 0);
 }
@@ -130,7 +130,7 @@ TEST(Toimage, FailureToMakeThePictureIsReported)
     data->findmax();
     recording_reporter reports;
     const long before = lumira::alloc_hooks::live_blocks();
-    const int failures = fail_each_allocation([&] { return toimage(*data) != nullptr; });
+    const int failures = fail_each_allocation([&] { return frequency::toimage(*data) != nullptr; });
     EXPECT_GT(failures, 0);
     EXPECT_EQ(lumira::alloc_hooks::live_blocks(), before);
     ASSERT_EQ(static_cast<int>(reports.messages.size()), failures);

@@ -14,7 +14,7 @@ namespace {
 
 // Runs `filter` with factor 0 on all-ones data and draws the removed elements as
 // '#', one line per row.
-std::string removed_map(int w, int h, const std::function<void(fftdata2D&)>& filter)
+std::string removed_map(int w, int h, const std::function<void(frequency::fftdata2D&)>& filter)
 {
     auto data = makedata(w, h);
     if (!data) return "no data";
@@ -51,23 +51,24 @@ TEST(Circlefilter, RegionsInsideOutsideAndMirrored)
     };
     const example examples[] = {
         {"radius 0 inside", 3, 2, 0, 0, 0, none},
-        {"radius 0 outside", 3, 2, 0, 0, FILTER_OUTSIDE, all},
+        {"radius 0 outside", 3, 2, 0, 0, frequency::FILTER_OUTSIDE, all},
         {"radius 1 is the centre", 3, 2, 0, 1, 0,
          lines({"........", "........", "...#....", "........", "........", "........", "........", "........"})},
         {"radius 2 takes the diagonal", 3, 2, 0, 2, 0,
          lines({"........", "..###...", "..###...", "..###...", "........", "........", "........", "........"})},
         {"ring 2 to 3", 3, 2, 2, 3, 0,
          lines({".#####..", ".#...#..", ".#...#..", ".#...#..", ".#####..", "........", "........", "........"})},
-        {"mirror twin at (W-1-x, H-1-y)", 1, 2, 0, 1, FILTER_MIRROR,
+        {"mirror twin at (W-1-x, H-1-y)", 1, 2, 0, 1, frequency::FILTER_MIRROR,
          lines({"........", "........", ".#......", "........", "........", "......#.", "........", "........"})},
-        {"mirror and outside", 1, 1, 0, 2, FILTER_MIRROR | FILTER_OUTSIDE,
+        {"mirror and outside", 1, 1, 0, 2, frequency::FILTER_MIRROR | frequency::FILTER_OUTSIDE,
          lines({"...#####", "...#####", "...#####", "########", "########", "#####...", "#####...", "#####..."})},
-        {"centre beyond the last column", 8, 2, 0, 5, FILTER_OUTSIDE, none},
+        {"centre beyond the last column", 8, 2, 0, 5, frequency::FILTER_OUTSIDE, none},
         {"negative centre", -1, 2, 0, 5, 0, none},
     };
     for (const example& e : examples) {
-        EXPECT_EQ(removed_map(8, 8, [&](fftdata2D& d) { d.circlefilter(e.cx, e.cy, e.r1, e.r2, 0.0f, e.flags); }),
-                  e.map)
+        EXPECT_EQ(
+            removed_map(8, 8, [&](frequency::fftdata2D& d) { d.circlefilter(e.cx, e.cy, e.r1, e.r2, 0.0f, e.flags); }),
+            e.map)
             << e.what;
     }
 }
@@ -83,14 +84,15 @@ TEST(Rectfilter, StrictInsideOrderedCornersAndMirror)
         {"no column strictly between 3 and 4", 3, 3, 4, 5, 0, none},
         {"corners in any order", 5, 4, 1, 0, 0,
          lines({"........", "..###...", "..###...", "..###...", "........", "........", "........", "........"})},
-        {"mirror twin", 0, 0, 3, 2, FILTER_MIRROR,
+        {"mirror twin", 0, 0, 3, 2, frequency::FILTER_MIRROR,
          lines({"........", ".##.....", "........", "........", "........", "........", ".....##.", "........"})},
-        {"outside", 0, 0, 3, 2, FILTER_OUTSIDE,
+        {"outside", 0, 0, 3, 2, frequency::FILTER_OUTSIDE,
          lines({"########", "#..#####", "########", "########", "########", "########", "########", "########"})},
         {"corners beyond the array", -5, -5, 20, 20, 0, all},
     };
     for (const example& e : examples) {
-        EXPECT_EQ(removed_map(8, 8, [&](fftdata2D& d) { d.rectfilter(e.x1, e.y1, e.x2, e.y2, 0.0f, e.flags); }), e.map)
+        EXPECT_EQ(removed_map(8, 8, [&](frequency::fftdata2D& d) { d.rectfilter(e.x1, e.y1, e.x2, e.y2, 0.0f, e.flags); }),
+                  e.map)
             << e.what;
     }
 }
@@ -108,9 +110,9 @@ TEST(Fanfilter, DoubleConesThroughTheZeroFrequency)
     const example examples[] = {
         {"zero angle is its row", 0.0f, 0.0f, 0,
          lines({"........", "........", "........", "###.####", "........", "........", "........", "........"})},
-        {"outside keeps the row, scales the centre", 0.0f, 0.0f, FILTER_OUTSIDE,
+        {"outside keeps the row, scales the centre", 0.0f, 0.0f, frequency::FILTER_OUTSIDE,
          lines({"########", "########", "########", "...#....", "########", "########", "########", "########"})},
-        {"the diagonal through the centre; the mirror adds nothing", quarter, quarter, FILTER_MIRROR,
+        {"the diagonal through the centre; the mirror adds nothing", quarter, quarter, frequency::FILTER_MIRROR,
          lines({"#.......", ".#......", "..#.....", "........", "....#...", ".....#..", "......#.", ".......#"})},
         {"straight up", half_pi, half_pi, 0,
          lines({"...#....", "...#....", "...#....", "........", "........", "........", "........", "........"})},
@@ -118,7 +120,8 @@ TEST(Fanfilter, DoubleConesThroughTheZeroFrequency)
          lines({"########", "########", "########", "###.####", "########", "########", "########", "########"})},
     };
     for (const example& e : examples) {
-        EXPECT_EQ(removed_map(8, 8, [&](fftdata2D& d) { d.fanfilter(e.t1, e.t2, 0.0f, e.flags); }), e.map) << e.what;
+        EXPECT_EQ(removed_map(8, 8, [&](frequency::fftdata2D& d) { d.fanfilter(e.t1, e.t2, 0.0f, e.flags); }), e.map)
+            << e.what;
     }
 }
 
@@ -161,8 +164,8 @@ TEST(Fanangle, QuadrantsAxesAndTheCentre)
         {1, -3, static_cast<float>(std::atan(static_cast<double>(-2.0f / 2.0f)))},
         {2, 0, static_cast<float>(std::atan(static_cast<double>(1.0f / 3.0f)))},
     };
-    for (const example& e : examples) EXPECT_EQ(fanangle(e.a, e.b), e.angle) << e.a << "," << e.b;
-    EXPECT_EQ(fanangle(-1, 4), -1.5707963705062866f);
+    for (const example& e : examples) EXPECT_EQ(frequency::fanangle(e.a, e.b), e.angle) << e.a << "," << e.b;
+    EXPECT_EQ(frequency::fanangle(-1, 4), -1.5707963705062866f);
 }
 
 TEST(Valuefilter, ThresholdIsAShareOfTheRangeNotOffsetBySmallest)

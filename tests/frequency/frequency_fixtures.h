@@ -12,15 +12,15 @@
 
 #include <gtest/gtest.h>
 
-#include "fftdata2D.h"
+#include "frequency/fftdata2D.h"
+#include "imaging/picture.h"
 #include "lumira/blocks.h"
-#include "picture.h"
 
 namespace frequency_test {
 
-inline std::unique_ptr<fftdata2D> makedata(int w, int h, int16_t domain = FOURIER_DOMAIN)
+inline std::unique_ptr<frequency::fftdata2D> makedata(int w, int h, int16_t domain = frequency::FOURIER_DOMAIN)
 {
-    auto data = std::make_unique<fftdata2D>();
+    auto data = std::make_unique<frequency::fftdata2D>();
     if (!data->allocate(static_cast<int16_t>(w), static_cast<int16_t>(h))) return nullptr;
     data->domain = domain;
     data->imagewidth = static_cast<int16_t>(w);
@@ -28,11 +28,11 @@ inline std::unique_ptr<fftdata2D> makedata(int w, int h, int16_t domain = FOURIE
     return data;
 }
 
-inline std::unique_ptr<picture8> makepicture(int w, int h, const std::function<uint8_t(int, int)>& value)
+inline std::unique_ptr<imaging::picture8> makepicture(int w, int h, const std::function<uint8_t(int, int)>& value)
 {
-    auto image = std::make_unique<picture8>();
+    auto image = std::make_unique<imaging::picture8>();
     if (!image->create(static_cast<int16_t>(w), static_cast<int16_t>(h), 8, 256)) return nullptr;
-    setgraypalette(*image);
+    imaging::setgraypalette(*image);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) image->rows[y][x] = value(x, y);
     return image;
@@ -40,7 +40,7 @@ inline std::unique_ptr<picture8> makepicture(int w, int h, const std::function<u
 
 // Fills every element with seeded values of mixed magnitude, some exact zeros of
 // either sign among them.
-inline void fillrandom(fftdata2D& data, unsigned seed)
+inline void fillrandom(frequency::fftdata2D& data, unsigned seed)
 {
     std::mt19937 gen(seed);
     std::uniform_real_distribution<float> value(-1000.0f, 1000.0f);
@@ -57,11 +57,11 @@ inline void fillrandom(fftdata2D& data, unsigned seed)
         for (int x = 0; x < data.width; ++x) data.rows[y][x] = {pick(), pick()};
 }
 
-inline bool samebits(const fftdata2D& a, const fftdata2D& b)
+inline bool samebits(const frequency::fftdata2D& a, const frequency::fftdata2D& b)
 {
     if (a.width != b.width || a.height != b.height) return false;
     for (int y = 0; y < a.height; ++y)
-        if (std::memcmp(a.rows[y], b.rows[y], sizeof(fftelement) * static_cast<std::size_t>(a.width)) != 0)
+        if (std::memcmp(a.rows[y], b.rows[y], sizeof(frequency::fftelement) * static_cast<std::size_t>(a.width)) != 0)
             return false;
     return true;
 }

@@ -47,7 +47,7 @@ std::vector<uint8_t> frq_bytes(int16_t w, int16_t h, int16_t domain, int16_t iw,
     return bytes;
 }
 
-void expect_same_data(const fftdata2D& a, const fftdata2D& b)
+void expect_same_data(const frequency::fftdata2D& a, const frequency::fftdata2D& b)
 {
     EXPECT_EQ(a.width, b.width);
     EXPECT_EQ(a.height, b.height);
@@ -95,7 +95,7 @@ TEST(FrqFile, RoundTripKeepsFieldsElementsAndMaximum)
     EXPECT_EQ(reports.statuses, (std::vector<std::string>{"[Arial,12,100] Saving FFT data ...", ""}));
     EXPECT_EQ(reports.progresses, (std::vector<int>{25, 50, 75, 100}));
 
-    fftdata2D fromfile;
+    frequency::fftdata2D fromfile;
     ASSERT_EQ(fromfile.loadfrq(path.c_str()), 1);
     fromfile.findmax();
     expect_same_data(*saved, fromfile);
@@ -104,7 +104,7 @@ TEST(FrqFile, RoundTripKeepsFieldsElementsAndMaximum)
     EXPECT_EQ(reports.statuses[reports.statuses.size() - 2], "[Arial,12,100] Loading FFT data ...");
 
     const std::vector<uint8_t> bytes = read_all(path);
-    fftdata2D frommemory;
+    frequency::fftdata2D frommemory;
     ASSERT_EQ(frommemory.loadfrq(bytes.data(), bytes.size()), 1);
     expect_same_data(*saved, frommemory);
     std::remove(path.c_str());
@@ -115,10 +115,10 @@ TEST(FrqFile, ReadsEitherDomainAndTheLargestSizes)
     struct accepted {
         int16_t w, h, domain;
     };
-    for (const accepted& c : {accepted{2, 2, SPACE_DOMAIN}, accepted{4096, 2, FOURIER_DOMAIN},
-                              accepted{2, 8192, FOURIER_DOMAIN}}) {
+    for (const accepted& c : {accepted{2, 2, frequency::SPACE_DOMAIN}, accepted{4096, 2, frequency::FOURIER_DOMAIN},
+                              accepted{2, 8192, frequency::FOURIER_DOMAIN}}) {
         const auto bytes = frq_bytes(c.w, c.h, c.domain, c.w, c.h, static_cast<long>(c.w) * c.h);
-        fftdata2D data;
+        frequency::fftdata2D data;
         EXPECT_EQ(data.loadfrq(bytes.data(), bytes.size()), 1) << c.w << " x " << c.h;
         EXPECT_EQ(data.domain, c.domain);
         EXPECT_NE(data.rows, nullptr);
@@ -160,15 +160,15 @@ TEST(FrqFile, RefusesWhatItCannotReadAndLeavesNothingBehind)
     const std::string path = temp_path("refused.frq");
     for (const refused& c : cases) {
         const long before = lumira::alloc_hooks::live_blocks();
-        fftdata2D frommemory;
+        frequency::fftdata2D frommemory;
         EXPECT_EQ(frommemory.loadfrq(c.bytes.data(), c.bytes.size()), 0) << c.why;
         write_all(path, c.bytes);
-        fftdata2D fromfile;
+        frequency::fftdata2D fromfile;
         EXPECT_EQ(fromfile.loadfrq(path.c_str()), 0) << c.why;
-        for (const fftdata2D* d : {&frommemory, &fromfile}) {
+        for (const frequency::fftdata2D* d : {&frommemory, &fromfile}) {
             EXPECT_EQ(d->rows, nullptr) << c.why;
             EXPECT_EQ(d->width, 0) << c.why;
-            EXPECT_EQ(d->domain, SPACE_DOMAIN) << c.why;
+            EXPECT_EQ(d->domain, frequency::SPACE_DOMAIN) << c.why;
         }
         EXPECT_EQ(lumira::alloc_hooks::live_blocks(), before) << c.why;
     }
@@ -179,7 +179,7 @@ TEST(FrqFile, TrailingBytesAfterTheRowsAreIgnored)
 {
     auto bytes = frq_bytes(2, 2, -1, 2, 2, 4);
     bytes.push_back(0x55);
-    fftdata2D data;
+    frequency::fftdata2D data;
     EXPECT_EQ(data.loadfrq(bytes.data(), bytes.size()), 1);
 }
 
@@ -187,11 +187,11 @@ TEST(FrqFile, LoadIntoDataThatHasRowsChangesNothing)
 {
     auto data = makedata(2, 2);
     data->rows[1][1] = {3.0f, 4.0f};
-    fftelement* const firstrow = data->rows[0];
+    frequency::fftelement* const firstrow = data->rows[0];
     const auto bytes = frq_bytes(4, 4, 1, 4, 4, 16);
     EXPECT_EQ(data->loadfrq(bytes.data(), bytes.size()), 0);
     EXPECT_EQ(data->width, 2);
-    EXPECT_EQ(data->domain, FOURIER_DOMAIN);
+    EXPECT_EQ(data->domain, frequency::FOURIER_DOMAIN);
     EXPECT_EQ(data->rows[0], firstrow);
     EXPECT_EQ(data->rows[1][1].im, 4.0f);
 }
@@ -199,7 +199,7 @@ TEST(FrqFile, LoadIntoDataThatHasRowsChangesNothing)
 TEST(FrqFile, SaveAndLoadReportFailures)
 {
     recording_reporter reports;
-    fftdata2D empty;
+    frequency::fftdata2D empty;
     const std::string path = temp_path("never.frq");
     EXPECT_EQ(empty.savefrq(path.c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(path));

@@ -4,8 +4,8 @@
 
 #include <set>
 
+#include "frequency/image_power.h"
 #include "frequency_fixtures.h"
-#include "image_power.h"
 #include "recording_reporter.h"
 
 using namespace frequency_test;
@@ -13,15 +13,15 @@ using lumira::test_support::recording_reporter;
 
 namespace {
 
-std::string power_text(const fftdata2D& data, picture8& picture)
+std::string power_text(const frequency::fftdata2D& data, imaging::picture8& picture)
 {
     char text[160];
-    formatimagepower(measureimagepower(data, picture), text, sizeof text);
+    frequency::formatimagepower(frequency::measureimagepower(data, picture), text, sizeof text);
     return text;
 }
 
 // Distances below the zero frequency, in its column, at which the picture is white.
-std::set<int> white_below_centre(const fftdata2D& data, const picture8& picture)
+std::set<int> white_below_centre(const frequency::fftdata2D& data, const imaging::picture8& picture)
 {
     std::set<int> found;
     const int x = data.width / 2 - 1;
@@ -59,7 +59,7 @@ TEST(Imagepower, RadiiArePercentagesOfHalfTheHeight)
         auto data = makedata(e.w, e.h);
         data->rows[0][0] = {1, 0};
         auto picture = makepicture(e.w, e.h, [](int, int) { return 0; });
-        measureimagepower(*data, *picture);
+        frequency::measureimagepower(*data, *picture);
         EXPECT_EQ(white_below_centre(*data, *picture), e.radii) << e.h;
     }
 }
@@ -97,7 +97,7 @@ TEST(Imagepower, CommandRepaintsBeforeItShowsTheResult)
     auto picture = makepicture(8, 8, [](int, int) { return 0; });
     recording_reporter reports;
     std::size_t messages_at_repaint = 99;
-    imagepower(*data, *picture, [&] { messages_at_repaint = reports.messages.size(); });
+    frequency::imagepower(*data, *picture, [&] { messages_at_repaint = reports.messages.size(); });
     EXPECT_EQ(reports.busy_calls, 1);
     EXPECT_EQ(messages_at_repaint, 0u);
     ASSERT_EQ(reports.messages.size(), 1u);

@@ -1,6 +1,6 @@
 // The phase picture: -pi ... pi on the 256 grey levels, level 0 for -pi.
 #include "frequency_fixtures.h"
-#include "phase_image.h"
+#include "frequency/phase_image.h"
 
 namespace {
 
@@ -12,16 +12,16 @@ TEST(PhaseImage, LevelsOfKnownAngles)
         int level;
     };
     const Row rows[] = {{-PI, 0}, {-PI / 2, 64}, {0.0, 128}, {PI / 2, 192}, {PI, 255}, {PI - 1e-9, 255}};
-    for (const Row& r : rows) EXPECT_EQ(phase_level(r.radians), r.level) << r.radians;
+    for (const Row& r : rows) EXPECT_EQ(frequency::phase_level(r.radians), r.level) << r.radians;
 }
 
 TEST(PhaseImage, PictureOfASpectrum)
 {
     auto data = frequency_test::makedata(4, 2);
-    const fftelement elements[2][4] = {{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}, {{1, 1}, {-1, -1}, {0, 0}, {-1, -0.0f}}};
+    const frequency::fftelement elements[2][4] = {{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}, {{1, 1}, {-1, -1}, {0, 0}, {-1, -0.0f}}};
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x) data->rows[y][x] = elements[y][x];
-    auto picture = tophaseimage(*data);
+    auto picture = frequency::tophaseimage(*data);
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->width, 4);
     ASSERT_EQ(picture->height, 2);
@@ -31,8 +31,8 @@ TEST(PhaseImage, PictureOfASpectrum)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(picture->rows[y][x], expected[y][x]) << x << "," << y;
     EXPECT_EQ(picture->palette[3 * 200], 200);
 
-    data->domain = SPACE_DOMAIN;
-    EXPECT_FALSE(tophaseimage(*data)) << "space-domain data have no phase picture";
+    data->domain = frequency::SPACE_DOMAIN;
+    EXPECT_FALSE(frequency::tophaseimage(*data)) << "space-domain data have no phase picture";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "frequency_fixtures.h"
-#include "soft_edges.h"
+#include "frequency/soft_edges.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using frequency_test::samebits;
 
 // The scale an edged filter applied to each element of an all-ones spectrum.
 struct scale_map {
-    std::unique_ptr<fftdata2D> data;
+    std::unique_ptr<frequency::fftdata2D> data;
     float at(int x, int y) const { return data->rows[y][x].re; }
 };
 
@@ -28,14 +28,14 @@ scale_map ones(int w, int h)
 
 TEST(SoftEdges, SharpIsTheSpecifiedFilterBitForBit)
 {
-    const edge_settings sharp{};
-    for (const int16_t flags : {int16_t{0}, FILTER_OUTSIDE, FILTER_MIRROR, int16_t(FILTER_OUTSIDE + FILTER_MIRROR)}) {
+    const frequency::edge_settings sharp{};
+    for (const int16_t flags : {int16_t{0}, frequency::FILTER_OUTSIDE, frequency::FILTER_MIRROR, int16_t(frequency::FILTER_OUTSIDE + frequency::FILTER_MIRROR)}) {
         auto a = makedata(64, 32), b = makedata(64, 32), c = makedata(64, 32), d = makedata(64, 32);
-        for (fftdata2D* e : {a.get(), b.get(), c.get(), d.get()}) fillrandom(*e, 7);
+        for (frequency::fftdata2D* e : {a.get(), b.get(), c.get(), d.get()}) fillrandom(*e, 7);
         a->rectfilter(10, 5, 40, 20, 0.1f, flags);
-        rectfilter_edged(*b, 10, 5, 40, 20, 0.1f, flags, sharp);
+        frequency::rectfilter_edged(*b, 10, 5, 40, 20, 0.1f, flags, sharp);
         c->circlefilter(20, 12, 0, 9, 2.7f, flags);
-        circlefilter_edged(*d, 20, 12, 0, 9, 2.7f, flags, sharp);
+        frequency::circlefilter_edged(*d, 20, 12, 0, 9, 2.7f, flags, sharp);
         EXPECT_TRUE(samebits(*a, *b)) << "rectangle, flags " << flags;
         EXPECT_TRUE(samebits(*c, *d)) << "circle, flags " << flags;
     }
@@ -43,10 +43,10 @@ TEST(SoftEdges, SharpIsTheSpecifiedFilterBitForBit)
 
 TEST(SoftEdges, WeightProfiles)
 {
-    const edge_settings cosine{edge_shape::cosine, 10, 2};
-    const edge_settings butterworth{edge_shape::butterworth, 10, 2};
+    const frequency::edge_settings cosine{frequency::edge_shape::cosine, 10, 2};
+    const frequency::edge_settings butterworth{frequency::edge_shape::butterworth, 10, 2};
     struct Row {
-        const edge_settings* edge;
+        const frequency::edge_settings* edge;
         double beyond, size, weight;
     };
     const Row rows[] = {
@@ -55,12 +55,12 @@ TEST(SoftEdges, WeightProfiles)
         {&butterworth, 8.0, 8.0, 0.5},    {&butterworth, 16.0, 8.0, 1.0 / 17.0},
     };
     for (const Row& r : rows)
-        EXPECT_NEAR(edge_weight(*r.edge, r.beyond, r.size), r.weight, 1e-12) << r.beyond << " beyond, size " << r.size;
+        EXPECT_NEAR(frequency::edge_weight(*r.edge, r.beyond, r.size), r.weight, 1e-12) << r.beyond << " beyond, size " << r.size;
     // Both fall monotonically and never leave 0..1.
-    for (const edge_settings* e : {&cosine, &butterworth}) {
+    for (const frequency::edge_settings* e : {&cosine, &butterworth}) {
         double previous = 1.0;
         for (double b = 0.0; b < 40.0; b += 0.25) {
-            const double w = edge_weight(*e, b, 8.0);
+            const double w = frequency::edge_weight(*e, b, 8.0);
             EXPECT_LE(w, previous);
             EXPECT_GE(w, 0.0);
             previous = w;
@@ -70,11 +70,11 @@ TEST(SoftEdges, WeightProfiles)
 
 TEST(SoftEdges, CircleTaperInsideOutsideAndTwin)
 {
-    const edge_settings taper{edge_shape::cosine, 4, 2};
+    const frequency::edge_settings taper{frequency::edge_shape::cosine, 4, 2};
     // Inside: exactly the factor; half-way along the taper: half the reduction;
     // past the taper: untouched.
     scale_map in = ones(64, 64);
-    circlefilter_edged(*in.data, 31, 31, 0, 10, 0.0f, 0, taper);
+    frequency::circlefilter_edged(*in.data, 31, 31, 0, 10, 0.0f, 0, taper);
     EXPECT_EQ(in.at(31, 31), 0.0f);
     EXPECT_EQ(in.at(31 + 9, 31), 0.0f);
     EXPECT_NEAR(in.at(31 + 12, 31), 0.5f, 1e-6);
@@ -83,13 +83,13 @@ TEST(SoftEdges, CircleTaperInsideOutsideAndTwin)
 
     // Outside mode scales by the complement of the inside weight.
     scale_map out = ones(64, 64);
-    circlefilter_edged(*out.data, 31, 31, 0, 10, 0.0f, FILTER_OUTSIDE, taper);
+    frequency::circlefilter_edged(*out.data, 31, 31, 0, 10, 0.0f, frequency::FILTER_OUTSIDE, taper);
     for (int x : {31, 40, 42, 43, 44, 50})
         EXPECT_NEAR(out.at(x, 31), 1.0f - in.at(x, 31), 1e-6) << x;
 
     // The twin of a circle off the centre is mirrored through (W-1-x, H-1-y).
     scale_map twin = ones(64, 64);
-    circlefilter_edged(*twin.data, 20, 25, 0, 5, 0.0f, FILTER_MIRROR, taper);
+    frequency::circlefilter_edged(*twin.data, 20, 25, 0, 5, 0.0f, frequency::FILTER_MIRROR, taper);
     EXPECT_EQ(twin.at(20, 25), 0.0f);
     EXPECT_EQ(twin.at(63 - 20, 63 - 25), 0.0f);
     EXPECT_NEAR(twin.at(63 - 20 + 7, 63 - 25), twin.at(20 + 7, 25), 1e-6);
@@ -97,10 +97,10 @@ TEST(SoftEdges, CircleTaperInsideOutsideAndTwin)
 
 TEST(SoftEdges, RectangleFallsWithTheDistanceToItsBorder)
 {
-    const edge_settings taper{edge_shape::cosine, 6, 2};
+    const frequency::edge_settings taper{frequency::edge_shape::cosine, 6, 2};
     scale_map m = ones(64, 64);
     // Inside as the sharp filter has it: 10 < x < 30, 20 < y < 40.
-    rectfilter_edged(*m.data, 10, 20, 30, 40, 3.0f, 0, taper);
+    frequency::rectfilter_edged(*m.data, 10, 20, 30, 40, 3.0f, 0, taper);
     EXPECT_EQ(m.at(11, 21), 3.0f);
     EXPECT_EQ(m.at(29, 39), 3.0f);
     EXPECT_NEAR(m.at(32, 30), 1.0f + 2.0f * 0.5f * (1.0f + std::cos(3.14159265358979 * 3 / 6)), 1e-5);
@@ -108,9 +108,9 @@ TEST(SoftEdges, RectangleFallsWithTheDistanceToItsBorder)
     // A corner measures the straight-line distance: 3 across and 4 down is 5.
     EXPECT_NEAR(m.at(32, 43), 1.0f + 2.0f * 0.5f * (1.0f + std::cos(3.14159265358979 * 5 / 6)), 1e-5);
     // Butterworth on each axis in units of the half size: one half size beyond is a half.
-    const edge_settings butterworth{edge_shape::butterworth, 6, 3};
+    const frequency::edge_settings butterworth{frequency::edge_shape::butterworth, 6, 3};
     scale_map b = ones(64, 64);
-    rectfilter_edged(*b.data, 10, 20, 30, 40, 0.0f, 0, butterworth);
+    frequency::rectfilter_edged(*b.data, 10, 20, 30, 40, 0.0f, 0, butterworth);
     EXPECT_NEAR(b.at(29 + 10, 30), 0.5f, 1e-6);
     EXPECT_NEAR(b.at(20, 39 + 10), 0.5f, 1e-6);
 }

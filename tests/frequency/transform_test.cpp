@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fft_passes.h"
-#include "lumira/parallel.h"
+#include "frequency/fft_passes.h"
 #include "frequency_fixtures.h"
+#include "lumira/parallel.h"
 #include "recording_reporter.h"
 
 using namespace frequency_test;
@@ -19,7 +19,7 @@ using lumira::test_support::recording_reporter;
 TEST(Nextpow2, SmallestPowerOfTwoAtLeastTwo)
 {
     const std::pair<int, int> cases[] = {{0, 2}, {1, 2}, {2, 2}, {3, 4}, {256, 256}, {257, 512}, {4097, 8192}};
-    for (auto [n, expected] : cases) EXPECT_EQ(nextpow2(n), expected) << n;
+    for (auto [n, expected] : cases) EXPECT_EQ(frequency::nextpow2(n), expected) << n;
 }
 
 TEST(Fromimage, PadsToPowersOfTwoWithZeros)
@@ -29,13 +29,13 @@ TEST(Fromimage, PadsToPowersOfTwoWithZeros)
     };
     for (const sizes& s : {sizes{200, 100, 256, 128}, sizes{3, 5, 4, 8}, sizes{1, 1, 2, 2}, sizes{4096, 2, 4096, 2}}) {
         auto image = makepicture(s.w, s.h, [](int x, int y) { return static_cast<uint8_t>((x * 7 + y * 13) % 256); });
-        auto data = fromimage(*image);
+        auto data = frequency::fromimage(*image);
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->width, s.W);
         EXPECT_EQ(data->height, s.H);
         EXPECT_EQ(data->imagewidth, s.w);
         EXPECT_EQ(data->imageheight, s.h);
-        EXPECT_EQ(data->domain, SPACE_DOMAIN);
+        EXPECT_EQ(data->domain, frequency::SPACE_DOMAIN);
         int wrong = 0;
         for (int y = 0; y < s.H; ++y)
             for (int x = 0; x < s.W; ++x) {
@@ -50,7 +50,7 @@ TEST(Fromimage, ReportsBuildingRowByRow)
 {
     auto image = makepicture(3, 4, [](int, int) { return 1; });
     recording_reporter reports;
-    auto data = fromimage(*image);
+    auto data = frequency::fromimage(*image);
     EXPECT_EQ(reports.statuses, (std::vector<std::string>{"[Arial,12,100] Building FFT data for image ...", ""}));
     EXPECT_EQ(reports.progresses, (std::vector<int>{25, 50, 75, 100}));
 }
@@ -58,12 +58,12 @@ TEST(Fromimage, ReportsBuildingRowByRow)
 TEST(Fromimage, RefusesPicturesItCannotHold)
 {
     auto wide = makepicture(4097, 1, [](int, int) { return 0; });  // would need W = 8192
-    EXPECT_EQ(fromimage(*wide), nullptr);
-    picture8 without_pixels;
-    EXPECT_EQ(fromimage(without_pixels), nullptr);
-    picture8 four_bits;
+    EXPECT_EQ(frequency::fromimage(*wide), nullptr);
+    imaging::picture8 without_pixels;
+    EXPECT_EQ(frequency::fromimage(without_pixels), nullptr);
+    imaging::picture8 four_bits;
     ASSERT_EQ(four_bits.create(4, 4, 4, 16), 1);
-    EXPECT_EQ(fromimage(four_bits), nullptr);
+    EXPECT_EQ(frequency::fromimage(four_bits), nullptr);
 }
 
 TEST(Flip, MovesEachElementToItsQuadrantMirrorWithPartsExchanged)
@@ -102,17 +102,17 @@ TEST(Flip, TwiceRestoresEveryBit)
 TEST(Transform, TwoByTwoWorkedExample)
 {
     auto image = makepicture(2, 2, [](int x, int y) { return static_cast<uint8_t>(1 + x + 2 * y); });
-    auto data = fromimage(*image);
+    auto data = frequency::fromimage(*image);
     data->transform();
-    EXPECT_EQ(data->domain, FOURIER_DOMAIN);
-    const fftelement expected[2][2] = {{{0, 10}, {0, -2}}, {{0, -4}, {0, 0}}};
+    EXPECT_EQ(data->domain, frequency::FOURIER_DOMAIN);
+    const frequency::fftelement expected[2][2] = {{{0, 10}, {0, -2}}, {{0, -4}, {0, 0}}};
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x) {
             EXPECT_EQ(data->rows[y][x].re, expected[y][x].re) << x << "," << y;
             EXPECT_EQ(data->rows[y][x].im, expected[y][x].im) << x << "," << y;
         }
     data->transform();
-    EXPECT_EQ(data->domain, SPACE_DOMAIN);
+    EXPECT_EQ(data->domain, frequency::SPACE_DOMAIN);
     const float back[2][2] = {{4, 8}, {12, 16}};
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x) {
@@ -128,32 +128,35 @@ TEST(Transform, ConstantImpulseAndEqualRows)
         int w, h;
         std::function<uint8_t(int, int)> pixel;
         // Expected centred spectrum element at (x, y) given W, H.
-        std::function<fftelement(int, int, int, int)> spectrum;
+        std::function<frequency::fftelement(int, int, int, int)> spectrum;
     };
     const example examples[] = {
         {"constant 8x4", 8, 4, [](int, int) { return 3; },
          [](int x, int y, int w, int h) {
-             return (x == w / 2 - 1 && y == h / 2 - 1) ? fftelement{0, 3.0f * w * h} : fftelement{0, 0};
+             return (x == w / 2 - 1 && y == h / 2 - 1) ? frequency::fftelement{0, 3.0f * w * h}
+                                                       : frequency::fftelement{0, 0};
          }},
         {"constant 4x16", 4, 16, [](int, int) { return 200; },
          [](int x, int y, int w, int h) {
-             return (x == w / 2 - 1 && y == h / 2 - 1) ? fftelement{0, 200.0f * w * h} : fftelement{0, 0};
+             return (x == w / 2 - 1 && y == h / 2 - 1) ? frequency::fftelement{0, 200.0f * w * h}
+                                                       : frequency::fftelement{0, 0};
          }},
         {"impulse at the origin", 8, 8, [](int x, int y) { return x == 0 && y == 0 ? 1 : 0; },
-         [](int, int, int, int) { return fftelement{0, 1}; }},
+         [](int, int, int, int) { return frequency::fftelement{0, 1}; }},
     };
     for (const example& e : examples) {
-        auto data = fromimage(*makepicture(e.w, e.h, e.pixel));
+        auto data = frequency::fromimage(*makepicture(e.w, e.h, e.pixel));
         data->transform();
         for (int y = 0; y < e.h; ++y)
             for (int x = 0; x < e.w; ++x) {
-                const fftelement want = e.spectrum(x, y, e.w, e.h);
+                const frequency::fftelement want = e.spectrum(x, y, e.w, e.h);
                 EXPECT_EQ(data->rows[y][x].re, want.re) << e.what << " at " << x << "," << y;
                 EXPECT_EQ(data->rows[y][x].im, want.im) << e.what << " at " << x << "," << y;
             }
     }
     // Equal rows: every column is constant, so only the zero vertical frequency remains.
-    auto rows_alike = fromimage(*makepicture(8, 4, [](int x, int) { return static_cast<uint8_t>(x * x + 1); }));
+    auto rows_alike =
+        frequency::fromimage(*makepicture(8, 4, [](int x, int) { return static_cast<uint8_t>(x * x + 1); }));
     rows_alike->transform();
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x)
@@ -166,7 +169,7 @@ TEST(Transform, ConstantImpulseAndEqualRows)
 TEST(Transform, ForwardMatchesTheDefinitionInTheCentredArrangement)
 {
     for (auto [w, h] : {std::pair{8, 4}, std::pair{4, 16}, std::pair{32, 32}}) {
-        auto data = makedata(w, h, SPACE_DOMAIN);
+        auto data = makedata(w, h, frequency::SPACE_DOMAIN);
         fillrandom(*data, static_cast<unsigned>(w * h));
         auto input = data->clone();
         data->transform();
@@ -177,14 +180,14 @@ TEST(Transform, ForwardMatchesTheDefinitionInTheCentredArrangement)
                 std::complex<double> sum = 0.0;
                 for (int y = 0; y < h; ++y)
                     for (int x = 0; x < w; ++x) {
-                        const fftelement f = input->rows[y][x];
+                        const frequency::fftelement f = input->rows[y][x];
                         sum += std::complex<double>(f.re, f.im) *
                                std::polar(1.0, pi2 * (static_cast<double>(u) * x / w + static_cast<double>(v) * y / h));
                     }
                 // Frequency (u, v) sits at column hw - 1 - u, row hh - 1 - v (mod W, H), parts exchanged.
                 const int x = ((w / 2 - 1 - u) % w + w) % w;
                 const int y = ((h / 2 - 1 - v) % h + h) % h;
-                const fftelement got = data->rows[y][x];
+                const frequency::fftelement got = data->rows[y][x];
                 worst = std::max(worst, std::abs(std::complex<double>(got.im, got.re) - sum));
                 scale = std::max(scale, std::abs(sum));
             }
@@ -194,7 +197,7 @@ TEST(Transform, ForwardMatchesTheDefinitionInTheCentredArrangement)
 
 TEST(Transform, ForwardThenBackMultipliesByTheElementCount)
 {
-    auto data = makedata(16, 8, SPACE_DOMAIN);
+    auto data = makedata(16, 8, frequency::SPACE_DOMAIN);
     fillrandom(*data, 5);
     auto original = data->clone();
     recording_reporter reports;
@@ -205,7 +208,7 @@ TEST(Transform, ForwardThenBackMultipliesByTheElementCount)
     data->transform();
     EXPECT_EQ(reports.statuses, (std::vector<std::string>{"[Arial,12,100] Flipping FFT data ...", "",
                                                           "[Arial,12,100] Transforming image into space domain ...", ""}));
-    EXPECT_EQ(data->domain, SPACE_DOMAIN);
+    EXPECT_EQ(data->domain, frequency::SPACE_DOMAIN);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 16; ++x) {
             EXPECT_NEAR(data->rows[y][x].re, original->rows[y][x].re * 128.0f, 2.0);
@@ -215,11 +218,11 @@ TEST(Transform, ForwardThenBackMultipliesByTheElementCount)
 
 TEST(Transform, WithoutRowsDoesNothing)
 {
-    fftdata2D empty;
+    frequency::fftdata2D empty;
     recording_reporter reports;
     empty.transform();
     empty.flip();
-    EXPECT_EQ(empty.domain, SPACE_DOMAIN);
+    EXPECT_EQ(empty.domain, frequency::SPACE_DOMAIN);
     EXPECT_TRUE(reports.statuses.empty());
 }
 
@@ -285,7 +288,7 @@ TEST(Transform, FastPassesSpreadInfinitiesAndNaNsBitForBit)
                     auto fast = makedata(w, h);
                     fillrandom(*fast, static_cast<unsigned>(values.size() * 100 + w));
                     for (std::size_t k = 0; k < values.size(); ++k) {
-                        fftelement& e = fast->rows[(k * 37 + 5) % h][(k * 11 + 3) % w];
+                        frequency::fftelement& e = fast->rows[(k * 37 + 5) % h][(k * 11 + 3) % w];
                         (k % 2 ? e.im : e.re) = values[k];
                     }
                     auto reference = fast->clone();
@@ -305,14 +308,14 @@ TEST(Transform, IsTheFlipAndTheReferencePassesBitForBit)
 {
     on_every_kernel_and_thread_count([](const std::string& how) {
         for (auto [w, h] : fast_path_sizes)
-            for (int16_t domain : {SPACE_DOMAIN, FOURIER_DOMAIN}) {
+            for (int16_t domain : {frequency::SPACE_DOMAIN, frequency::FOURIER_DOMAIN}) {
                 auto data = makedata(w, h, domain);
                 fillrandom(*data, static_cast<unsigned>(w * 7 + h + domain));
                 auto expected = data->clone();
                 recording_reporter reports;
-                if (domain == FOURIER_DOMAIN) expected->flip();
+                if (domain == frequency::FOURIER_DOMAIN) expected->flip();
                 frequency::fft_passes_reference(expected->rows, w, h, domain);
-                if (domain == SPACE_DOMAIN) expected->flip();
+                if (domain == frequency::SPACE_DOMAIN) expected->flip();
                 const std::vector<int> flip_progress = reports.progresses;
                 reports.progresses.clear();
                 data->transform();

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "byte_source.h"
 #include "image_bytes.h"
+#include "imaging/byte_source.h"
+#include "imaging/picture.h"
 #include "lumira/blocks.h"
-#include "picture.h"
 #include "recording_reporter.h"
 
 namespace {
@@ -31,7 +31,7 @@ long fail_each_allocation_in_turn(const std::function<bool()>& attempt)
 TEST(AllocationFailure, CreateFreesWhatItHad)
 {
     const long needed = fail_each_allocation_in_turn([] {
-        picture8 p;
+        imaging::picture8 p;
         const bool made = p.create(7, 5, 8, 0) == 1;
         EXPECT_EQ(made, p.rows != nullptr);
         return made;
@@ -57,7 +57,7 @@ TEST(AllocationFailure, LoadbmpFreesWhatItHadAtEveryDepth)
         const auto file = imaging_test::make_bmp(f);
         lumira::test_support::recording_reporter recorder;
         const long needed = fail_each_allocation_in_turn([&] {
-            picture8 p;
+            imaging::picture8 p;
             imaging::memory_source source(file.data(), file.size());
             const bool read = p.loadbmp(source) == 1;
             EXPECT_EQ(read, p.rows != nullptr);
@@ -83,7 +83,7 @@ TEST(AllocationFailure, LoadtgaFreesWhatItHad)
         f.descriptor = descriptor;
         const auto ordered = imaging_test::make_tga(f);
         const long needed = fail_each_allocation_in_turn([&] {
-            picture24 p;
+            imaging::picture24 p;
             imaging::memory_source source(ordered.data(), ordered.size());
             const bool read = p.loadtga(source) == 1;
             EXPECT_EQ(read, p.rows != nullptr);

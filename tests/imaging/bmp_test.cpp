@@ -4,11 +4,11 @@
 #include <cstring>
 #include <filesystem>
 
-#include "byte_source.h"
 #include "file_size_limit.h"
 #include "image_bytes.h"
+#include "imaging/byte_source.h"
+#include "imaging/picture.h"
 #include "lumira/blocks.h"
-#include "picture.h"
 #include "recording_reporter.h"
 
 namespace {
@@ -16,18 +16,18 @@ namespace {
 using imaging_test::bmp_fields;
 using imaging_test::bytes;
 
-int16_t load(picture8& p, const bytes& file)
+int16_t load(imaging::picture8& p, const bytes& file)
 {
     imaging::memory_source source(file.data(), file.size());
     return p.loadbmp(source);
 }
 
 // A 5 x 3 grey picture whose pixel (x, y) is 10 * y + x.
-void fill_gray_5x3(picture8& p)
+void fill_gray_5x3(imaging::picture8& p)
 {
     ASSERT_EQ(p.create(5, 3, 8, 256), 1);
     p.clear();
-    setgraypalette(p);
+    imaging::setgraypalette(p);
     for (int16_t y = 0; y < 3; ++y)
         for (int16_t x = 0; x < 5; ++x) p.setindex(x, y, static_cast<int16_t>(10 * y + x));
 }
@@ -35,7 +35,7 @@ void fill_gray_5x3(picture8& p)
 TEST(Savebmp, WritesTheFixedLayoutWithPaddedBottomUpRows)
 {
     imaging_test::temp_folder folder;
-    picture8 p;
+    imaging::picture8 p;
     fill_gray_5x3(p);
     const std::string path = folder.path("small.bmp");
     lumira::test_support::recording_reporter recorder;
@@ -70,12 +70,12 @@ TEST(Savebmp, WritesTheFixedLayoutWithPaddedBottomUpRows)
 TEST(Savebmp, ReadsBackWithTheStoredRowLengthAndTheSamePixels)
 {
     imaging_test::temp_folder folder;
-    picture8 p;
+    imaging::picture8 p;
     fill_gray_5x3(p);
     const std::string path = folder.path("round.bmp");
     ASSERT_EQ(p.savebmp(path.c_str()), 1);
 
-    picture8 back;
+    imaging::picture8 back;
     lumira::test_support::recording_reporter recorder;
     ASSERT_EQ(back.loadbmp(path.c_str()), 1);
     EXPECT_EQ(recorder.statuses, (std::vector<std::string>{"[Arial,12,100] Loading BMP image ...", ""}));
@@ -99,15 +99,15 @@ TEST(Savebmp, ReadsBackWithTheStoredRowLengthAndTheSamePixels)
 TEST(Savebmp, RefusesWhatItCannotWriteAndReportsFailedWrites)
 {
     imaging_test::temp_folder folder;
-    picture8 none;
+    imaging::picture8 none;
     EXPECT_EQ(none.savebmp(folder.path("none.bmp").c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(folder.path("none.bmp")));
 
-    picture8 four;
+    imaging::picture8 four;
     ASSERT_EQ(four.create(4, 4, 4, 0), 1);
     EXPECT_EQ(four.savebmp(folder.path("four.bmp").c_str()), 0);
 
-    picture8 p;
+    imaging::picture8 p;
     fill_gray_5x3(p);
     EXPECT_EQ(p.savebmp(folder.path("missing/folder.bmp").c_str()), 0);
     if (std::filesystem::exists("/dev/full")) {
@@ -124,7 +124,7 @@ TEST(Savebmp, AFailedSaveKeepsTheOldFileAndLeavesNoNewOne)
     imaging_test::temp_folder folder;
     const bytes old_file = {'o', 'l', 'd'};
     const std::string old_path = folder.write("old.bmp", old_file);
-    picture8 p;
+    imaging::picture8 p;
     ASSERT_EQ(p.create(100, 100, 8, 256), 1);  // 11 078 bytes: past the limit below
     p.clear();
     {
@@ -147,7 +147,7 @@ TEST(Loadbmp, OneBitFilesAreBlackAndWhiteWhateverTheirTable)
     // Rows of 4 bytes; bottom row stored first.
     f.pixels = {0x80, 0x40, 0, 0,  /* bottom: pixels 0 and 9 */
                 0x5F, 0xC0, 0, 0}; /* top: 0101 1111 11 */
-    picture8 p;
+    imaging::picture8 p;
     ASSERT_EQ(load(p, imaging_test::make_bmp(f)), 1);
     EXPECT_EQ(p.ncolors, 2);
     EXPECT_EQ(p.rowbytes, 4);
@@ -169,7 +169,7 @@ TEST(Loadbmp, FourBitFilesTakeTheStandardRowAndTheirOwnColours)
     f.bit_count = 4;
     for (int i = 0; i < 16; ++i) f.table.insert(f.table.end(), {uint8_t(i), uint8_t(2 * i), uint8_t(3 * i), 0});
     f.pixels = {0x12, 0x3F, 0xA0, 0};
-    picture8 p;
+    imaging::picture8 p;
     ASSERT_EQ(load(p, imaging_test::make_bmp(f)), 1);
     EXPECT_EQ(p.rowbytes, 4);
     EXPECT_EQ(p.ncolors, 16);
@@ -189,7 +189,7 @@ TEST(Loadbmp, TheFirstStoredRowIsTheBottomRow)
     f.height = 2;
     f.table.assign(1024, 0);
     f.pixels = {7, 0, 0, 0, 9, 0, 0, 0};
-    picture8 p;
+    imaging::picture8 p;
     ASSERT_EQ(load(p, imaging_test::make_bmp(f)), 1);
     EXPECT_EQ(p.getindex(0, 0), 9);
     EXPECT_EQ(p.getindex(0, 1), 7);
@@ -207,7 +207,7 @@ TEST(Loadbmp, HonoursLongerHeadersShortTablesAndThePixelOffset)
     f.table = {10, 20, 30, 0, 40, 50, 60, 0};
     f.gap = 6;
     f.pixels = {1, 0, 200, 0};  // 200 lies beyond the file's table
-    picture8 p;
+    imaging::picture8 p;
     ASSERT_EQ(load(p, imaging_test::make_bmp(f)), 1);
     EXPECT_EQ(p.ncolors, 256);
     uint8_t rgb[3];
@@ -225,7 +225,7 @@ TEST(Loadbmp, HonoursLongerHeadersShortTablesAndThePixelOffset)
     wide.table.assign(1024, 0);
     wide.size_image = 16;
     wide.pixels = {1, 2, 0, 0, 0, 0, 0, 0, 3, 4, 0, 0, 0, 0, 0, 0};
-    picture8 w;
+    imaging::picture8 w;
     ASSERT_EQ(load(w, imaging_test::make_bmp(wide)), 1);
     EXPECT_EQ(w.rowbytes, 8);
     EXPECT_EQ(w.getindex(0, 0), 3);
@@ -284,7 +284,7 @@ TEST(Loadbmp, RefusesWhatItCannotReadSafelyBeforeAllocatingAnything)
     const long before = lumira::alloc_hooks::live_blocks();
     for (const refusal& c : cases) {
         SCOPED_TRACE(c.what);
-        picture8 p;
+        imaging::picture8 p;
         lumira::alloc_hooks::reset_allocation_count();
         EXPECT_EQ(load(p, c.file), 0);
         EXPECT_EQ(lumira::alloc_hooks::allocation_count(), 0);
@@ -302,7 +302,7 @@ TEST(Loadbmp, RefusesAPictureThatHasPixelsAndFilesItCannotRead)
     f.pixels = {1, 2, 0, 0, 3, 4, 0, 0};
     const std::string path = folder.write("ok.bmp", imaging_test::make_bmp(f));
 
-    picture8 p;
+    imaging::picture8 p;
     ASSERT_EQ(p.create(3, 3, 8, 0), 1);
     uint8_t** rows = p.rows;
     EXPECT_EQ(p.loadbmp(path.c_str()), 0);
@@ -313,7 +313,7 @@ TEST(Loadbmp, RefusesAPictureThatHasPixelsAndFilesItCannotRead)
     cut.pop_back();
     const std::string short_path = folder.write("short.bmp", cut);
 
-    picture8 q;
+    imaging::picture8 q;
     EXPECT_EQ(q.loadbmp(short_path.c_str()), 0);
     EXPECT_EQ(q.loadbmp(folder.path("absent.bmp").c_str()), 0);
     EXPECT_EQ(q.loadbmp(folder.path("").c_str()), 0);  // the folder itself

@@ -1,10 +1,10 @@
 // The grey level rule and the conversion of every kind of picture to 8-bit grey.
 #include <gtest/gtest.h>
 
-#include "byte_source.h"
 #include "image_bytes.h"
+#include "imaging/byte_source.h"
+#include "imaging/picture.h"
 #include "lumira/blocks.h"
-#include "picture.h"
 #include "recording_reporter.h"
 
 namespace {
@@ -25,12 +25,12 @@ TEST(Graylevel, EachShareIsTruncatedOnItsOwn)
     };
     for (const gray_case& c : cases) {
         const uint8_t rgb[3] = {c.r, c.g, c.b};
-        EXPECT_EQ(graylevel(rgb), c.level) << int(c.r) << "," << int(c.g) << "," << int(c.b);
+        EXPECT_EQ(imaging::graylevel(rgb), c.level) << int(c.r) << "," << int(c.g) << "," << int(c.b);
     }
 }
 
 // A 4 x 2 true-colour picture read from a small TGA file (top row first).
-std::unique_ptr<picture24> colour_picture()
+std::unique_ptr<imaging::picture24> colour_picture()
 {
     imaging_test::tga_fields f;
     f.width = 4;
@@ -41,7 +41,7 @@ std::unique_ptr<picture24> colour_picture()
                 0, 0, 0, 9, 2, 4, 10, 20, 30, 0, 0, 0};
     const auto file = imaging_test::make_tga(f);
     imaging::memory_source source(file.data(), file.size());
-    auto p = std::make_unique<picture24>();
+    auto p = std::make_unique<imaging::picture24>();
     if (!p->loadtga(source)) return nullptr;
     return p;
 }
@@ -51,7 +51,7 @@ TEST(Togray, ConvertsTrueColourReportsEachColumnAndGivesTheGreyRamp)
     auto source = colour_picture();
     ASSERT_TRUE(source);
     lumira::test_support::recording_reporter recorder;
-    auto gray = togray(*source);
+    auto gray = imaging::togray(*source);
     ASSERT_TRUE(gray);
     EXPECT_EQ(gray->bits, 8);
     EXPECT_EQ(gray->width, 4);
@@ -73,13 +73,13 @@ TEST(Togray, ConvertsTrueColourReportsEachColumnAndGivesTheGreyRamp)
 
 TEST(Togray, PaletteImagesMapThroughTheirPalette)
 {
-    picture8 four;
+    imaging::picture8 four;
     ASSERT_EQ(four.create(3, 1, 4, 0), 1);
     const uint8_t colours[] = {0, 0, 0, 255, 0, 0, 0, 0, 255};
     four.setpalette(0, 3, colours);
     four.rows[0][0] = 0x21;  // pixels 2, 1
     four.rows[0][1] = 0x00;  // pixel 0
-    auto gray = togray(four);
+    auto gray = imaging::togray(four);
     ASSERT_TRUE(gray);
     EXPECT_EQ(gray->getindex(0, 0), 29);
     EXPECT_EQ(gray->getindex(1, 0), 76);
@@ -93,7 +93,7 @@ TEST(Togray, ReturnsNullAndLeavesNothingWhenStorageRunsOut)
     const long before = lumira::alloc_hooks::live_blocks();
     for (long n = 1;; ++n) {
         lumira::alloc_hooks::fail_allocation_at(n);
-        auto gray = togray(*source);
+        auto gray = imaging::togray(*source);
         lumira::alloc_hooks::reset_allocation_count();
         if (gray) {
             EXPECT_GT(n, 3);  // palette, row table and two rows were all needed

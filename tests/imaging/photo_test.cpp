@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "byte_source.h"
-#include "exif_orientation.h"
+#include "imaging/byte_source.h"
+#include "imaging/exif_orientation.h"
+#include "imaging/photo_files.h"
+#include "imaging/picture.h"
 #include "lumira/blocks.h"
 #include "photo_encode.h"
-#include "photo_files.h"
-#include "picture.h"
 #include "recording_reporter.h"
 
 namespace {
@@ -32,29 +32,29 @@ using rgb = std::array<int, 3>;
 
 enum class kind { grey, indexed, colour };
 
-std::unique_ptr<picture> read_png_bytes(const bytes& file, imaging::read_failure& failure)
+std::unique_ptr<imaging::picture> read_png_bytes(const bytes& file, imaging::read_failure& failure)
 {
     imaging::memory_source source(file.data(), file.size());
-    std::unique_ptr<picture> result;
+    std::unique_ptr<imaging::picture> result;
     failure = imaging::read_png(source, result);
     return result;
 }
 
-std::unique_ptr<picture> read_jpeg_bytes(const bytes& file, imaging::read_failure& failure)
+std::unique_ptr<imaging::picture> read_jpeg_bytes(const bytes& file, imaging::read_failure& failure)
 {
     imaging::memory_source source(file.data(), file.size());
-    std::unique_ptr<picture> result;
+    std::unique_ptr<imaging::picture> result;
     failure = imaging::read_jpeg(source, result);
     return result;
 }
 
-kind kind_of(const picture& p)
+kind kind_of(const imaging::picture& p)
 {
     if (p.bits == 24) return kind::colour;
     return imaging::is_grey_ramp_picture(p) ? kind::grey : kind::indexed;
 }
 
-rgb pixel(const picture& p, int x, int y)
+rgb pixel(const imaging::picture& p, int x, int y)
 {
     uint8_t c[3] = {0, 0, 0};
     p.getrgb(static_cast<int16_t>(x), static_cast<int16_t>(y), c);

@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "byte_source.h"
 #include "image_bytes.h"
+#include "imaging/byte_source.h"
+#include "imaging/picture.h"
 #include "lumira/blocks.h"
-#include "picture.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(Picture8Create, RowLengthsAreWholeWordsAndPalettesFollowTheDepth)
     };
     for (const create_case& c : cases) {
         SCOPED_TRACE(testing::Message() << "width " << c.width << " bits " << c.bits);
-        picture8 p;
+        imaging::picture8 p;
         ASSERT_EQ(p.create(c.width, 3, c.bits, c.colours), 1);
         EXPECT_EQ(p.rowbytes, c.rowbytes);
         EXPECT_EQ(p.ncolors, c.ncolors);
@@ -45,16 +45,16 @@ TEST(Picture8Create, RefusesOtherDepthsAndLeavesNoStorage)
 {
     const long before = lumira::alloc_hooks::live_blocks();
     for (int16_t bits : {24, 2, 0, 16}) {
-        picture8 p;
+        imaging::picture8 p;
         EXPECT_EQ(p.create(4, 4, bits, 0), 0) << bits;
         EXPECT_EQ(p.rows, nullptr);
     }
     // 32 767 pixels of 8 bits round up to a row of 32 768 bytes, beyond the
     // 16-bit row length.
-    picture8 widest;
+    imaging::picture8 widest;
     EXPECT_EQ(widest.create(32767, 1, 8, 0), 0);
     EXPECT_EQ(widest.rows, nullptr);
-    picture8 empty;
+    imaging::picture8 empty;
     EXPECT_EQ(empty.create(0, 4, 8, 0), 0);
     EXPECT_EQ(empty.create(4, 0, 8, 0), 0);
     EXPECT_EQ(lumira::alloc_hooks::live_blocks(), before);
@@ -64,7 +64,7 @@ TEST(Picture8Create, EveryBlockIsFreedByReleaseAndByTheDestructor)
 {
     const long before = lumira::alloc_hooks::live_blocks();
     {
-        picture8 p;
+        imaging::picture8 p;
         ASSERT_EQ(p.create(100, 50, 8, 0), 1);
         EXPECT_EQ(lumira::alloc_hooks::live_blocks(), before + 52);  // rows, table, palette
         p.release();
@@ -79,7 +79,7 @@ TEST(Picture8Create, EveryBlockIsFreedByReleaseAndByTheDestructor)
 // A 4-bit and a 1-bit picture whose pixels are set through their row bytes.
 TEST(Picture8Pixels, IndicesUnpackHighNibbleAndMostSignificantBitFirst)
 {
-    picture8 four;
+    imaging::picture8 four;
     ASSERT_EQ(four.create(4, 1, 4, 0), 1);
     four.rows[0][0] = 0x12;
     four.rows[0][1] = 0xF0;
@@ -103,7 +103,7 @@ TEST(Picture8Pixels, IndicesUnpackHighNibbleAndMostSignificantBitFirst)
     ASSERT_EQ(four.getcolor(2, 0, colour), 1);
     EXPECT_DOUBLE_EQ(colour[1], 25 / 255.0);
 
-    picture8 one;
+    imaging::picture8 one;
     ASSERT_EQ(one.create(10, 1, 1, 0), 1);
     one.rows[0][0] = 0xA0;  // 1010 0000
     one.rows[0][1] = 0x40;  // pixel 9 is bit 6 of byte 1
@@ -113,7 +113,7 @@ TEST(Picture8Pixels, IndicesUnpackHighNibbleAndMostSignificantBitFirst)
 
 TEST(Picture8Pixels, OutOfRangeAndMissingStorageReadNothing)
 {
-    picture8 empty;
+    imaging::picture8 empty;
     uint8_t rgb[3] = {7, 7, 7};
     double colour[3] = {0.5, 0.5, 0.5};
     EXPECT_EQ(empty.getindex(0, 0), -1);
@@ -122,7 +122,7 @@ TEST(Picture8Pixels, OutOfRangeAndMissingStorageReadNothing)
     empty.setindex(0, 0, 3);  // must not touch the missing rows
     empty.clear();
 
-    picture8 p;
+    imaging::picture8 p;
     ASSERT_EQ(p.create(3, 2, 8, 0), 1);
     p.clear();
     const int16_t outside[][2] = {{3, 0}, {-1, 0}, {0, 2}, {0, -1}, {32767, 32767}};
@@ -142,14 +142,14 @@ TEST(Picture8Pixels, OutOfRangeAndMissingStorageReadNothing)
 
 TEST(Picture8Pixels, SetindexStoresTheLowByteOnlyInEightBitPictures)
 {
-    picture8 eight;
+    imaging::picture8 eight;
     ASSERT_EQ(eight.create(2, 1, 8, 0), 1);
     eight.clear();
     eight.setindex(1, 0, 0x1FF);
     EXPECT_EQ(eight.getindex(1, 0), 0xFF);
 
     for (int16_t bits : {1, 4}) {
-        picture8 packed;
+        imaging::picture8 packed;
         ASSERT_EQ(packed.create(8, 1, bits, 0), 1);
         packed.clear();
         packed.setindex(0, 0, 1);
@@ -159,7 +159,7 @@ TEST(Picture8Pixels, SetindexStoresTheLowByteOnlyInEightBitPictures)
 
 TEST(Picture8Palette, SetpaletteWritesOnlyRangesThatFit)
 {
-    picture8 p;
+    imaging::picture8 p;
     ASSERT_EQ(p.create(1, 1, 8, 0), 1);
     std::memset(p.palette, 0, 3 * 256);
     const uint8_t two[6] = {1, 2, 3, 4, 5, 6};
@@ -173,7 +173,7 @@ TEST(Picture8Palette, SetpaletteWritesOnlyRangesThatFit)
 
 TEST(Picture24Pixels, ColoursAreStoredRedFirstAndTruncated)
 {
-    picture24 p;
+    imaging::picture24 p;
     uint8_t rgb[3] = {9, 9, 9};
     EXPECT_EQ(p.getrgb(0, 0, rgb), 0);  // no rows yet
     p.setrgb(0, 0, rgb);
@@ -214,7 +214,7 @@ TEST(Picture24Pixels, ColoursAreStoredRedFirstAndTruncated)
 
 TEST(PictureBase, HoldsNoPixels)
 {
-    picture base;
+    imaging::picture base;
     uint8_t rgb[3] = {1, 2, 3};
     double colour[3] = {};
     EXPECT_EQ(base.getrgb(0, 0, rgb), 0);

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "file_size_limit.h"
-#include "photo_files.h"
-#include "picture.h"
+#include "imaging/photo_files.h"
+#include "imaging/picture.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ protected:
 };
 
 // A 7 x 3 picture (rows of 8 bytes, the last one padding) of distinct levels.
-std::unique_ptr<picture8> levels_picture()
+std::unique_ptr<imaging::picture8> levels_picture()
 {
-    auto p = std::make_unique<picture8>();
+    auto p = std::make_unique<imaging::picture8>();
     EXPECT_EQ(p->create(7, 3, 8, 256), 1);
     for (int16_t y = 0; y < 3; ++y)
         for (int16_t x = 0; x < 7; ++x) p->setindex(x, y, static_cast<int16_t>(y * 100 + x * 13 + 1));
@@ -42,7 +42,7 @@ TEST_F(PngWriting, AGreyPictureReadsBackWithTheSameLevelsAndAnIndexedOneWithItsC
         SCOPED_TRACE(grey ? "grey ramp" : "colours");
         auto written = levels_picture();
         if (grey) {
-            setgraypalette(*written);
+            imaging::setgraypalette(*written);
         } else {
             for (int i = 0; i < 256; ++i) {
                 const uint8_t entry[3] = {static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), 7};
@@ -51,7 +51,7 @@ TEST_F(PngWriting, AGreyPictureReadsBackWithTheSameLevelsAndAnIndexedOneWithItsC
         }
         const auto path = folder / "out.png";
         ASSERT_EQ(imaging::savepng(*written, path.c_str()), 1);
-        std::unique_ptr<picture> read;
+        std::unique_ptr<imaging::picture> read;
         ASSERT_EQ(imaging::read_png(path.c_str(), read), imaging::read_failure::none);
         ASSERT_EQ(read->width, 7);
         ASSERT_EQ(read->height, 3);
@@ -63,7 +63,7 @@ TEST_F(PngWriting, AGreyPictureReadsBackWithTheSameLevelsAndAnIndexedOneWithItsC
                 read->getrgb(x, y, got);
                 EXPECT_EQ(std::vector<int>(got, got + 3), std::vector<int>(want, want + 3)) << x << ", " << y;
                 if (grey) {
-                    EXPECT_EQ(static_cast<picture8&>(*read).getindex(x, y), written->getindex(x, y));
+                    EXPECT_EQ(static_cast<imaging::picture8&>(*read).getindex(x, y), written->getindex(x, y));
                 }
             }
     }
@@ -73,15 +73,15 @@ TEST_F(PngWriting, RefusesWhatItCannotWriteAndKeepsTheOldFileWhenAWriteFails)
 {
     const auto path = folder / "slide.png";
     std::ofstream(path) << "old";
-    picture8 empty;
+    imaging::picture8 empty;
     EXPECT_EQ(imaging::savepng(empty, path.c_str()), 0);
-    picture8 four_bits;
+    imaging::picture8 four_bits;
     ASSERT_EQ(four_bits.create(4, 4, 4, 0), 1);
     EXPECT_EQ(imaging::savepng(four_bits, path.c_str()), 0);
 
-    auto big = std::make_unique<picture8>();
+    auto big = std::make_unique<imaging::picture8>();
     ASSERT_EQ(big->create(300, 300, 8, 256), 1);
-    setgraypalette(*big);
+    imaging::setgraypalette(*big);
     for (int16_t y = 0; y < 300; ++y)
         for (int16_t x = 0; x < 300; ++x) big->setindex(x, y, static_cast<int16_t>((x * 7919 + y * 104729) % 251));
     {

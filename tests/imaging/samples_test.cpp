@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "photo_files.h"
-#include "picture.h"
+#include "imaging/photo_files.h"
+#include "imaging/picture.h"
 
 namespace {
 
@@ -23,20 +23,20 @@ TEST(Samples, EverySampleOpensAndConvertsToGrey)
     for (const sample_case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = std::string(LUMIRA_SAMPLES_DIR) + "/" + c.name;
-        std::unique_ptr<picture> source;
+        std::unique_ptr<imaging::picture> source;
         if (c.bits == 24) {
-            auto p = std::make_unique<picture24>();
+            auto p = std::make_unique<imaging::picture24>();
             ASSERT_EQ(p->loadtga(path.c_str()), 1);
             source = std::move(p);
         } else {
-            auto p = std::make_unique<picture8>();
+            auto p = std::make_unique<imaging::picture8>();
             ASSERT_EQ(p->loadbmp(path.c_str()), 1);
             source = std::move(p);
         }
         EXPECT_EQ(source->width, c.width);
         EXPECT_EQ(source->height, c.height);
         EXPECT_EQ(source->bits, c.bits);
-        auto gray = togray(*source);
+        auto gray = imaging::togray(*source);
         ASSERT_TRUE(gray);
         EXPECT_EQ(gray->width, c.width);
     }
@@ -44,7 +44,7 @@ TEST(Samples, EverySampleOpensAndConvertsToGrey)
 
 TEST(Samples, ThePhotoSampleOpensInColour)
 {
-    std::unique_ptr<picture> photo;
+    std::unique_ptr<imaging::picture> photo;
     ASSERT_EQ(imaging::read_jpeg((std::string(LUMIRA_SAMPLES_DIR) + "/landscape-photo.jpg").c_str(), photo),
               imaging::read_failure::none);
     EXPECT_EQ(photo->width, 256);

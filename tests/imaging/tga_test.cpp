@@ -1,10 +1,10 @@
 // Reading 24-bit TGA files: byte order, row order, skipped fields and refusals.
 #include <gtest/gtest.h>
 
-#include "byte_source.h"
 #include "image_bytes.h"
+#include "imaging/byte_source.h"
+#include "imaging/picture.h"
 #include "lumira/blocks.h"
-#include "picture.h"
 #include "recording_reporter.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using imaging_test::bytes;
 using imaging_test::tga_fields;
 
-int16_t load(picture24& p, const bytes& file)
+int16_t load(imaging::picture24& p, const bytes& file)
 {
     imaging::memory_source source(file.data(), file.size());
     return p.loadtga(source);
@@ -23,7 +23,7 @@ TEST(Loadtga, PixelsBecomeRedFirstAndTheFirstStoredRowIsTheBottom)
     tga_fields f;
     f.pixels = {10, 20, 30, 1, 2, 3,      // bottom row
                 4, 5, 6, 7, 8, 9};         // top row
-    picture24 p;
+    imaging::picture24 p;
     lumira::test_support::recording_reporter recorder;
     ASSERT_EQ(load(p, imaging_test::make_tga(f)), 1);
     EXPECT_EQ(p.bits, 24);
@@ -54,7 +54,7 @@ TEST(Loadtga, RowOrderFollowsTheOriginFlag)
         f.height = 3;
         f.descriptor = c.descriptor;
         f.pixels = {0, 0, 11, 0, 0, 22, 0, 0, 33};
-        picture24 p;
+        imaging::picture24 p;
         ASSERT_EQ(load(p, imaging_test::make_tga(f)), 1);
         uint8_t rgb[3];
         ASSERT_EQ(p.getrgb(0, static_cast<int16_t>(c.first_stored_row), rgb), 1);
@@ -74,7 +74,7 @@ TEST(Loadtga, SkipsTheIdentificationFieldAndAColourMap)
     f.map_length = 3;
     f.map_entry_bits = 15;  // two bytes an entry
     f.pixels = {1, 2, 3};
-    picture24 p;
+    imaging::picture24 p;
     ASSERT_EQ(load(p, imaging_test::make_tga(f)), 1);
     uint8_t rgb[3];
     ASSERT_EQ(p.getrgb(0, 0, rgb), 1);
@@ -123,7 +123,7 @@ TEST(Loadtga, RefusesWhatItCannotReadSafelyBeforeAllocatingAnything)
     const long before = lumira::alloc_hooks::live_blocks();
     for (const refusal& c : cases) {
         SCOPED_TRACE(c.what);
-        picture24 p;
+        imaging::picture24 p;
         lumira::alloc_hooks::reset_allocation_count();
         EXPECT_EQ(load(p, c.file), 0);
         EXPECT_EQ(lumira::alloc_hooks::allocation_count(), 0);
@@ -143,7 +143,7 @@ TEST(Loadtga, ReadsFilesByPathAndRefusesPicturesThatHavePixels)
     f.pixels = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4};
     const std::string path = folder.write("ok.tga", imaging_test::make_tga(f));
 
-    picture24 p;
+    imaging::picture24 p;
     {
         lumira::test_support::recording_reporter recorder;
         EXPECT_EQ(p.loadtga(folder.path("absent.tga").c_str()), 0);

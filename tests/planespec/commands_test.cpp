@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "fftdata2D.h"
-#include "image_power.h"
+#include "frequency/fftdata2D.h"
+#include "frequency/image_power.h"
+#include "imaging/picture.h"
 #include "lumira/blocks.h"
-#include "picture.h"
 #include "planespec.h"
 #include "program_fixture.h"
 
@@ -111,11 +111,11 @@ TEST_F(Commands, ImagePowerDrawsItsCirclesAndReportsTheShares)
     ASSERT_NE(spectrum, 0);
 
     // The expected text, from the core on the same data.
-    std::unique_ptr<fftdata2D> data = ramp_spectrum();
+    std::unique_ptr<frequency::fftdata2D> data = ramp_spectrum();
     ASSERT_NE(data, nullptr);
-    auto shown = toimage(*data);
+    auto shown = frequency::toimage(*data);
     char expected[256];
-    formatimagepower(measureimagepower(*data, *shown), expected, sizeof expected);
+    frequency::formatimagepower(frequency::measureimagepower(*data, *shown), expected, sizeof expected);
 
     ctrl('P');
     HWND result = dialog("Image Power");
@@ -296,10 +296,10 @@ TEST_F(Commands, TheSpectrumSampleOpensAsASpectrumWindow)
     ASSERT_NE(spectrum, 0);
     EXPECT_EQ(driver->text(spectrum), "FFT of rings-spectrum");
     EXPECT_EQ(client_size(spectrum).right, 128);
-    fftdata2D data;
+    frequency::fftdata2D data;
     ASSERT_TRUE(data.loadfrq(sample("rings-spectrum.frq").c_str()));
     data.findmax();
-    EXPECT_EQ(mismatches(spectrum, *toimage(data)), 0);
+    EXPECT_EQ(mismatches(spectrum, *frequency::toimage(data)), 0);
     ctrl('T');
     EXPECT_NE(image_window("rings-spectrum 1"), 0) << "it transforms back";
 }

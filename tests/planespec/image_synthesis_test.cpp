@@ -65,7 +65,7 @@ built reference_build(lumira::expression_state& state, const build_case& c)
 
 built synthesised(lumira::expression_state& state, const build_case& c, unsigned threads)
 {
-    picture8 image;
+    imaging::picture8 image;
     EXPECT_EQ(image.create(c.sx, c.sy, 8, 256), 1);
     state.inputs.SX = c.sx;
     state.inputs.SY = c.sy;
@@ -153,7 +153,7 @@ TEST(image_synthesis, no_memory_to_compile_still_builds_the_same_picture)
     const built want = reference_build(reference_state, c);
 
     lumira::expression_state state;
-    picture8 image;
+    imaging::picture8 image;
     ASSERT_EQ(image.create(c.sx, c.sy, 8, 256), 1);
     state.inputs.SX = c.sx;
     state.inputs.SY = c.sy;

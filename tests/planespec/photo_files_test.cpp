@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "imaging/photo_files.h"
+#include "imaging/picture.h"
 #include "lumira/blocks.h"
 #include "photo_encode.h"
-#include "photo_files.h"
-#include "picture.h"
 #include "planespec.h"
 #include "program_fixture.h"
 #include "file_size_limit.h"
@@ -91,7 +91,7 @@ photo_encode::jpeg_image landscape_jpeg(int width, int height)
 int grey_of(int r, int g, int b)
 {
     const uint8_t rgb[3] = {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
-    return graylevel(rgb);
+    return imaging::graylevel(rgb);
 }
 
 class PhotoFilesOpen : public PhotoFiles {

@@ -12,9 +12,9 @@
 
 namespace {
 
-std::shared_ptr<const fftdata2D> spectrum(int n, unsigned seed)
+std::shared_ptr<const frequency::fftdata2D> spectrum(int n, unsigned seed)
 {
-    auto data = std::make_unique<fftdata2D>();
+    auto data = std::make_unique<frequency::fftdata2D>();
     EXPECT_EQ(data->allocate(static_cast<int16_t>(n), static_cast<int16_t>(n)), 1);
     std::mt19937 gen(seed);
     std::uniform_real_distribution<float> value(0.0f, 255.0f);
@@ -23,7 +23,7 @@ std::shared_ptr<const fftdata2D> spectrum(int n, unsigned seed)
     data->imagewidth = data->imageheight = static_cast<int16_t>(n - 3);
     data->transform();
     data->findmax();
-    return std::shared_ptr<const fftdata2D>(std::move(data));
+    return std::shared_ptr<const frequency::fftdata2D>(std::move(data));
 }
 
 planespec::preview_filter circle(int16_t radius)
@@ -35,7 +35,7 @@ planespec::preview_filter circle(int16_t radius)
     return f;
 }
 
-bool same(const picture8& a, const picture8& b)
+bool same(const imaging::picture8& a, const imaging::picture8& b)
 {
     if (a.width != b.width || a.height != b.height) return false;
     for (int y = 0; y < a.height; ++y)
@@ -44,9 +44,9 @@ bool same(const picture8& a, const picture8& b)
 }
 
 // Waits for the worker to finish and returns its last picture.
-std::unique_ptr<picture8> last_picture(planespec::preview_worker& worker)
+std::unique_ptr<imaging::picture8> last_picture(planespec::preview_worker& worker)
 {
-    std::unique_ptr<picture8> last;
+    std::unique_ptr<imaging::picture8> last;
     for (int i = 0; i < 20000 && (worker.busy() || !last); ++i) {
         if (auto p = worker.take_picture()) last = std::move(p);
         else std::this_thread::sleep_for(std::chrono::microseconds(100));

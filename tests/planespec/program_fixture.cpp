@@ -7,8 +7,8 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "fftdata2D.h"
-#include "picture.h"
+#include "frequency/fftdata2D.h"
+#include "imaging/picture.h"
 #include "planespec.h"
 #include "program_start.h"
 
@@ -226,7 +226,7 @@ HWND PlanespecTest::owner_of(HWND window)
     return owner;
 }
 
-platform::testing::WrongPixels PlanespecTest::mismatches(HWND window, const picture8& picture, int step)
+platform::testing::WrongPixels PlanespecTest::mismatches(HWND window, const imaging::picture8& picture, int step)
 {
     const RECT c = driver->client_rect(window);
     platform::testing::WrongPixels wrong;
@@ -242,29 +242,29 @@ void PlanespecTest::install_spy()
     driver->call([this] { spy.next = lumira::set_reporter(&spy); });
 }
 
-std::unique_ptr<picture8> grey_picture_of(const std::filesystem::path& bmp)
+std::unique_ptr<imaging::picture8> grey_picture_of(const std::filesystem::path& bmp)
 {
-    picture8 file;
+    imaging::picture8 file;
     if (!file.loadbmp(bmp.c_str())) return nullptr;
-    return togray(file);
+    return imaging::togray(file);
 }
 
-std::unique_ptr<picture8> spectrum_picture_of(const picture8& picture)
+std::unique_ptr<imaging::picture8> spectrum_picture_of(const imaging::picture8& picture)
 {
-    std::unique_ptr<fftdata2D> data = fromimage(picture);
+    std::unique_ptr<frequency::fftdata2D> data = frequency::fromimage(picture);
     if (!data) return nullptr;
     data->transform();
     data->findmax();
-    return toimage(*data);
+    return frequency::toimage(*data);
 }
 
-std::unique_ptr<fftdata2D> ramp_spectrum()
+std::unique_ptr<frequency::fftdata2D> ramp_spectrum()
 {
-    picture8 picture;
+    imaging::picture8 picture;
     if (!picture.create(128, 128, 8, 256)) return nullptr;
     for (int16_t y = 0; y < 128; ++y)
         for (int16_t x = 0; x < 128; ++x) picture.rows[y][x] = static_cast<uint8_t>((x * 7 + y * 3) % 256);
-    std::unique_ptr<fftdata2D> data = fromimage(picture);
+    std::unique_ptr<frequency::fftdata2D> data = frequency::fromimage(picture);
     if (!data) return nullptr;
     data->transform();
     data->findmax();

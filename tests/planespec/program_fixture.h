@@ -18,8 +18,12 @@
 #include "platform/test_steps.h"
 #include "platform/windows.h"
 
+namespace frequency {
 class fftdata2D;
+}
+namespace imaging {
 class picture8;
+}
 
 namespace planespec_tests {
 
@@ -67,7 +71,7 @@ protected:
     int16_t zoom_of(HWND window);
     // Grid points (every `step` pixels) of the client area at 1:1 that do not show
     // the picture's pixel.
-    platform::testing::WrongPixels mismatches(HWND window, const picture8& picture, int step = 3);
+    platform::testing::WrongPixels mismatches(HWND window, const imaging::picture8& picture, int step = 3);
     POINT scroll_of(HWND window);
 
     // ---- acting ----
@@ -114,11 +118,11 @@ protected:
 };
 
 // The picture the program shows for a BMP file, and for its spectrum.
-std::unique_ptr<picture8> grey_picture_of(const std::filesystem::path& bmp);
-std::unique_ptr<picture8> spectrum_picture_of(const picture8& picture);
+std::unique_ptr<imaging::picture8> grey_picture_of(const std::filesystem::path& bmp);
+std::unique_ptr<imaging::picture8> spectrum_picture_of(const imaging::picture8& picture);
 // The transformed data (maximum found) of the 128 x 128 picture of
 // (x*7+y*3)%256, computed by the core as the program computes it; null when
 // memory runs out.
-std::unique_ptr<fftdata2D> ramp_spectrum();
+std::unique_ptr<frequency::fftdata2D> ramp_spectrum();
 
 }  // namespace planespec_tests

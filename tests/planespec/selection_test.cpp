@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "fftdata2D.h"
-#include "picture.h"
+#include "frequency/fftdata2D.h"
+#include "imaging/picture.h"
 #include "planespec.h"
 #include "program_fixture.h"
 
@@ -206,10 +206,10 @@ TEST_F(Selection, RightButtonCircleHasAMirroredTwinAndTheFilterMirrorsToo)
     ASSERT_EQ(dialog("Circular Filter"), 0);
 
     // The same filter through the core: the window shows exactly its picture.
-    std::unique_ptr<fftdata2D> data = ramp_spectrum();
+    std::unique_ptr<frequency::fftdata2D> data = ramp_spectrum();
     ASSERT_NE(data, nullptr);
-    data->circlefilter(40, 30, 0, 10, 0.0f, FILTER_MIRROR);
-    EXPECT_EQ(mismatches(spectrum, *toimage(*data), 1), 0);
+    data->circlefilter(40, 30, 0, 10, 0.0f, frequency::FILTER_MIRROR);
+    EXPECT_EQ(mismatches(spectrum, *frequency::toimage(*data), 1), 0);
 }
 
 TEST_F(Selection, APressOnAnImageWindowOnlyActivatesIt)
@@ -242,8 +242,8 @@ TEST_F(Selection, FanIsAPairOfOppositeWedgesThroughTheCentre)
     HWND box = dialog("Fan Filter");
     ASSERT_NE(box, 0);
     char first[32], second[32];
-    std::snprintf(first, sizeof first, "%.2f", fanangle(36, -1) * 57.2957795130823);
-    std::snprintf(second, sizeof second, "%.2f", fanangle(-1, -39) * 57.2957795130823);
+    std::snprintf(first, sizeof first, "%.2f", frequency::fanangle(36, -1) * 57.2957795130823);
+    std::snprintf(second, sizeof second, "%.2f", frequency::fanangle(-1, -39) * 57.2957795130823);
     EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_X)), first);
     EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_Y)), second);
     press_button(box, IDCANCEL);
@@ -344,11 +344,11 @@ TEST_F(ScrolledSelection, BandFieldsAndFilterAgreeOnAScrolledWindow)
     press_button(box, IDOK);
     ASSERT_EQ(dialog("Circular Filter"), 0);
 
-    std::unique_ptr<fftdata2D> data = fromimage(*grey_picture_of(bmp));
+    std::unique_ptr<frequency::fftdata2D> data = frequency::fromimage(*grey_picture_of(bmp));
     data->transform();
     data->findmax();
     data->circlefilter(127, 127, 0, 15, 0.0f, 0);
-    const auto expected = toimage(*data);
+    const auto expected = frequency::toimage(*data);
     platform::testing::WrongPixels wrong;
     for (int y = 0; y < c.bottom - c.top; y += 2)
         for (int x = 0; x < c.right - c.left; x += 2)

@@ -8,12 +8,12 @@
 #include <thread>
 #include <vector>
 
-#include "fftdata2D.h"
-#include "phase_image.h"
-#include "picture.h"
+#include "frequency/fftdata2D.h"
+#include "frequency/phase_image.h"
+#include "imaging/picture.h"
 #include "planespec.h"
 #include "program_fixture.h"
-#include "soft_edges.h"
+#include "frequency/soft_edges.h"
 #include "spectrum_tools.h"
 #include "zoom.h"
 
@@ -26,7 +26,7 @@ struct picture_copy {
     bool operator==(const picture_copy&) const = default;
 };
 
-picture_copy copy_of(const picture8& p)
+picture_copy copy_of(const imaging::picture8& p)
 {
     picture_copy c{p.width, p.height, {}};
     for (int y = 0; y < p.height; ++y) c.levels.insert(c.levels.end(), p.rows[y], p.rows[y] + p.width);
@@ -39,24 +39,24 @@ struct data_copy {
     bool operator==(const data_copy&) const = default;
 };
 
-std::unique_ptr<fftdata2D> rebuild(const data_copy& d, int16_t image_w, int16_t image_h)
+std::unique_ptr<frequency::fftdata2D> rebuild(const data_copy& d, int16_t image_w, int16_t image_h)
 {
-    auto data = std::make_unique<fftdata2D>();
+    auto data = std::make_unique<frequency::fftdata2D>();
     data->allocate(static_cast<int16_t>(d.width), static_cast<int16_t>(d.height));
-    data->domain = FOURIER_DOMAIN;
+    data->domain = frequency::FOURIER_DOMAIN;
     data->imagewidth = image_w;
     data->imageheight = image_h;
     for (int y = 0; y < d.height; ++y)
         std::memcpy(data->rows[y], d.bits.data() + static_cast<std::size_t>(y) * d.width * 2,
-                    sizeof(fftelement) * static_cast<std::size_t>(d.width));
+                    sizeof(frequency::fftelement) * static_cast<std::size_t>(d.width));
     return data;
 }
 
-std::unique_ptr<picture8> to_picture(const picture_copy& c)
+std::unique_ptr<imaging::picture8> to_picture(const picture_copy& c)
 {
-    auto p = std::make_unique<picture8>();
+    auto p = std::make_unique<imaging::picture8>();
     if (!p->create(static_cast<int16_t>(c.width), static_cast<int16_t>(c.height), 8, 256)) return nullptr;
-    setgraypalette(*p);
+    imaging::setgraypalette(*p);
     for (int y = 0; y < c.height; ++y)
         std::memcpy(p->rows[y], c.levels.data() + static_cast<std::size_t>(y) * c.width, static_cast<std::size_t>(c.width));
     return p;
@@ -90,7 +90,7 @@ protected:
         driver->call([&] {
             planespec::windowextra* r = planespec::record_of(window);
             if (!r || !r->freqdata) return;
-            const fftdata2D& d = *r->freqdata;
+            const frequency::fftdata2D& d = *r->freqdata;
             c.width = d.width;
             c.height = d.height;
             for (int y = 0; y < d.height; ++y) {
@@ -175,7 +175,7 @@ TEST_F(SpectrumTools, PreviewShowsWhatTransformShowsAndGoesWithItsSpectrum)
     EXPECT_EQ(shown, transform_picture());
     // And the screen shows it.
     activate(preview);
-    std::unique_ptr<picture8> p = to_picture(shown);
+    std::unique_ptr<imaging::picture8> p = to_picture(shown);
     ASSERT_TRUE(p);
     EXPECT_EQ(mismatches(preview, *p, 2), 0);
 
@@ -211,11 +211,11 @@ TEST_F(SpectrumTools, PreviewFollowsTheDragAndTheDialogsAnswer)
     driver->move_to(centre.x + 4, centre.y);
     driver->move_to(centre.x + 6, centre.y);
     settle_preview();
-    std::unique_ptr<fftdata2D> expected = rebuild(before, 60, 50);
+    std::unique_ptr<frequency::fftdata2D> expected = rebuild(before, 60, 50);
     expected->circlefilter(31, 31, 0, 6, 0.0f, 0);
     expected->transform();
     const picture_copy dragged = shown_picture(preview);
-    EXPECT_EQ(dragged, copy_of(*toimage(*expected)));
+    EXPECT_EQ(dragged, copy_of(*frequency::toimage(*expected)));
     EXPECT_NE(dragged, unfiltered);
     EXPECT_EQ(data_of(spectrum), before);
 
@@ -227,10 +227,10 @@ TEST_F(SpectrumTools, PreviewFollowsTheDragAndTheDialogsAnswer)
     // A radius typed in the dialog moves the band, and the preview with it.
     type_into(item(box, planespec::ID_FIELD_SX), "3");
     settle_preview();
-    std::unique_ptr<fftdata2D> typed = rebuild(before, 60, 50);
+    std::unique_ptr<frequency::fftdata2D> typed = rebuild(before, 60, 50);
     typed->circlefilter(31, 31, 0, 3, 0.0f, 0);
     typed->transform();
-    EXPECT_EQ(shown_picture(preview), copy_of(*toimage(*typed)));
+    EXPECT_EQ(shown_picture(preview), copy_of(*frequency::toimage(*typed)));
     EXPECT_EQ(data_of(spectrum), before);
     press_button(box, IDCANCEL);
     settle_preview();
@@ -337,12 +337,12 @@ TEST_F(SpectrumTools, PhaseViewShowsThePhaseAndFollowsTheFilters)
     EXPECT_EQ(driver->text(spectrum), "FFT of " + source_title + " (phase)");
     EXPECT_TRUE(menu_state(planespec::CMD_PHASE) & MF_CHECKED);
     EXPECT_EQ(data_of(spectrum), before);
-    EXPECT_EQ(shown_picture(spectrum), copy_of(*tophaseimage(*rebuild(before, 60, 50))));
+    EXPECT_EQ(shown_picture(spectrum), copy_of(*frequency::tophaseimage(*rebuild(before, 60, 50))));
 
     circle(4, IDOK);
     const data_copy filtered = data_of(spectrum);
     EXPECT_NE(filtered, before);
-    EXPECT_EQ(shown_picture(spectrum), copy_of(*tophaseimage(*rebuild(filtered, 60, 50))));
+    EXPECT_EQ(shown_picture(spectrum), copy_of(*frequency::tophaseimage(*rebuild(filtered, 60, 50))));
 
     // The back transform is titled after the spectrum, not after its view.
     const std::vector<HWND> windows = image_windows();
@@ -358,7 +358,7 @@ TEST_F(SpectrumTools, PhaseViewShowsThePhaseAndFollowsTheFilters)
     EXPECT_FALSE(menu_state(planespec::CMD_PHASE) & MF_CHECKED);
     auto again = rebuild(filtered, 60, 50);
     driver->call([&] { again->maxmagnitude = planespec::record_of(spectrum)->freqdata->maxmagnitude; });
-    EXPECT_EQ(shown_picture(spectrum), copy_of(*toimage(*again)));
+    EXPECT_EQ(shown_picture(spectrum), copy_of(*frequency::toimage(*again)));
     EXPECT_NE(shown_picture(spectrum), magnitude);
     // The phase view is a spectrum's: an image window has no phase item to use.
     activate(source);
@@ -384,7 +384,7 @@ TEST_F(SpectrumTools, EdgeDialogShapesTheCirclesThatFollow)
     const data_copy before = data_of(spectrum);
     circle(5, IDOK);
     auto expected = rebuild(before, 60, 50);
-    circlefilter_edged(*expected, 31, 31, 0, 5, 0.0f, 0, edge_settings{edge_shape::cosine, 6, 2});
+    frequency::circlefilter_edged(*expected, 31, 31, 0, 5, 0.0f, 0, frequency::edge_settings{frequency::edge_shape::cosine, 6, 2});
     data_copy want;
     want.width = 64;
     want.height = 64;
@@ -485,7 +485,7 @@ TEST_F(Readout, SpectrumElementsFromTheCentreAndTheSpecifiedTextsStay)
     ctrl('T');
     HWND spectrum = image_window("FFT of " + driver->text(source));
     ASSERT_NE(spectrum, 0);
-    fftelement e{};
+    frequency::fftelement e{};
     driver->call([&] { e = planespec::record_of(spectrum)->freqdata->rows[31 + 5][31 - 3]; });
     const POINT p = driver->screen_point(spectrum, 28, 36);
     driver->move_to(p.x, p.y);

@@ -3,8 +3,8 @@
 // back, save the image as BMP and the spectrum as FRQ, and open the FRQ again.
 #include <filesystem>
 
-#include "fftdata2D.h"
-#include "picture.h"
+#include "frequency/fftdata2D.h"
+#include "imaging/picture.h"
 #include "program_fixture.h"
 
 namespace planespec_tests {
@@ -23,20 +23,20 @@ TEST_P(TypicalRoad, OpenTransformFilterBackSaveAndReopen)
     ASSERT_TRUE(grey);
 
     // The data the program should arrive at, computed with the core directly.
-    std::unique_ptr<fftdata2D> expected = fromimage(*grey);
+    std::unique_ptr<frequency::fftdata2D> expected = frequency::fromimage(*grey);
     expected->transform();
     expected->findmax();
-    const auto spectrum = toimage(*expected);
+    const auto spectrum = frequency::toimage(*expected);
     expected->circlefilter(127, 127, 0, 20, 0.0f, 0);
-    const auto filtered = toimage(*expected);
+    const auto filtered = frequency::toimage(*expected);
     // A reopened file is scaled by its own largest magnitude.
-    std::unique_ptr<fftdata2D> reread = expected->clone();
+    std::unique_ptr<frequency::fftdata2D> reread = expected->clone();
     reread->findmax();
-    const auto reopened_picture = toimage(*reread);
-    std::unique_ptr<fftdata2D> back = expected->clone();
+    const auto reopened_picture = frequency::toimage(*reread);
+    std::unique_ptr<frequency::fftdata2D> back = expected->clone();
     back->transform();
     back->findmax();
-    const auto restored = toimage(*back);
+    const auto restored = frequency::toimage(*back);
 
     // 1. Open: a window titled with the file name whose client area is the picture.
     HWND image = open_file(bmp);
@@ -87,7 +87,7 @@ TEST_P(TypicalRoad, OpenTransformFilterBackSaveAndReopen)
     answer_file_dialog("Save Image", out_bmp.string());
     ASSERT_TRUE(std::filesystem::exists(out_bmp));
     EXPECT_EQ(driver->text(frame), "out.bmp");
-    picture8 saved;
+    imaging::picture8 saved;
     ASSERT_TRUE(saved.loadbmp(out_bmp.c_str()));
     platform::testing::WrongPixels differing;
     for (int16_t y = 0; y < saved.height; ++y)

@@ -7,11 +7,11 @@
 
 namespace {
 
-std::unique_ptr<fftdata2D> spectrum(int16_t w, int16_t h)
+std::unique_ptr<frequency::fftdata2D> spectrum(int16_t w, int16_t h)
 {
-    auto data = std::make_unique<fftdata2D>();
+    auto data = std::make_unique<frequency::fftdata2D>();
     EXPECT_EQ(data->allocate(w, h), 1);
-    data->domain = FOURIER_DOMAIN;
+    data->domain = frequency::FOURIER_DOMAIN;
     return data;
 }
 
@@ -43,7 +43,7 @@ TEST(UndoBudget, AStepThatCannotBeKeptDropsTheWindowsOlderSteps)
     lumira::alloc_hooks::reset_allocation_count();
     EXPECT_FALSE(planespec::can_undo(window)) << "undo would skip the filter whose step is missing";
     EXPECT_TRUE(planespec::can_undo(other));
-    EXPECT_EQ(planespec::undo_bytes_held(), 64u * 64u * sizeof(fftelement));
+    EXPECT_EQ(planespec::undo_bytes_held(), 64u * 64u * sizeof(frequency::fftelement));
     planespec::reset_undo_history();
 }
 

@@ -8,10 +8,10 @@
 #include <memory>
 #include <random>
 
-#include "fftdata2D.h"
+#include "frequency/fftdata2D.h"
 #include "image_synthesis.h"
 #include "lumira/expression.h"
-#include "picture.h"
+#include "imaging/picture.h"
 
 namespace {
 
@@ -36,9 +36,9 @@ double best_ms(Work work)
 
 int main()
 {
-    auto data = std::make_unique<fftdata2D>();
+    auto data = std::make_unique<frequency::fftdata2D>();
     if (!data->allocate(side, side)) return 1;
-    data->domain = SPACE_DOMAIN;
+    data->domain = frequency::SPACE_DOMAIN;
     data->imagewidth = data->imageheight = side;
     std::mt19937 gen(1);
     std::uniform_real_distribution<float> value(0.0f, 255.0f);
@@ -49,7 +49,7 @@ int main()
         data->transform();
     });
 
-    picture8 image;
+    imaging::picture8 image;
     if (!image.create(side, side, 8, 256)) return 1;
     lumira::expression_state state;
     state.inputs.SX = state.inputs.SY = side;

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "fftdata2D.h"
-#include "picture.h"
+#include "frequency/fftdata2D.h"
+#include "imaging/picture.h"
 
 int main(int argc, char** argv)
 {
@@ -15,20 +15,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <rings-8bit.bmp> <output.frq>\n", argv[0]);
         return 2;
     }
-    picture8 file;
+    imaging::picture8 file;
     if (!file.loadbmp(argv[1])) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }
-    const std::unique_ptr<picture8> grey = togray(file);
-    auto half = std::make_unique<picture8>();
+    const std::unique_ptr<imaging::picture8> grey = imaging::togray(file);
+    auto half = std::make_unique<imaging::picture8>();
     if (!grey || !half->create(static_cast<int16_t>(grey->width / 2), static_cast<int16_t>(grey->height / 2), 8, 256))
         return 1;
-    setgraypalette(*half);
+    imaging::setgraypalette(*half);
     for (int16_t y = 0; y < half->height; ++y)
         for (int16_t x = 0; x < half->width; ++x) half->rows[y][x] = grey->rows[2 * y][2 * x];
 
-    std::unique_ptr<fftdata2D> data = fromimage(*half);
+    std::unique_ptr<frequency::fftdata2D> data = frequency::fromimage(*half);
     if (!data) return 1;
     data->transform();
     if (!data->savefrq(argv[2])) {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "picture.h"
+#include "imaging/picture.h"
 
 namespace {
 
@@ -108,9 +108,9 @@ bool write_tga(const std::string& path, int width, int height,
 bool write_rings(const std::string& path)
 {
     constexpr int size = 256;
-    picture8 image;
+    imaging::picture8 image;
     if (!image.create(size, size, 8, 256)) return false;
-    setgraypalette(image);
+    imaging::setgraypalette(image);
     const double pi = std::acos(-1.0);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -169,10 +169,10 @@ bool write_colours(const std::string& path)
 int write_fuzz_seeds(const std::string& bmp_folder, const std::string& tga_folder)
 {
     bool ok = true;
-    picture8 eight;
+    imaging::picture8 eight;
     ok = ok && eight.create(5, 3, 8, 256);
     if (ok) {
-        setgraypalette(eight);
+        imaging::setgraypalette(eight);
         eight.clear();
         for (int16_t y = 0; y < 3; ++y)
             for (int16_t x = 0; x < 5; ++x) eight.setindex(x, y, static_cast<int16_t>(40 * y + 9 * x));

@@ -10,7 +10,7 @@
 // same order, on every element; only the order of independent butterflies differs.
 #pragma once
 
-#include "fftdata2D.h"
+#include "frequency/fftdata2D.h"
 
 namespace frequency {
 

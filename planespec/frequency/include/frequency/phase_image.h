@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "fftdata2D.h"
-#include "picture.h"
+#include "frequency/fftdata2D.h"
+#include "imaging/picture.h"
+
+namespace frequency {
 
 // The grey level of an angle in radians (-pi ... pi, truncated; pi itself is 255).
 uint8_t phase_level(double radians);
 
 // Null for data that are no spectrum or when memory runs out ("Unable to create
 // image !" as for the magnitude picture).
-std::unique_ptr<picture8> tophaseimage(const fftdata2D& data);
+std::unique_ptr<imaging::picture8> tophaseimage(const fftdata2D& data);
+
+}  // namespace frequency

@@ -13,10 +13,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "imaging/read_failure.h"
 #include "lumira/fft_line.h"
-#include "read_failure.h"
 
+namespace imaging {
 class picture8;
+}
+
+namespace frequency {
 
 inline constexpr int16_t SPACE_DOMAIN = 1;
 inline constexpr int16_t FOURIER_DOMAIN = -1;
@@ -72,7 +76,7 @@ public:
 
     // Power within radius R of the zero frequency; draws the circle of radius R
     // into `picture` (white), which must be the W x H display picture of this data.
-    double ringpower(int16_t R, picture8& picture) const;
+    double ringpower(int16_t R, imaging::picture8& picture) const;
 
     // Gives the object W x H zeroed elements (W, H within the limits above); 1 on
     // success, 0 with nothing allocated on failure. Used by the builders.
@@ -98,19 +102,17 @@ bool validfftsize(int32_t w, int32_t h);
 
 // Space-domain data from an 8-bit picture, padded with zeros to power-of-two sizes;
 // null when memory runs out or the padded sizes exceed the limits.
-std::unique_ptr<fftdata2D> fromimage(const picture8& image);
+std::unique_ptr<fftdata2D> fromimage(const imaging::picture8& image);
 
 // The display picture of the data: the log-scaled magnitude of a spectrum (W x H),
 // or the image transformed back (imagewidth x imageheight, divided by W x H).
 // `findmax` must have run on a spectrum. Null after "Unable to create image !".
-std::unique_ptr<picture8> toimage(const fftdata2D& data);
+std::unique_ptr<imaging::picture8> toimage(const fftdata2D& data);
 
 // Angle in radians of the position with offsets a = x - W/2, b = y - H/2; -1000.0
 // for the zero frequency itself, which has no angle.
 float fanangle(int16_t a, int16_t b);
 inline constexpr float FAN_NO_ANGLE = -1000.0f;
-
-namespace frequency {
 
 // The same reading as fftdata2D::loadfrq, saying why a file was refused.
 imaging::read_failure read_frq(fftdata2D& data, const char* path);

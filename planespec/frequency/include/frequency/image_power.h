@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <functional>
 
-#include "fftdata2D.h"
+#include "frequency/fftdata2D.h"
+
+namespace frequency {
 
 struct imagepowershares {
     static constexpr int count = 5;
@@ -18,8 +20,10 @@ struct imagepowershares {
 };
 
 // Measures the five shares and draws the five circles into `picture`.
-imagepowershares measureimagepower(const fftdata2D& data, picture8& picture);
+imagepowershares measureimagepower(const fftdata2D& data, imaging::picture8& picture);
 // The result text of the measure.
 void formatimagepower(const imagepowershares& shares, char* text, std::size_t size);
 // The whole command: hourglass, measure, repaint, result message.
-void imagepower(const fftdata2D& data, picture8& picture, const std::function<void()>& repaint);
+void imagepower(const fftdata2D& data, imaging::picture8& picture, const std::function<void()>& repaint);
+
+}  // namespace frequency

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
+namespace imaging {
+
 class picture8;
 class picture24;
-
-namespace imaging {
 
 enum class read_failure : std::uint8_t {
     none,

@@ -10,7 +10,9 @@
 
 #include <cstdint>
 
-#include "fftdata2D.h"
+#include "frequency/fftdata2D.h"
+
+namespace frequency {
 
 enum class edge_shape : int16_t { sharp = 0, cosine = 1, butterworth = 2 };
 
@@ -33,3 +35,5 @@ void rectfilter_edged(fftdata2D& data, int16_t x1, int16_t y1, int16_t x2, int16
                       int16_t flags, const edge_settings& edge);
 void circlefilter_edged(fftdata2D& data, int16_t cx, int16_t cy, int16_t r1, int16_t r2, float factor,
                         int16_t flags, const edge_settings& edge);
+
+}  // namespace frequency

@@ -12,14 +12,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "read_failure.h"
-
-class picture;
-class picture8;
+#include "imaging/read_failure.h"
 
 namespace imaging {
 
 class byte_source;
+class picture;
+class picture8;
 
 read_failure read_png(byte_source& source, std::unique_ptr<picture>& result);
 read_failure read_png(const char* path, std::unique_ptr<picture>& result);

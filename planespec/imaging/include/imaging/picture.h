@@ -12,8 +12,8 @@
 #include <memory>
 
 namespace imaging {
+
 class byte_source;
-}
 
 class picture {
 public:
@@ -61,7 +61,7 @@ public:
     // Reads an uncompressed 1-, 4- or 8-bit BMP file into a freshly constructed
     // picture. 1 when read, 0 when refused (nothing stays allocated).
     int16_t loadbmp(const char* path);
-    int16_t loadbmp(imaging::byte_source& source);
+    int16_t loadbmp(byte_source& source);
     // Writes an 8-bit picture as a BMP file with a 256-entry colour table.
     // 1 when written, 0 when the picture cannot be saved or a write fails.
     int16_t savebmp(const char* path) const;
@@ -87,7 +87,7 @@ public:
     // Reads an uncompressed 24-bit TGA file into a freshly constructed picture.
     // 1 when read, 0 when refused (nothing stays allocated).
     int16_t loadtga(const char* path);
-    int16_t loadtga(imaging::byte_source& source);
+    int16_t loadtga(byte_source& source);
 
     uint8_t** rows = nullptr;  // height row blocks of 3 x width bytes (red, green, blue)
 };
@@ -101,3 +101,5 @@ std::unique_ptr<picture8> togray(const picture& source);
 
 // Gives an 8-bit picture the grey ramp palette (entry i is i, i, i).
 void setgraypalette(picture8& target);
+
+}  // namespace imaging
