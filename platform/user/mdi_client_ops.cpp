@@ -550,7 +550,22 @@ void recalc_scroll(MdiClient& c)
         }
     }
     // The view is always at position 0; the range says how far the documents reach.
-    const int w = client_width(c), h = client_height(c);
+    // Which bars are needed is judged on the area without any: a bar that is needed
+    // narrows the other direction, which may then need its bar too. Judging each
+    // bar on the area the other's present state leaves would show one and hide the
+    // other, then the reverse, for ever.
+    const LONG style = GetWindowLong(c.handle, GWL_STYLE);
+    const int bar_w = GetSystemMetrics(SM_CXVSCROLL), bar_h = GetSystemMetrics(SM_CYHSCROLL);
+    const int full_w = client_width(c) + ((style & WS_VSCROLL) ? bar_w : 0);
+    const int full_h = client_height(c) + ((style & WS_HSCROLL) ? bar_h : 0);
+    const auto reaches_x = [&](int width) { return any && (u.left < 0 || u.right > width); };
+    const auto reaches_y = [&](int height) { return any && (u.top < 0 || u.bottom > height); };
+    bool need_h = false, need_v = false;
+    for (int round = 0; round < 2; ++round) {
+        need_h = need_h || reaches_x(full_w - (need_v ? bar_w : 0));
+        need_v = need_v || reaches_y(full_h - (need_h ? bar_h : 0));
+    }
+    const int w = full_w - (need_v ? bar_w : 0), h = full_h - (need_h ? bar_h : 0);
     const int min_x = any ? std::min(u.left, 0) : 0, max_x = any ? std::max(u.right - w, 0) : 0;
     const int min_y = any ? std::min(u.top, 0) : 0, max_y = any ? std::max(u.bottom - h, 0) : 0;
     const HWND client = c.handle;

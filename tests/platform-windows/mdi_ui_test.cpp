@@ -330,6 +330,29 @@ TEST(MdiUi, DocumentsReachingOutsideBringTheClientsScrollBars)
     EXPECT_FALSE(style & (WS_HSCROLL | WS_VSCROLL));
 }
 
+// A document that fits the client only without its scroll bars: whatever bars the
+// client shows before, it ends with none and stays so (no bar shown for the other's
+// sake and taken back over and over).
+TEST(MdiUi, ADocumentThatFitsOnlyWithoutBarsEndsWithNone)
+{
+    MdiFixture f;
+    const HWND a = f.open_document("Edge", 200, 150);
+    const RECT full = f.driver.client_rect(client);
+    const int width = full.right - full.left, height = full.bottom - full.top;
+    const int bar_w = GetSystemMetrics(SM_CXVSCROLL), bar_h = GetSystemMetrics(SM_CYHSCROLL);
+    // First only the horizontal bar: wide to the right, low enough to fit under it.
+    f.call([&] { MoveWindow(a, width - 100, height - bar_h - 150, 200, 150, TRUE); });
+    LONG style = 0;
+    f.call([&] { style = GetWindowLong(client, GWL_STYLE); });
+    ASSERT_TRUE(style & WS_HSCROLL);
+    ASSERT_FALSE(style & WS_VSCROLL);
+    // Then in the corner, inside the client but within a bar's width of both edges.
+    f.call([&] { MoveWindow(a, width - bar_w / 2 - 200, height - bar_h / 2 - 150, 200, 150, TRUE); });
+    ASSERT_TRUE(f.driver.wait_idle());
+    f.call([&] { style = GetWindowLong(client, GWL_STYLE); });
+    EXPECT_FALSE(style & (WS_HSCROLL | WS_VSCROLL));
+}
+
 TEST(MdiUi, AltMinusOpensTheDocumentsSystemMenu)
 {
     MdiFixture f;
