@@ -44,10 +44,7 @@ ACT
 
 LUMIRA_WINDOWS_DIR="$work/windows" run_in_display "$work/act.sh" "$program" "$shot"
 expect_status linespec $? 1 "a normal end"
-if [ ! -s "$shot" ]; then
-    echo "FAILED: no screenshot at $shot"
-    exit 1
-fi
+expect_screenshot "$shot"
 grep -q "samples=1024" "$work/windows/linespec.ini" || { echo "FAILED: the typed sample count did not reach the settings file"; exit 1; }
 
 PYTHONPATH="$TEST_SUPPORT" python3 - "$shot" <<'PY'

@@ -38,10 +38,7 @@ ACT
 
 run_in_display "$work/act.sh" "$program" "$sample" "$shot"
 expect_status planespec $? 0
-if [ ! -s "$shot" ]; then
-    echo "FAILED: no screenshot at $shot"
-    exit 1
-fi
+expect_screenshot "$shot"
 
 PYTHONPATH="$TEST_SUPPORT" python3 - "$shot" "$sample" <<'PY'
 import cmath, math, struct, sys
