@@ -25,21 +25,10 @@ namespace {
 constexpr int width = 4000, height = 3000;
 std::string jpeg_path, png_path;
 
-bool write_file(const std::string& path, const photo_encode::bytes& bytes)
-{
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && written;
-}
-
 bool write_test_files(const std::string& folder)
 {
-    photo_encode::jpeg_image jpeg;
-    jpeg.width = width;
-    jpeg.height = height;
+    photo_encode::jpeg_image jpeg = photo_encode::landscape_jpeg(width, height, 3);
     jpeg.quality = 90;
-    jpeg.samples = photo_encode::landscape_rgb(width, height);
     photo_encode::png_image png;
     png.colour_type = PNG_COLOR_TYPE_RGB;
     png.width = width;
@@ -47,7 +36,8 @@ bool write_test_files(const std::string& folder)
     png.samples.assign(jpeg.samples.begin(), jpeg.samples.end());
     jpeg_path = folder + "/photo.jpg";
     png_path = folder + "/photo.png";
-    return write_file(jpeg_path, photo_encode::encode_jpeg(jpeg)) && write_file(png_path, photo_encode::encode_png(png));
+    return photo_encode::write_file(jpeg_path.c_str(), photo_encode::encode_jpeg(jpeg)) &&
+           photo_encode::write_file(png_path.c_str(), photo_encode::encode_png(png));
 }
 
 template <typename Read>
