@@ -11,13 +11,11 @@ set -u
 program=$1
 work=$2
 
-TEST_SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)"
-export TEST_SUPPORT
-. "$TEST_SUPPORT/real_window.sh"
+. "$(dirname "$0")/../support/real_window.sh"
 require_tools Xvfb xdotool python3
 
-rm -rf "$work"
-mkdir -p "$work/windows"
+empty_folder "$work"
+mkdir "$work/windows"
 shot="$work/animating.png"
 
 cat >"$work/act.sh" <<'ACT'

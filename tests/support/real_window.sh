@@ -1,6 +1,15 @@
 # Steps shared by the real-window tests: sourced by the test scripts and by the
 # act scripts they run inside the virtual display (which find this file through
 # TEST_SUPPORT). POSIX sh; the helpers' own variables begin with rw_.
+#
+# A test script in tests/AREA/ sources it as
+#     . "$(dirname "$0")/../support/real_window.sh"
+# which sets and exports TEST_SUPPORT for the act scripts, unless already set.
+
+if [ -z "${TEST_SUPPORT:-}" ]; then
+    TEST_SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)"
+    export TEST_SUPPORT
+fi
 
 # Ends the test as skipped (77) unless every tool named is installed.
 require_tools() {
@@ -10,6 +19,12 @@ require_tools() {
             exit 77
         fi
     done
+}
+
+# Makes the folder given an empty folder (a test's work folder, from any run before).
+empty_folder() {
+    rm -rf "$1"
+    mkdir -p "$1"
 }
 
 # Waits (20 s at most) for the program's window titled TITLE and sets `window`.
