@@ -69,13 +69,23 @@ std::uint8_t* image_buffer(std::unique_ptr<std::uint8_t[]>& fresh, std::vector<s
     return fresh.get();
 }
 
-void BM_libjpeg_alone(benchmark::State& state)
+// The peer's loop: `decode` fills the image's RGB buffer from the file.
+template <typename Decode>
+void decode_alone(benchmark::State& state, Decode decode)
 {
     const bool reuse = state.range(0) != 0;
     std::vector<std::uint8_t> reused(reuse ? static_cast<std::size_t>(width) * height * 3 : 0);
     for (auto _ : state) {
         std::unique_ptr<std::uint8_t[]> fresh;
         std::uint8_t* image = image_buffer(fresh, reused, reuse);
+        decode(image);
+        benchmark::DoNotOptimize(image);
+    }
+}
+
+void BM_libjpeg_alone(benchmark::State& state)
+{
+    decode_alone(state, [](std::uint8_t* image) {
         std::FILE* f = std::fopen(jpeg_path.c_str(), "rb");
         jpeg_decompress_struct info{};
         jpeg_error_mgr errors{};
@@ -92,8 +102,7 @@ void BM_libjpeg_alone(benchmark::State& state)
         jpeg_finish_decompress(&info);
         jpeg_destroy_decompress(&info);
         std::fclose(f);
-        benchmark::DoNotOptimize(image);
-    }
+    });
 }
 BENCHMARK(BM_libjpeg_alone)->ArgName("reused_buffer")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -105,11 +114,7 @@ BENCHMARK(BM_read_png)->Unit(benchmark::kMillisecond);
 
 void BM_libpng_alone(benchmark::State& state)
 {
-    const bool reuse = state.range(0) != 0;
-    std::vector<std::uint8_t> reused(reuse ? static_cast<std::size_t>(width) * height * 3 : 0);
-    for (auto _ : state) {
-        std::unique_ptr<std::uint8_t[]> fresh;
-        std::uint8_t* image = image_buffer(fresh, reused, reuse);
+    decode_alone(state, [](std::uint8_t* image) {
         std::FILE* f = std::fopen(png_path.c_str(), "rb");
         png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
         png_infop info = png_create_info_struct(png);
@@ -119,8 +124,7 @@ void BM_libpng_alone(benchmark::State& state)
         for (int y = 0; y < height; ++y) png_read_row(png, image + static_cast<std::size_t>(y) * width * 3, nullptr);
         png_destroy_read_struct(&png, &info, nullptr);
         std::fclose(f);
-        benchmark::DoNotOptimize(image);
-    }
+    });
 }
 BENCHMARK(BM_libpng_alone)->ArgName("reused_buffer")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
