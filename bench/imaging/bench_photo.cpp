@@ -25,21 +25,10 @@ namespace {
 constexpr int width = 4000, height = 3000;
 std::string jpeg_path, png_path;
 
-bool write_file(const std::string& path, const photo_encode::bytes& bytes)
-{
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && written;
-}
-
 bool write_test_files(const std::string& folder)
 {
-    photo_encode::jpeg_image jpeg;
-    jpeg.width = width;
-    jpeg.height = height;
+    photo_encode::jpeg_image jpeg = photo_encode::landscape_jpeg(width, height, 3);
     jpeg.quality = 90;
-    jpeg.samples = photo_encode::landscape_rgb(width, height);
     photo_encode::png_image png;
     png.colour_type = PNG_COLOR_TYPE_RGB;
     png.width = width;
@@ -47,7 +36,8 @@ bool write_test_files(const std::string& folder)
     png.samples.assign(jpeg.samples.begin(), jpeg.samples.end());
     jpeg_path = folder + "/photo.jpg";
     png_path = folder + "/photo.png";
-    return write_file(jpeg_path, photo_encode::encode_jpeg(jpeg)) && write_file(png_path, photo_encode::encode_png(png));
+    return photo_encode::write_file(jpeg_path.c_str(), photo_encode::encode_jpeg(jpeg)) &&
+           photo_encode::write_file(png_path.c_str(), photo_encode::encode_png(png));
 }
 
 template <typename Read>
@@ -79,13 +69,23 @@ std::uint8_t* image_buffer(std::unique_ptr<std::uint8_t[]>& fresh, std::vector<s
     return fresh.get();
 }
 
-void BM_libjpeg_alone(benchmark::State& state)
+// The peer's loop: `decode` fills the image's RGB buffer from the file.
+template <typename Decode>
+void decode_alone(benchmark::State& state, Decode decode)
 {
     const bool reuse = state.range(0) != 0;
     std::vector<std::uint8_t> reused(reuse ? static_cast<std::size_t>(width) * height * 3 : 0);
     for (auto _ : state) {
         std::unique_ptr<std::uint8_t[]> fresh;
         std::uint8_t* image = image_buffer(fresh, reused, reuse);
+        decode(image);
+        benchmark::DoNotOptimize(image);
+    }
+}
+
+void BM_libjpeg_alone(benchmark::State& state)
+{
+    decode_alone(state, [](std::uint8_t* image) {
         std::FILE* f = std::fopen(jpeg_path.c_str(), "rb");
         jpeg_decompress_struct info{};
         jpeg_error_mgr errors{};
@@ -102,8 +102,7 @@ void BM_libjpeg_alone(benchmark::State& state)
         jpeg_finish_decompress(&info);
         jpeg_destroy_decompress(&info);
         std::fclose(f);
-        benchmark::DoNotOptimize(image);
-    }
+    });
 }
 BENCHMARK(BM_libjpeg_alone)->ArgName("reused_buffer")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -115,11 +114,7 @@ BENCHMARK(BM_read_png)->Unit(benchmark::kMillisecond);
 
 void BM_libpng_alone(benchmark::State& state)
 {
-    const bool reuse = state.range(0) != 0;
-    std::vector<std::uint8_t> reused(reuse ? static_cast<std::size_t>(width) * height * 3 : 0);
-    for (auto _ : state) {
-        std::unique_ptr<std::uint8_t[]> fresh;
-        std::uint8_t* image = image_buffer(fresh, reused, reuse);
+    decode_alone(state, [](std::uint8_t* image) {
         std::FILE* f = std::fopen(png_path.c_str(), "rb");
         png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
         png_infop info = png_create_info_struct(png);
@@ -129,8 +124,7 @@ void BM_libpng_alone(benchmark::State& state)
         for (int y = 0; y < height; ++y) png_read_row(png, image + static_cast<std::size_t>(y) * width * 3, nullptr);
         png_destroy_read_struct(&png, &info, nullptr);
         std::fclose(f);
-        benchmark::DoNotOptimize(image);
-    }
+    });
 }
 BENCHMARK(BM_libpng_alone)->ArgName("reused_buffer")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -11,10 +11,7 @@ namespace {
 
 void save(const std::string& path, const photo_encode::bytes& b)
 {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return;
-    std::fwrite(b.data(), 1, b.size(), f);
-    std::fclose(f);
+    if (!photo_encode::write_file(path.c_str(), b)) std::fprintf(stderr, "could not write %s\n", path.c_str());
 }
 
 photo_encode::png_image png(int type, int depth, int width, int height, int channels)
@@ -31,14 +28,8 @@ photo_encode::png_image png(int type, int depth, int width, int height, int chan
 
 photo_encode::jpeg_image jpeg(int width, int height, int components)
 {
-    photo_encode::jpeg_image i;
-    i.width = width;
-    i.height = height;
-    i.components = components;
+    photo_encode::jpeg_image i = photo_encode::landscape_jpeg(width, height, components);
     i.quality = 50;
-    const auto rgb = photo_encode::landscape_rgb(width, height);
-    for (std::size_t k = 0; k < rgb.size(); k += 3)
-        for (int c = 0; c < components; ++c) i.samples.push_back(rgb[k + static_cast<std::size_t>(c % 3)]);
     return i;
 }
 

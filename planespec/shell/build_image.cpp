@@ -102,19 +102,14 @@ void reset_build_image_memory() { kept = build_memory{}; }
 
 BOOL CALLBACK BuildImageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
+    if (answer_common_dialog_message(dialog, message)) return FALSE;
     switch (message) {
-    case WM_PAINT:
-        paint_dialog_background(dialog);
-        break;
     case WM_INITDIALOG:
         fill_fields(dialog);
         break;
     case WM_COMMAND:
         if (wParam == IDOK) build(dialog);
         if (wParam == IDCANCEL) EndDialog(dialog, 0);
-        break;
-    case WM_CLOSE:
-        EndDialog(dialog, 0);
         break;
     default:
         break;

@@ -135,17 +135,16 @@ void apply_value(HWND dialog)
 
 BOOL CALLBACK FanFilterDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (answer_common_dialog_message(dialog, message)) return FALSE;
     switch (message) {
     case WM_INITDIALOG:
         open_fan(dialog);
         break;
-    case WM_PAINT: paint_dialog_background(dialog); break;
     case WM_COMMAND:
         if (wParam == IDOK) apply_fan(dialog);
         else if (wParam == IDCANCEL) EndDialog(dialog, 0);
         break;
     case WM_VSCROLL: spin_fan(dialog, static_cast<HWND>(HIWORD(lParam)), static_cast<int>(wParam)); break;
-    case WM_CLOSE: EndDialog(dialog, 0); break;
     default: break;
     }
     return FALSE;
@@ -153,16 +152,15 @@ BOOL CALLBACK FanFilterDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 
 BOOL CALLBACK ValueFilterDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
+    if (answer_common_dialog_message(dialog, message)) return FALSE;
     switch (message) {
     case WM_INITDIALOG:
         open_value(dialog);
         break;
-    case WM_PAINT: paint_dialog_background(dialog); break;
     case WM_COMMAND:
         if (wParam == IDOK) apply_value(dialog);
         else if (wParam == IDCANCEL) EndDialog(dialog, 0);
         break;
-    case WM_CLOSE: EndDialog(dialog, 0); break;
     default: break;
     }
     return FALSE;

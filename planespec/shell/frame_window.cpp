@@ -250,18 +250,13 @@ LRESULT CALLBACK FrameWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 BOOL CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
+    if (answer_common_dialog_message(dialog, message)) return FALSE;
     switch (message) {
     case WM_INITDIALOG:
         SetDlgItemText(dialog, ID_ABOUT_TITLE, "[Times,24,200]2D Fast Fourier Transform");
         break;
-    case WM_PAINT:
-        paint_dialog_background(dialog);
-        break;
     case WM_COMMAND:
         if (wParam == 1) EndDialog(dialog, 1);
-        break;
-    case WM_CLOSE:
-        EndDialog(dialog, 0);
         break;
     default:
         break;

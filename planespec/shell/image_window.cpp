@@ -91,6 +91,24 @@ void scroll(HWND hwnd, windowextra& record, int bar, int code, int thumb)
     field = position;
 }
 
+// Shows `bar` with its range and position when the picture's `extent` at the
+// zoom overflows the client area along the bar, hides it otherwise; `client`
+// is measured again once a shown bar takes its room. Returns the bar's maximum.
+int16_t fit_scroll_bar(HWND hwnd, int bar, int16_t extent, zoomfactors f, int16_t position, RECT& client)
+{
+    const int16_t side = bar == SB_HORZ ? client.right : client.bottom;
+    const int16_t maximum = scroll_maximum(extent, side, f);
+    if (image_to_client(extent, f) > side) {
+        ShowScrollBar(hwnd, bar, TRUE);
+        GetClientRect(hwnd, &client);
+        SetScrollRange(hwnd, bar, 0, maximum, FALSE);
+        SetScrollPos(hwnd, bar, position, TRUE);
+    } else {
+        ShowScrollBar(hwnd, bar, FALSE);
+    }
+    return maximum;
+}
+
 }  // namespace
 
 windowextra* record_of(HWND image_window)
@@ -114,25 +132,9 @@ void UpdateScrollBars(HWND hwnd)
     RECT client{};
     GetClientRect(hwnd, &client);
 
-    const int16_t max_x = scroll_maximum(W, client.right, f);
-    if (image_to_client(W, f) > client.right) {
-        ShowScrollBar(hwnd, SB_HORZ, TRUE);
-        GetClientRect(hwnd, &client);
-        SetScrollRange(hwnd, SB_HORZ, 0, max_x, FALSE);
-        SetScrollPos(hwnd, SB_HORZ, record->scrollx, TRUE);
-    } else {
-        ShowScrollBar(hwnd, SB_HORZ, FALSE);
-    }
-
-    const int16_t max_y = scroll_maximum(H, client.bottom, f);
-    if (image_to_client(H, f) > client.bottom) {
-        ShowScrollBar(hwnd, SB_VERT, TRUE);
-        GetClientRect(hwnd, &client);
-        SetScrollRange(hwnd, SB_VERT, 0, max_y, FALSE);
-        SetScrollPos(hwnd, SB_VERT, record->scrolly, TRUE);
-    } else {
-        ShowScrollBar(hwnd, SB_VERT, FALSE);
-    }
+    // The horizontal bar first: the vertical one is measured against what it leaves.
+    const int16_t max_x = fit_scroll_bar(hwnd, SB_HORZ, W, f, record->scrollx, client);
+    const int16_t max_y = fit_scroll_bar(hwnd, SB_VERT, H, f, record->scrolly, client);
 
     bool changed = false;
     if (record->scrollx > max_x) {

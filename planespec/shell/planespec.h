@@ -135,6 +135,9 @@ void reset_build_image_memory();
 
 // Fills a dialog's update area with `dialogbrush` (every dialog's WM_PAINT).
 void paint_dialog_background(HWND dialog);
+// Answers the messages every dialog answers alike: WM_PAINT paints the
+// background, WM_CLOSE ends the dialog with 0. False for any other message.
+bool answer_common_dialog_message(HWND dialog, UINT message);
 // Shows the hourglass before a long operation.
 void show_wait_cursor();
 

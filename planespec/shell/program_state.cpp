@@ -32,4 +32,18 @@ void paint_dialog_background(HWND dialog)
     EndPaint(dialog, &ps);
 }
 
+bool answer_common_dialog_message(HWND dialog, UINT message)
+{
+    switch (message) {
+    case WM_PAINT:
+        paint_dialog_background(dialog);
+        return true;
+    case WM_CLOSE:
+        EndDialog(dialog, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace planespec

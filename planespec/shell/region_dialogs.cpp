@@ -158,12 +158,10 @@ void apply(region_kind kind, HWND dialog)
 
 BOOL region_dialog(region_kind kind, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (answer_common_dialog_message(dialog, message)) return FALSE;
     switch (message) {
     case WM_INITDIALOG:
         open_dialog(kind, dialog);
-        break;
-    case WM_PAINT:
-        paint_dialog_background(dialog);
         break;
     case WM_COMMAND: {
         const int id = static_cast<int>(wParam);
@@ -180,9 +178,6 @@ BOOL region_dialog(region_kind kind, HWND dialog, UINT message, WPARAM wParam, L
     }
     case WM_VSCROLL:
         spin(kind, dialog, static_cast<HWND>(HIWORD(lParam)), static_cast<int>(wParam));
-        break;
-    case WM_CLOSE:
-        EndDialog(dialog, 0);
         break;
     default:
         break;

@@ -15,6 +15,17 @@ namespace {
 
 windowextra* active_record() { return program.activeimage ? record_of(program.activeimage) : nullptr; }
 
+// The rectangle or ellipse reaching from the anchor to the pointer, drawn
+// around the anchor and, once the selection has a mirror point, around it too.
+void draw_centred_shapes(HDC hdc, BOOL (*shape)(HDC, int, int, int, int))
+{
+    const int rx = std::abs(selection.pointx - selection.anchorx);
+    const int ry = std::abs(selection.pointy - selection.anchory);
+    shape(hdc, selection.anchorx - rx, selection.anchory - ry, selection.anchorx + rx, selection.anchory + ry);
+    if (selection.mirrorx != -1)
+        shape(hdc, selection.mirrorx - rx, selection.mirrory - ry, selection.mirrorx + rx, selection.mirrory + ry);
+}
+
 void press(HWND hwnd, windowextra& record, bool left, int16_t x, int16_t y)
 {
     const int16_t W = shown_width(record);
@@ -135,20 +146,12 @@ void invert_selection(HWND hwnd)
 
 void DrawSelection(HDC hdc)
 {
-    const int rx = std::abs(selection.pointx - selection.anchorx);
-    const int ry = std::abs(selection.pointy - selection.anchory);
     switch (selection.mode) {
     case SELECT_RECTANGLE:
-        Rectangle(hdc, selection.anchorx - rx, selection.anchory - ry, selection.anchorx + rx, selection.anchory + ry);
-        if (selection.mirrorx != -1)
-            Rectangle(hdc, selection.mirrorx - rx, selection.mirrory - ry, selection.mirrorx + rx,
-                      selection.mirrory + ry);
+        draw_centred_shapes(hdc, Rectangle);
         break;
     case SELECT_CIRCLE:
-        Ellipse(hdc, selection.anchorx - rx, selection.anchory - ry, selection.anchorx + rx, selection.anchory + ry);
-        if (selection.mirrorx != -1)
-            Ellipse(hdc, selection.mirrorx - rx, selection.mirrory - ry, selection.mirrorx + rx,
-                    selection.mirrory + ry);
+        draw_centred_shapes(hdc, Ellipse);
         break;
     case SELECT_FAN:
         DrawFan(hdc);

@@ -1,10 +1,7 @@
 // The program's icon as an ARGB picture and a PNG file (see program_icon.h).
 #include "backend/program_icon.h"
 
-#include <png.h>
-
-#include <cstdio>
-
+#include "backend/png_write.h"
 #include "kernel/pixel_art.h"
 
 namespace platform::backend {
@@ -32,42 +29,19 @@ IconImage program_icon_image(const ResourceTable* table, int magnification)
 
 bool save_icon_png(const IconImage& icon, const char* path)
 {
-    if (!path || icon.width <= 0 || icon.height <= 0 ||
+    if (icon.width <= 0 || icon.height <= 0 ||
         icon.argb.size() != static_cast<size_t>(icon.width) * static_cast<size_t>(icon.height))
         return false;
-    FILE* f = std::fopen(path, "wb");
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_write_struct(&png, info ? &info : nullptr);
-        std::fclose(f);
-        return false;
-    }
-    std::vector<png_byte> row(static_cast<size_t>(icon.width) * 4);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(icon.width), static_cast<png_uint_32>(icon.height), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < icon.height; ++y) {
+    return write_png(path, icon.width, icon.height, 4, 1, [&icon](int y, unsigned char* row) {
         for (int x = 0; x < icon.width; ++x) {
             const uint32_t c = icon.argb[static_cast<size_t>(y) * static_cast<size_t>(icon.width) + static_cast<size_t>(x)];
-            png_byte* p = &row[static_cast<size_t>(x) * 4];
-            p[0] = static_cast<png_byte>(c >> 16);
-            p[1] = static_cast<png_byte>(c >> 8);
-            p[2] = static_cast<png_byte>(c);
-            p[3] = static_cast<png_byte>(c >> 24);
+            unsigned char* p = &row[static_cast<size_t>(x) * 4];
+            p[0] = static_cast<unsigned char>(c >> 16);
+            p[1] = static_cast<unsigned char>(c >> 8);
+            p[2] = static_cast<unsigned char>(c);
+            p[3] = static_cast<unsigned char>(c >> 24);
         }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+    });
 }
 
 }  // namespace platform::backend

@@ -11,14 +11,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <output.jpg>\n", argv[0]);
         return 2;
     }
-    photo_encode::jpeg_image photo;
-    photo.width = 256;
-    photo.height = 192;
+    photo_encode::jpeg_image photo = photo_encode::landscape_jpeg(256, 192, 3);
     photo.quality = 90;
-    photo.samples = photo_encode::landscape_rgb(photo.width, photo.height);
-    const photo_encode::bytes file = photo_encode::encode_jpeg(photo);
-    std::FILE* out = std::fopen(argv[1], "wb");
-    if (!out) return 1;
-    const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
-    return std::fclose(out) == 0 && written ? 0 : 1;
+    return photo_encode::write_file(argv[1], photo_encode::encode_jpeg(photo)) ? 0 : 1;
 }

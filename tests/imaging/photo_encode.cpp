@@ -196,4 +196,25 @@ std::vector<std::uint8_t> landscape_rgb(int width, int height)
     return rgb;
 }
 
+jpeg_image landscape_jpeg(int width, int height, int components)
+{
+    jpeg_image image;
+    image.width = width;
+    image.height = height;
+    image.components = components;
+    const auto rgb = landscape_rgb(width, height);
+    for (std::size_t i = 0; i < rgb.size(); i += 3)
+        for (int c = 0; c < components; ++c)
+            image.samples.push_back(components == 1 ? rgb[i + 1] : rgb[i + static_cast<std::size_t>(c % 3)]);
+    return image;
+}
+
+bool write_file(const char* path, const bytes& file)
+{
+    std::FILE* f = std::fopen(path, "wb");
+    if (!f) return false;
+    const bool written = std::fwrite(file.data(), 1, file.size(), f) == file.size();
+    return std::fclose(f) == 0 && written;
+}
+
 }  // namespace photo_encode

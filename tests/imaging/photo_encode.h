@@ -37,4 +37,11 @@ bytes encode_jpeg(const jpeg_image& image);
 // A smooth photo-like colour picture (sky, a sun, hills) of any size, as RGB samples.
 std::vector<std::uint8_t> landscape_rgb(int width, int height);
 
+// The landscape as a JPEG image of 1 component (its green), 3 (RGB) or 4 (R, G,
+// B and R again as the fourth ink), at the default quality.
+jpeg_image landscape_jpeg(int width, int height, int components);
+
+// Writes the bytes as the file named; false unless all of them were written.
+bool write_file(const char* path, const bytes& file);
+
 }  // namespace photo_encode

@@ -195,18 +195,7 @@ std::vector<std::uint8_t> reference_decode(const bytes& file, int& width, int& h
 
 photo_encode::jpeg_image photo(int width, int height, int components)
 {
-    photo_encode::jpeg_image image;
-    image.width = width;
-    image.height = height;
-    image.components = components;
-    const auto rgb = photo_encode::landscape_rgb(width, height);
-    for (std::size_t i = 0; i < rgb.size(); i += 3) {
-        if (components == 1)
-            image.samples.push_back(rgb[i + 1]);
-        else
-            image.samples.insert(image.samples.end(), rgb.begin() + static_cast<long>(i), rgb.begin() + static_cast<long>(i) + 3);
-    }
-    return image;
+    return photo_encode::landscape_jpeg(width, height, components);
 }
 
 TEST(JpegReading, BaselineProgressiveGreyAndColourGiveTheDecodedPixels)

@@ -12,13 +12,10 @@ program=$1
 work=$2
 equation='cos(x)*y/2'
 
-TEST_SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)"
-export TEST_SUPPORT
-. "$TEST_SUPPORT/real_window.sh"
+. "$(dirname "$0")/../support/real_window.sh"
 require_tools Xvfb xdotool setxkbmap
 
-rm -rf "$work"
-mkdir -p "$work"
+empty_folder "$work"
 
 cat >"$work/act.sh" <<'ACT'
 #!/bin/sh

@@ -11,13 +11,11 @@ set -u
 program=$1
 work=$2
 
-TEST_SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)"
-export TEST_SUPPORT
-. "$TEST_SUPPORT/real_window.sh"
+. "$(dirname "$0")/../support/real_window.sh"
 require_tools Xvfb xdotool python3
 
-rm -rf "$work"
-mkdir -p "$work/windows"
+empty_folder "$work"
+mkdir "$work/windows"
 shot="$work/animating.png"
 
 cat >"$work/act.sh" <<'ACT'
@@ -44,10 +42,7 @@ ACT
 
 LUMIRA_WINDOWS_DIR="$work/windows" run_in_display "$work/act.sh" "$program" "$shot"
 expect_status linespec $? 1 "a normal end"
-if [ ! -s "$shot" ]; then
-    echo "FAILED: no screenshot at $shot"
-    exit 1
-fi
+expect_screenshot "$shot"
 grep -q "samples=1024" "$work/windows/linespec.ini" || { echo "FAILED: the typed sample count did not reach the settings file"; exit 1; }
 
 PYTHONPATH="$TEST_SUPPORT" python3 - "$shot" <<'PY'

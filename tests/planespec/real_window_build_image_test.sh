@@ -11,15 +11,10 @@ set -u
 program=$1
 work=$2
 
-for tool in Xvfb xdotool python3; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
-        exit 77
-    fi
-done
+. "$(dirname "$0")/../support/real_window.sh"
+require_tools Xvfb xdotool python3
 
-rm -rf "$work"
-mkdir -p "$work"
+empty_folder "$work"
 shot="$work/built.png"
 
 cat >"$work/act.sh" <<'ACT'
@@ -27,14 +22,8 @@ cat >"$work/act.sh" <<'ACT'
 # Runs inside the virtual display: start the program, act on its window.
 program=$1
 shot=$2
-LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=6000 "$program" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --name "Lumira - 2D Fast Fourier Transform" | head -n 1)
-if [ -z "$window" ]; then
-    echo "FAILED: the planespec window did not appear"
-    kill "$pid" 2>/dev/null
-    exit 1
-fi
+. "$TEST_SUPPORT/real_window.sh"
+start_program planespec "Lumira - 2D Fast Fourier Transform" LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=6000
 click() {
     xdotool mousemove --window "$window" "$1" "$2"
     sleep 0.1
@@ -56,20 +45,12 @@ replace_field 344 179 200                      # Sy
 click 184 312                                  # OK
 wait "$pid"
 ACT
-chmod +x "$work/act.sh"
 
-"$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 "$work/act.sh" "$program" "$shot"
-status=$?
-if [ "$status" -ne 0 ]; then
-    echo "FAILED: planespec ended with $status, not 0"
-    exit 1
-fi
-if [ ! -s "$shot" ]; then
-    echo "FAILED: no screenshot at $shot"
-    exit 1
-fi
+run_in_display "$work/act.sh" "$program" "$shot"
+expect_status planespec $? 0
+expect_screenshot "$shot"
 
-PYTHONPATH="$(dirname "$0")/../support" python3 - "$shot" <<'PY'
+PYTHONPATH="$TEST_SUPPORT" python3 - "$shot" <<'PY'
 import sys
 from png_pixels import png_pixels
 

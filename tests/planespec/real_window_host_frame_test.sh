@@ -15,43 +15,28 @@ set -u
 program=$1
 work=$2
 
-for tool in Xvfb openbox xdotool xwininfo xprop import python3; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
-        exit 77
-    fi
-done
+. "$(dirname "$0")/../support/real_window.sh"
+require_tools Xvfb openbox xdotool xwininfo xprop import python3
 
-rm -rf "$work"
-mkdir -p "$work"
+empty_folder "$work"
 
 cat >"$work/act.sh" <<'ACT'
 #!/bin/sh
 # Runs inside the virtual display: a window manager, the program, the actions.
 program=$1
 work=$2
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-sleep 0.5
+. "$TEST_SUPPORT/real_window.sh"
+start_window_manager "$work/openbox.log"
 
 start() {  # start <extra environment>: the program and its window id
     env "$@" LUMIRA_BACKEND=sdl LUMIRA_SCREEN=640x480 LUMIRA_SCALE=1 LUMIRA_EXIT_AFTER_MS=40000 "$program" &
     pid=$!
-    window=$(timeout 20 xdotool search --sync --name "Lumira - 2D Fast Fourier Transform" | head -n 1)
-    if [ -z "$window" ]; then
-        echo "FAILED: the planespec window did not appear"
-        kill "$pid" "$wm" 2>/dev/null
-        exit 1
-    fi
+    wait_for_window planespec "Lumira - 2D Fast Fourier Transform" "$pid" "$wm"
     sleep 1.0
 }
 # The host window's area on the display and the manager's frame around it.
 place() {
-    geometry=$(xwininfo -id "$window")
-    X=$(echo "$geometry" | sed -n 's/.*Absolute upper-left X: *//p')
-    Y=$(echo "$geometry" | sed -n 's/.*Absolute upper-left Y: *//p')
-    W=$(echo "$geometry" | sed -n 's/.*Width: *//p')
-    H=$(echo "$geometry" | sed -n 's/.*Height: *//p')
+    read_window_area
     extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
     echo "$1 $X $Y $W $H ${extents:-none}" >>"$work/places"
 }
@@ -110,11 +95,10 @@ stop "decorated host"
 kill "$wm" 2>/dev/null
 exit 0
 ACT
-chmod +x "$work/act.sh"
 
-"$(dirname "$0")/../platform-user/xvfb_run.sh" 1024x768x24 "$work/act.sh" "$program" "$work" || exit 1
+run_in_display_of 1024x768x24 "$work/act.sh" "$program" "$work" || exit 1
 
-PYTHONPATH="$(dirname "$0")/../support" python3 - "$work" <<'PY'
+PYTHONPATH="$TEST_SUPPORT" python3 - "$work" <<'PY'
 import sys
 from png_pixels import png_pixels
 

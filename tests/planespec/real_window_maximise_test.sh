@@ -14,13 +14,10 @@ program=$1
 sample=$2
 work=$3
 
-TEST_SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)"
-export TEST_SUPPORT
-. "$TEST_SUPPORT/real_window.sh"
+. "$(dirname "$0")/../support/real_window.sh"
 require_tools Xvfb openbox xdotool xwininfo import python3
 
-rm -rf "$work"
-mkdir -p "$work"
+empty_folder "$work"
 
 cat >"$work/act.sh" <<'ACT'
 #!/bin/sh
@@ -29,9 +26,7 @@ program=$1
 sample=$2
 work=$3
 . "$TEST_SUPPORT/real_window.sh"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-sleep 0.5
+start_window_manager "$work/openbox.log"
 LUMIRA_HOST_FRAME=1 LUMIRA_BACKEND=sdl LUMIRA_SCREEN=640x480 LUMIRA_SCALE=1 LUMIRA_EXIT_AFTER_MS=30000 "$program" &
 pid=$!
 wait_for_window planespec "Lumira - 2D Fast Fourier Transform" "$pid" "$wm"
@@ -41,16 +36,11 @@ open_through_dialog "$sample"
 xdotool key --window "$window" ctrl+t
 sleep 1.0
 
-# The host window's area on the display (xwininfo: xdotool's position is off by
-# the window manager's decoration); the frame's caption buttons are at the
+# The host window's area on the display; the frame's caption buttons are at the
 # right end of its caption: 18 pixels wide, the caption 20 high, under a
 # 4-pixel sizing frame while the frame is not maximised.
-geometry=$(xwininfo -id "$window")
-X=$(echo "$geometry" | sed -n 's/.*Absolute upper-left X: *//p')
-Y=$(echo "$geometry" | sed -n 's/.*Absolute upper-left Y: *//p')
-WIDTH=$(echo "$geometry" | sed -n 's/.*Width: *//p')
-HEIGHT=$(echo "$geometry" | sed -n 's/.*Height: *//p')
-echo "$X $Y $WIDTH $HEIGHT" >"$work/host"
+read_window_area
+echo "$X $Y $W $H" >"$work/host"
 # Without time stamps, two shots of an unchanged display are the same file.
 shot() { import -window root -define png:exclude-chunk=date,time "PNG24:$work/$1.png"; }
 # Keeps as $2 the first shot that differs from shot $1 and holds still, so a
@@ -84,13 +74,13 @@ while [ $i -lt 50 ]; do     # the spectrum's window drawn and nothing moving
     i=$((i + 1))
 done
 rm -f "$work/normal.before.png"
-click $((X + WIDTH - 4 - 9)) $((Y + 4 + 10))     # maximise
+click $((X + W - 4 - 9)) $((Y + 4 + 10))     # maximise
 settled_shot normal maximised
 click $((X + 12)) $((Y + 20 + 9))                # File, on the menu bar
 settled_shot maximised menu
 xdotool key Escape Escape
 sleep 0.5
-click $((X + WIDTH - 9)) $((Y + 10))             # restore, where maximise put it
+click $((X + W - 9)) $((Y + 10))             # restore, where maximise put it
 settled_shot maximised restored
 xdotool key alt+f x                              # File, Exit
 wait "$pid"

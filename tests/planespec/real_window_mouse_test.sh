@@ -18,13 +18,10 @@ program=$1
 sample=$2
 work=$3
 
-TEST_SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)"
-export TEST_SUPPORT
-. "$TEST_SUPPORT/real_window.sh"
+. "$(dirname "$0")/../support/real_window.sh"
 require_tools Xvfb xdotool python3
 
-rm -rf "$work"
-mkdir -p "$work"
+empty_folder "$work"
 support="$TEST_SUPPORT"
 
 cat >"$work/act.sh" <<'ACT'

@@ -14,15 +14,10 @@ program=$1
 photo=$2
 work=$3
 
-for tool in Xvfb xdotool python3; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
-        exit 77
-    fi
-done
+. "$(dirname "$0")/../support/real_window.sh"
+require_tools Xvfb xdotool python3
 
-rm -rf "$work"
-mkdir -p "$work"
+empty_folder "$work"
 shot="$work/screen.png"
 grey="$work/first scan.png"
 exported="$work/exported.png"
@@ -51,47 +46,30 @@ photo=$3
 shot=$4
 exported=$5
 dropped=$6
-support=$7
+. "$TEST_SUPPORT/real_window.sh"
 LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=8000 "$program" "$photo" "$grey" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name "Lumira - 2D Fast Fourier Transform" | head -n 1)
-if [ -z "$window" ]; then
-    echo "FAILED: the planespec window did not appear"
-    kill "$pid" 2>/dev/null
-    exit 1
-fi
+wait_for_window planespec "Lumira - 2D Fast Fourier Transform" "$pid"
 sleep 1.0
 xdotool windowfocus --sync "$window" 2>/dev/null
 xdotool key --window "$window" ctrl+e          # Export Picture: the file name field has the focus
 sleep 0.7
-xdotool key --window "$window" End shift+Home BackSpace
-xdotool type --window "$window" --delay 20 "$exported"
-xdotool key --window "$window" Return
-sleep 1.0
+type_over_field "$exported"
 # Dropped on the empty workspace, right of the windows.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-if ! python3 "$support/xdnd_drop.py" "$window" $((X + 600)) $((Y + 400)) "$dropped"; then
+if ! python3 "$TEST_SUPPORT/xdnd_drop.py" "$window" $((X + 600)) $((Y + 400)) "$dropped"; then
     echo "FAILED: the window did not take the dropped file"
     kill "$pid" 2>/dev/null
     exit 1
 fi
 wait "$pid"
 ACT
-chmod +x "$work/act.sh"
 
-"$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 "$work/act.sh" "$program" "$grey" "$photo" "$shot" "$exported" "$dropped" \
-    "$(cd "$(dirname "$0")/../support" && pwd)"
-status=$?
-if [ "$status" -ne 0 ]; then
-    echo "FAILED: planespec ended with $status, not 0"
-    exit 1
-fi
-if [ ! -s "$shot" ]; then
-    echo "FAILED: no screenshot at $shot"
-    exit 1
-fi
+run_in_display "$work/act.sh" "$program" "$grey" "$photo" "$shot" "$exported" "$dropped"
+expect_status planespec $? 0
+expect_screenshot "$shot"
 
-PYTHONPATH="$(dirname "$0")/../support" python3 - "$shot" "$exported" <<'PY'
+PYTHONPATH="$TEST_SUPPORT" python3 - "$shot" "$exported" <<'PY'
 import struct, sys, zlib
 from png_pixels import png_pixels
 

@@ -12,13 +12,10 @@ program=$1
 sample=$2
 work=$3
 
-TEST_SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)"
-export TEST_SUPPORT
-. "$TEST_SUPPORT/real_window.sh"
+. "$(dirname "$0")/../support/real_window.sh"
 require_tools Xvfb xdotool python3
 
-rm -rf "$work"
-mkdir -p "$work"
+empty_folder "$work"
 shot="$work/spectrum.png"
 
 cat >"$work/act.sh" <<'ACT'
@@ -38,10 +35,7 @@ ACT
 
 run_in_display "$work/act.sh" "$program" "$sample" "$shot"
 expect_status planespec $? 0
-if [ ! -s "$shot" ]; then
-    echo "FAILED: no screenshot at $shot"
-    exit 1
-fi
+expect_screenshot "$shot"
 
 PYTHONPATH="$TEST_SUPPORT" python3 - "$shot" "$sample" <<'PY'
 import cmath, math, struct, sys

@@ -1,6 +1,15 @@
 # Steps shared by the real-window tests: sourced by the test scripts and by the
 # act scripts they run inside the virtual display (which find this file through
 # TEST_SUPPORT). POSIX sh; the helpers' own variables begin with rw_.
+#
+# A test script in tests/AREA/ sources it as
+#     . "$(dirname "$0")/../support/real_window.sh"
+# which sets and exports TEST_SUPPORT for the act scripts, unless already set.
+
+if [ -z "${TEST_SUPPORT:-}" ]; then
+    TEST_SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)"
+    export TEST_SUPPORT
+fi
 
 # Ends the test as skipped (77) unless every tool named is installed.
 require_tools() {
@@ -10,6 +19,12 @@ require_tools() {
             exit 77
         fi
     done
+}
+
+# Makes the folder given an empty folder (a test's work folder, from any run before).
+empty_folder() {
+    rm -rf "$1"
+    mkdir -p "$1"
 }
 
 # Waits (20 s at most) for the program's window titled TITLE and sets `window`.
@@ -43,6 +58,12 @@ click_in_window() {
 open_through_dialog() {
     xdotool key --window "$window" ctrl+o
     sleep 0.7
+    type_over_field "$1"
+}
+
+# Types the text given over the contents of the field that has the focus in a
+# file dialog, presses Enter and gives the program a second for the file.
+type_over_field() {
     xdotool key --window "$window" End shift+Home BackSpace
     xdotool type --window "$window" --delay 20 "$1"
     xdotool key --window "$window" Return
@@ -65,8 +86,41 @@ start_program() {
 # returns its status.
 # usage: run_in_display SCRIPT [ARGUMENT...]
 run_in_display() {
-    chmod +x "$1"
-    "$TEST_SUPPORT/../platform-user/xvfb_run.sh" 800x600x24 "$@"
+    run_in_display_of 800x600x24 "$@"
+}
+
+# The same in a display of the size given.
+# usage: run_in_display_of WIDTHxHEIGHTxDEPTH SCRIPT [ARGUMENT...]
+run_in_display_of() {
+    chmod +x "$2"
+    "$TEST_SUPPORT/../platform-user/xvfb_run.sh" "$@"
+}
+
+# Starts openbox as the display's window manager, its log in the file given,
+# and sets `wm`.
+start_window_manager() {
+    openbox --sm-disable >"$1" 2>&1 &
+    wm=$!
+    sleep 0.5
+}
+
+# Sets X, Y (the display point of its upper-left corner), W and H to the area of
+# `window` on the display, as the X server has it (xdotool's position is off by
+# a window manager's decoration).
+read_window_area() {
+    rw_geometry=$(xwininfo -id "$window")
+    X=$(echo "$rw_geometry" | sed -n 's/.*Absolute upper-left X: *//p')
+    Y=$(echo "$rw_geometry" | sed -n 's/.*Absolute upper-left Y: *//p')
+    W=$(echo "$rw_geometry" | sed -n 's/.*Width: *//p')
+    H=$(echo "$rw_geometry" | sed -n 's/.*Height: *//p')
+}
+
+# Ends the test as failed unless the program saved its screen to the file given.
+expect_screenshot() {
+    if [ ! -s "$1" ]; then
+        echo "FAILED: no screenshot at $1"
+        exit 1
+    fi
 }
 
 # Ends the test as failed unless the program ended with the status expected.
