@@ -44,7 +44,10 @@ std::string shortest_text(Number value)
     const int exponent = std::atoi(p + 1);
     const int count = static_cast<int>(mantissa.size());
     if (exponent >= count - 1) {
-        fixed += mantissa + std::string(static_cast<std::size_t>(exponent - (count - 1)), '0');
+        // A whole number is written with all its digits, as its exact value.
+        char whole[400];
+        std::snprintf(whole, sizeof whole, "%.0f", static_cast<double>(value));
+        fixed = whole;
     } else if (exponent >= 0) {
         fixed += mantissa.substr(0, static_cast<std::size_t>(exponent) + 1) + '.' +
                  mantissa.substr(static_cast<std::size_t>(exponent) + 1);
