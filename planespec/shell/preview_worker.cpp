@@ -32,6 +32,13 @@ std::unique_ptr<imaging::picture8> preview_picture(const frequency::fftdata2D& s
     return frequency::toimage(*data);
 }
 
+// The browser build has one thread: a request is computed as it is made, and
+// the timer collects the picture as it does a thread's.
+#ifdef __EMSCRIPTEN__
+preview_worker::preview_worker(std::shared_ptr<const frequency::fftdata2D> spectrum) : spectrum_(std::move(spectrum)) {}
+
+preview_worker::~preview_worker() = default;
+#else
 preview_worker::preview_worker(std::shared_ptr<const frequency::fftdata2D> spectrum) : spectrum_(std::move(spectrum))
 {
     thread_ = std::thread([this] { run(); });
@@ -46,6 +53,7 @@ preview_worker::~preview_worker()
     wake_.notify_one();
     thread_.join();
 }
+#endif
 
 void preview_worker::set_spectrum(std::shared_ptr<const frequency::fftdata2D> spectrum)
 {
@@ -60,7 +68,13 @@ void preview_worker::request(const preview_filter& filter)
         pending_ = filter;
         has_pending_ = true;
     }
+#ifdef __EMSCRIPTEN__
+    std::unique_ptr<imaging::picture8> picture = spectrum_ ? preview_picture(*spectrum_, filter) : nullptr;
+    has_pending_ = false;
+    if (picture) finished_ = std::move(picture);
+#else
     wake_.notify_one();
+#endif
 }
 
 std::unique_ptr<imaging::picture8> preview_worker::take_picture()

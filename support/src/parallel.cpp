@@ -18,6 +18,9 @@ namespace {
 
 int configured_threads()
 {
+#ifdef __EMSCRIPTEN__
+    return 1;  // the browser build has one thread: the caller does every range
+#endif
     if (const char* text = std::getenv("LUMIRA_THREADS")) {
         char* end = nullptr;
         const long n = std::strtol(text, &end, 10);

@@ -11,14 +11,15 @@ file(GLOB_RECURSE platform_sources CONFIGURE_DEPENDS
   ${platform_root}/commdlg/*.cpp
   ${platform_root}/backend/*.cpp)
 # What needs the desktop's libraries or a second thread stays out.
-list(FILTER platform_sources EXCLUDE REGEX "/backend/(sdl|sdl_x11|png_save|headless|end_signals)\\.cpp$")
+list(FILTER platform_sources EXCLUDE REGEX "/backend/(sdl|sdl_x11|png_save|headless|end_signals|sound_sdl|program_icon)\\.cpp$")
 list(FILTER platform_sources EXCLUDE REGEX "/gdi/font\\.cpp$")
 list(FILTER platform_sources EXCLUDE REGEX "/backend/web/")
 
 add_library(platform STATIC ${platform_sources}
   ${platform_root}/backend/web/web_backend.cpp
   ${platform_root}/backend/web/glyph_font.cpp
-  ${platform_root}/backend/web/screen_png_unavailable.cpp)
+  ${platform_root}/backend/web/screen_png_unavailable.cpp
+  ${platform_root}/backend/web/sound_unavailable.cpp)
 target_include_directories(platform
   PUBLIC ${platform_root}/include
   PRIVATE ${platform_root})
