@@ -194,7 +194,8 @@
     a.remove();
     page.downloads.push(name);
   };
-  // Files the user brings (the open button, a drop) join the samples folder.
+  // Files the user brings (the open button, a drop) join the samples folder and
+  // are opened by the program.
   // The samples' folder, copied first where the address asks for another.
   page.firstFolder = () => {
     const folder = params.get("folder");
@@ -208,7 +209,13 @@
   page.addFiles = (files) => Promise.all(Array.from(files).map((f) => {
     const name = f.name.replace(/[\/\\]/g, "_");
     if (!name || name === "." || name === "..") return null;
-    return f.arrayBuffer().then((bytes) => FS.writeFile(samples + "/" + name, new Uint8Array(bytes)));
+    return f.arrayBuffer().then((bytes) => {
+      const where = samples + "/" + name;
+      FS.writeFile(where, new Uint8Array(bytes));
+      // The program opens it as a file dropped on its window.
+      ccall("lumira_web_file_brought", null, ["string"], [where]);
+      if (page.wake) page.wake();
+    });
   }));
   canvas.addEventListener("dragover", (e) => e.preventDefault());
   canvas.addEventListener("drop", (e) => { e.preventDefault(); page.addFiles(e.dataTransfer.files); });

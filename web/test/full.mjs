@@ -237,6 +237,22 @@ async function filesFromThisComputer(t) {
   const want = fs.statSync(picked).size;
   const why = errors.length ? errors.join("; ") : sizes[0] !== want || sizes[1] !== 4 ? `sizes in the page ${sizes}` : null;
   t.result("planespec: a file chosen with the page's button and one dropped arrive in /samples", !why, why);
+  // The program opens what arrived: the chosen picture in a window where the
+  // first document goes (the workspace there is no longer its plain grey).
+  await t.waitStill(page);
+  const grey = await page.evaluate(() => {
+    const c = document.getElementById("screen");
+    const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    let plain = 0, all = 0;
+    for (let y = 60; y < 300; y += 10)
+      for (let x = 20; x < 250; x += 10, ++all) {
+        const i = 4 * (y * c.width + x);
+        plain += d[i] === 128 && d[i + 1] === 128 && d[i + 2] === 128;
+      }
+    return plain / all;
+  });
+  t.result("planespec: the file brought into the page opens in a window", grey < 0.5,
+           `${Math.round(grey * 100)} % of the first document's place is plain workspace`);
   fs.rmSync(path.dirname(picked), { recursive: true, force: true });
   await page.close();
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "backend/frame_copy.h"
@@ -66,6 +67,19 @@ EM_JS(void, lumira_page_resize_host, (int width, int height), { Module.lumira.re
 }  // namespace
 
 namespace platform::backend {
+
+namespace {
+
+// Files the page put in its folder (its open button, a drop on the canvas), to be
+// opened by the program as files dropped on a desktop window are.
+std::vector<std::string>& files_brought()
+{
+    static std::vector<std::string> files;
+    return files;
+}
+
+}  // namespace
+
 
 namespace {
 
@@ -149,6 +163,13 @@ private:
     {
         std::vector<InputEvent> out = std::move(pending_);
         pending_.clear();
+        for (std::string& path : files_brought()) {
+            InputEvent e;
+            e.kind = InputEvent::Kind::file_dropped;
+            e.path = std::move(path);
+            out.push_back(std::move(e));
+        }
+        files_brought().clear();
         int rows[64 * 7];
         const int n = lumira_page_take_events(rows, 64);
         for (int i = 0; i < n; ++i) {
@@ -188,3 +209,9 @@ private:
 std::unique_ptr<Backend> make_web() { return std::make_unique<WebBackend>(); }
 
 }  // namespace platform::backend
+
+// Called by the page (no wait may happen here: the program may be asleep in its own).
+extern "C" EMSCRIPTEN_KEEPALIVE void lumira_web_file_brought(const char* path)
+{
+    if (path && *path) platform::backend::files_brought().emplace_back(path);
+}
