@@ -69,9 +69,11 @@ void end_after_timeout(HWND, UINT, UINT id, DWORD)
 {
     KillTimer(0, id);
     save_screenshot();
-    platform::backend::InputEvent close;
-    close.kind = platform::backend::InputEvent::Kind::host_close;
-    platform::user::handle_host_event(close);
+    // Ended as by a signal: a message box or menu still open is closed first, so a
+    // run that met one still ends on time.
+    platform::backend::InputEvent end;
+    end.kind = platform::backend::InputEvent::Kind::host_end;
+    platform::user::handle_host_event(end);
 }
 
 }  // namespace
