@@ -5,7 +5,7 @@
 
 #include "filter_dialog_common.h"
 #include "planespec/resource_ids.h"
-#include "spectrum_tools.h"
+#include "fourier_tools.h"
 
 namespace planespec {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "planespec.h"
-#include "spectrum_tools.h"
+#include "fourier_tools.h"
 
 namespace planespec {
 

@@ -5,7 +5,7 @@
 #include "frequency/image_power.h"
 #include "planespec.h"
 #include "planespec/resource_ids.h"
-#include "spectrum_tools.h"
+#include "fourier_tools.h"
 #include "statusbar.h"
 #include "zoom.h"
 

@@ -4,7 +4,7 @@
 
 #include "planespec.h"
 #include "planespec/resource_ids.h"
-#include "spectrum_tools.h"
+#include "fourier_tools.h"
 #include "zoom.h"
 
 namespace planespec {

@@ -16,7 +16,7 @@
 #include "filter_values.h"
 #include "preview_worker.h"
 #include "selection_geometry.h"
-#include "spectrum_tools.h"
+#include "fourier_tools.h"
 
 namespace planespec {
 

@@ -1,7 +1,7 @@
 // The program-wide state of planespec and its reset to a fresh start.
 
 #include "planespec.h"
-#include "spectrum_tools.h"
+#include "fourier_tools.h"
 #include "statusbar.h"
 
 namespace planespec {
@@ -16,7 +16,7 @@ void reset_program_state()
     reset_filter_memory();
     reset_build_image_memory();
     reset_statusbars();
-    reset_spectrum_tools();
+    reset_fourier_tools();
 }
 
 void show_wait_cursor()

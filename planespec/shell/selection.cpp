@@ -7,7 +7,7 @@
 #include "planespec.h"
 #include "planespec/resource_ids.h"
 #include "selection_geometry.h"
-#include "spectrum_tools.h"
+#include "fourier_tools.h"
 
 namespace planespec {
 

@@ -2,7 +2,7 @@
 // image; any other window gets its picture padded and transformed forward. The
 // result is shown in a new window, titled after the source.
 #include "planespec.h"
-#include "spectrum_tools.h"
+#include "fourier_tools.h"
 #include "titles.h"
 
 namespace planespec {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <deque>
 
-#include "spectrum_tools.h"
+#include "fourier_tools.h"
 
 namespace planespec {
 

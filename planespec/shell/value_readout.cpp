@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "spectrum_tools.h"
+#include "fourier_tools.h"
 #include "zoom.h"
 
 namespace planespec {

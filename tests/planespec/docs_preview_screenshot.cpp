@@ -14,7 +14,7 @@
 #include "planespec/resources.h"
 #include "platform/test_driver.h"
 #include "platform/windows.h"
-#include "spectrum_tools.h"
+#include "fourier_tools.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lumira/blocks.h"
-#include "spectrum_tools.h"
+#include "fourier_tools.h"
 
 namespace {
 

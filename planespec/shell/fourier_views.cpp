@@ -8,7 +8,7 @@
 
 #include "frequency/phase_image.h"
 #include "planespec/resource_ids.h"
-#include "spectrum_tools.h"
+#include "fourier_tools.h"
 
 namespace planespec {
 
@@ -98,7 +98,7 @@ void spectrum_data_changed(HWND window, windowextra& record)
     update_tool_items();
 }
 
-void reset_spectrum_tools()
+void reset_fourier_tools()
 {
     phase_windows.clear();
     reset_undo_history();

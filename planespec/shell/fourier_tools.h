@@ -12,7 +12,7 @@
 
 namespace planespec {
 
-// ---- the display picture (spectrum_views.cpp) ----
+// ---- the display picture (fourier_views.cpp) ----
 // The picture a Fourier-domain window shows of its data: the log magnitude, or
 // the phase in phase view. Null after "Unable to create image !".
 std::unique_ptr<imaging::picture8> display_picture_of(HWND window, const frequency::fftdata2D& data);
@@ -63,6 +63,6 @@ void show_value_under_cursor(HWND window, int16_t client_x, int16_t client_y);
 void reset_value_readout();
 
 // Back to a fresh start: no previews, phase views, undo steps; sharp edges.
-void reset_spectrum_tools();
+void reset_fourier_tools();
 
 }  // namespace planespec

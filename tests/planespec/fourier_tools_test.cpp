@@ -14,7 +14,7 @@
 #include "planespec.h"
 #include "program_fixture.h"
 #include "frequency/soft_edges.h"
-#include "spectrum_tools.h"
+#include "fourier_tools.h"
 #include "zoom.h"
 
 namespace planespec_tests {
