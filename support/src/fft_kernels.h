@@ -8,6 +8,12 @@
 
 namespace lumira::fft {
 
+// A table of twiddles(sign) carries behind its (wr, wi) pairs the same twiddles
+// spread for vectors: stage m's block starts at 4 (m - 1) and holds (wr, wr) for
+// each k, then (-wi, wi) for each k, so that a vector of consecutive twiddles is
+// one load, its negated lanes made once by an exact negation.
+inline const double* spread_twiddles(const double* table) { return table + 2 * max_line; }
+
 // count butterflies a[i], b[i], each with its own twiddle tw[2i], tw[2i + 1].
 void butterflies_scalar(element* a, element* b, int count, const double* tw);
 // count butterflies a[i], b[i], all with the twiddle (wr, wi).

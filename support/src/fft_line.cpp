@@ -49,8 +49,24 @@ void make_twiddles(int sign, int maxspan, double* table)
 
 namespace {
 
+// The pairs of make_twiddles, then the same values spread for the vector kernels
+// (see fft_kernels.h).
 struct twiddle_table {
-    explicit twiddle_table(int sign) : values(2 * max_line) { make_twiddles(sign, max_line / 2, values.data()); }
+    explicit twiddle_table(int sign) : values(2 * max_line + 4 * max_line)
+    {
+        make_twiddles(sign, max_line / 2, values.data());
+        double* spread = values.data() + 2 * max_line;
+        for (int m = 1; m <= max_line / 2; m *= 2) {
+            const double* stage = values.data() + 2 * (m - 1);
+            double* r = spread + 4 * (m - 1);
+            double* i = r + 2 * m;
+            for (int k = 0; k < m; ++k) {
+                r[2 * k] = r[2 * k + 1] = stage[2 * k];
+                i[2 * k] = -stage[2 * k + 1];
+                i[2 * k + 1] = stage[2 * k + 1];
+            }
+        }
+    }
     std::vector<double> values;
 };
 

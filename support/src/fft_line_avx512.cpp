@@ -125,19 +125,31 @@ LUMIRA_AVX512 inline void write4(element* e, int i, int n, __m256 v)
 
 // Half-spans m .. 2^(K-1) m of a row (m at least 4), four neighbouring elements at
 // a time, read from `from` and written to `to` (which may be the same line)
-// rearranged as `After` says.
+// rearranged as `After` says. The group's elements stay in registers and every
+// twiddle is read from the spread table by the multiply that uses it.
 template <int K, halves After = halves::as_is>
 LUMIRA_AVX512 void row_group_pass(const element* from, element* to, int n, int m, const double* table)
 {
+    const double* spread = spread_twiddles(table);
     for (int base = 0; base < n; base += m << K)
         for (int j = 0; j < m; j += 4) {
-            twiddle4 w[(1 << K) - 1];
-            for (int s = 0; s < K; ++s)
-                for (int r = 0; r < (1 << s); ++r) w[(1 << s) - 1 + r] = varying4(entry(table, m, s, j, r));
             __m256 v[1 << K];
             const int first = base + j;
+#pragma GCC unroll 16
             for (int t = 0; t < (1 << K); ++t) v[t] = load4(from + first + t * m);
-            group_stages<K>(v, w);
+#pragma GCC unroll 4
+            for (int s = 0; s < K; ++s) {
+                const int half = 1 << s, span = m << s;
+                const double* r = spread + 4 * (span - 1) + 2 * j;
+                const double* i = r + 2 * span;
+#pragma GCC unroll 16
+                for (int t = 0; t < (1 << K); ++t)
+                    if ((t & half) == 0) {
+                        const int k = 2 * m * (t & (half - 1));
+                        bfly4(v[t], v[t + half], {_mm512_loadu_pd(r + k), _mm512_loadu_pd(i + k)});
+                    }
+            }
+#pragma GCC unroll 16
             for (int t = 0; t < (1 << K); ++t) write4<After>(to, first + t * m, n, v[t]);
         }
 }
@@ -161,8 +173,10 @@ LUMIRA_AVX512 void column_group_pass(element** rows, int x0, int columns, int be
             int c = 0;
             for (; c + 4 <= columns; c += 4) {
                 __m256 v[1 << K];
+#pragma GCC unroll 16
                 for (int t = 0; t < (1 << K); ++t) v[t] = load4(line[t] + c);
                 group_stages<K>(v, w);
+#pragma GCC unroll 16
                 for (int t = 0; t < (1 << K); ++t) store4(line[t] + c, Exchange ? exchange_parts4(v[t]) : v[t]);
             }
             for (; c < columns; ++c) {
@@ -268,15 +282,21 @@ LUMIRA_AVX512 void reversed_first_three_stages(const element* from, element* to,
     twiddle4 w[7];
     for (int s = 0; s < 3; ++s)
         for (int r = 0; r < (1 << s); ++r) w[(1 << s) - 1 + r] = fixed4(entry(table, 1, s, 0, r));
+    // r is a multiple of four: the reversal of r + lane is that of r with the
+    // reversed two bits of the lane on top.
+    static constexpr int reversed2[4] = {0, 2, 1, 3};
     for (int r = 0; r < stride; r += 4) {
         __m256 v[8];
+#pragma GCC unroll 8
         for (int p = 0; p < 8; ++p) v[p] = read4<Before>(from, r + reversed3[p] * stride, n);
         group_stages<3>(v, w);
         __m256 low[4], high[4];
         transpose4(v, low);
         transpose4(v + 4, high);
+        element* groups = to + reversed(r, bits);
+#pragma GCC unroll 4
         for (int lane = 0; lane < 4; ++lane) {
-            element* group = to + reversed(r + lane, bits);
+            element* group = groups + reversed2[lane] * (n / 4);
             store4(group, low[lane]);
             store4(group + 4, high[lane]);
         }

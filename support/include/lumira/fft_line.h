@@ -42,7 +42,8 @@ void make_twiddles(int sign, int maxspan, double* table);
 
 // The table of make_twiddles for half-spans up to max_line / 2, made once per sign.
 // A stage's twiddles depend only on the sign and the half-span, never on the
-// line's length, so every line of every length reads the same table.
+// line's length, so every line of every length reads the same table. The kernels
+// below take only these tables (the vector kernels read a form kept beside them).
 const double* twiddles(int sign);
 
 // The pairs (i, j) that bit reversal over n elements exchanges (j reversed from i,
