@@ -7,12 +7,14 @@
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "frequency/fft_passes.h"
 #include "frequency/fftdata2D.h"
@@ -186,7 +188,10 @@ void register_all()
             const long elements = static_cast<long>(w) * h;
             auto limit = [&](benchmark::internal::Benchmark* b) {
                 b->Args({w, h, threads})->Unit(benchmark::kMillisecond)->UseRealTime();
-                if (elements >= 4096L * 4096) b->Iterations(elements > 4096L * 4096 ? 2 : 3);
+                // The large sizes: one round trip a run, five runs each, ours and
+                // FFTW's interleaved, so that a busy moment of the machine falls on
+                // one run of one side, not on all of them.
+                if (elements >= 4096L * 4096) b->Iterations(1)->Repetitions(5);
             };
             limit(benchmark::RegisterBenchmark("transform/ours", transform_ours));
             if (threads == 1) limit(benchmark::RegisterBenchmark("transform/fftw_estimate", transform_fftw_estimate));
@@ -222,7 +227,7 @@ public:
                 std::string name = run.benchmark_name();
                 name = name.substr(0, name.find("/iterations:"));
                 name = name.substr(0, name.find("/real_time"));
-                times[name] = run.GetAdjustedRealTime();
+                samples[name].push_back(run.GetAdjustedRealTime());
             }
     }
     void print_ratios() const
@@ -256,12 +261,17 @@ public:
     }
 
 private:
+    // The median of a benchmark's runs.
     double time_of(const std::string& name) const
     {
-        const auto it = times.find(name);
-        return it == times.end() ? 0.0 : it->second;
+        const auto it = samples.find(name);
+        if (it == samples.end() || it->second.empty()) return 0.0;
+        std::vector<double> runs = it->second;
+        std::sort(runs.begin(), runs.end());
+        const std::size_t n = runs.size();
+        return n % 2 ? runs[n / 2] : (runs[n / 2 - 1] + runs[n / 2]) / 2;
     }
-    std::map<std::string, double> times;
+    std::map<std::string, std::vector<double>> samples;
 };
 
 }  // namespace
@@ -270,8 +280,12 @@ int main(int argc, char** argv)
 {
     fftwf_init_threads();
     register_all();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     ratio_reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.print_ratios();
