@@ -12,6 +12,11 @@
 namespace planespec_tests {
 namespace {
 
+// The fields a selection fills in: the centre, then the size or the radius.
+const std::vector<int> rectangle_fields = {planespec::ID_FIELD_X, planespec::ID_FIELD_Y, planespec::ID_FIELD_SX,
+                                           planespec::ID_FIELD_SY};
+const std::vector<int> circle_fields = {planespec::ID_FIELD_X, planespec::ID_FIELD_Y, planespec::ID_FIELD_SX};
+
 class Selection : public PlanespecTest {
 protected:
     void SetUp() override
@@ -104,10 +109,7 @@ TEST_F(Selection, RectangleBandIsInvertedExactlyAndCancelTakesItOff)
 
     HWND box = dialog("Retangular Filter");
     ASSERT_NE(box, 0);
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_X)), "63");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_Y)), "63");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SX)), "10");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SY)), "20");
+    EXPECT_EQ(texts_of(box, rectangle_fields), (field_texts{"63", "63", "10", "20"}));
     press_button(box, IDCANCEL);
     EXPECT_EQ(dialog("Retangular Filter"), 0);
     EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0) << "cancel erases the band";
@@ -199,9 +201,7 @@ TEST_F(Selection, RightButtonCircleHasAMirroredTwinAndTheFilterMirrorsToo)
 
     HWND box = dialog("Circular Filter");
     ASSERT_NE(box, 0);
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_X)), "40");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_Y)), "30");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SX)), "10");
+    EXPECT_EQ(texts_of(box, circle_fields), (field_texts{"40", "30", "10"}));
     press_button(box, IDOK);
     ASSERT_EQ(dialog("Circular Filter"), 0);
 
@@ -269,10 +269,7 @@ TEST_F(SelectionOnLargerSpectra, LeftRectangleIsCentredOnTheSpectrumWhereverPres
 
     HWND box = dialog("Retangular Filter");
     ASSERT_NE(box, 0);
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_X)), "127");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_Y)), "127");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SX)), "23");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SY)), "27");
+    EXPECT_EQ(texts_of(box, rectangle_fields), (field_texts{"127", "127", "23", "27"}));
     press_button(box, IDCANCEL);
     EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0);
 }
@@ -296,10 +293,7 @@ TEST_F(SelectionOnLargerSpectra, RightRectangleTwinIsMirroredThroughThePicturesC
 
         HWND box = dialog("Retangular Filter");
         ASSERT_NE(box, 0);
-        EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_X)), "40");
-        EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_Y)), "60");
-        EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SX)), "5");
-        EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SY)), "4");
+        EXPECT_EQ(texts_of(box, rectangle_fields), (field_texts{"40", "60", "5", "4"}));
         press_button(box, IDCANCEL);
         EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0);
     }
@@ -338,9 +332,7 @@ TEST_F(ScrolledSelection, BandFieldsAndFilterAgreeOnAScrolledWindow)
 
     HWND box = dialog("Circular Filter");
     ASSERT_NE(box, 0);
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_X)), "127") << "fields hold image pixels";
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_Y)), "127");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SX)), "15");
+    EXPECT_EQ(texts_of(box, circle_fields), (field_texts{"127", "127", "15"})) << "fields hold image pixels";
     press_button(box, IDOK);
     ASSERT_EQ(dialog("Circular Filter"), 0);
 
