@@ -6,6 +6,7 @@
 
 #include "file_size_limit.h"
 #include "image_bytes.h"
+#include "refused_reads.h"
 #include "imaging/picture.h"
 #include "lumira/blocks.h"
 #include "recording_reporter.h"
@@ -230,11 +231,7 @@ TEST(Loadbmp, RefusesWhatItCannotReadSafelyBeforeAllocatingAnything)
         f.pixels.assign(8, 0);
         return f;
     };
-    struct refusal {
-        const char* what;
-        bytes file;
-    };
-    std::vector<refusal> cases;
+    std::vector<imaging_test::refused_file> cases;
     const auto add = [&](const char* what, auto change) {
         bmp_fields f = valid();
         change(f);
@@ -267,19 +264,7 @@ TEST(Loadbmp, RefusesWhatItCannotReadSafelyBeforeAllocatingAnything)
     header_only.resize(30);
     cases.push_back({"file cut inside the header", header_only});
     cases.push_back({"empty file", {}});
-
-    lumira::test_support::recording_reporter recorder;
-    const long before = lumira::alloc_hooks::live_blocks();
-    for (const refusal& c : cases) {
-        SCOPED_TRACE(c.what);
-        imaging::picture8 p;
-        lumira::alloc_hooks::reset_allocation_count();
-        EXPECT_EQ(load_bmp(p, c.file), 0);
-        EXPECT_EQ(lumira::alloc_hooks::allocation_count(), 0);
-        EXPECT_EQ(p.rows, nullptr);
-        EXPECT_EQ(lumira::alloc_hooks::live_blocks(), before);
-    }
-    EXPECT_TRUE(recorder.statuses.empty());
+    imaging_test::expect_refused(load_bmp, cases);
 }
 
 TEST(Loadbmp, RefusesAPictureThatHasPixelsAndFilesItCannotRead)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "image_bytes.h"
+#include "refused_reads.h"
 #include "imaging/picture.h"
 #include "lumira/blocks.h"
 #include "recording_reporter.h"
@@ -68,11 +69,7 @@ TEST(Loadtga, SkipsTheIdentificationFieldAndAColourMap)
 
 TEST(Loadtga, RefusesWhatItCannotReadSafelyBeforeAllocatingAnything)
 {
-    struct refusal {
-        const char* what;
-        bytes file;
-    };
-    std::vector<refusal> cases;
+    std::vector<imaging_test::refused_file> cases;
     const auto add = [&](const char* what, auto change) {
         tga_fields f;
         f.pixels.assign(12, 0);
@@ -101,22 +98,11 @@ TEST(Loadtga, RefusesWhatItCannotReadSafelyBeforeAllocatingAnything)
     bytes header_only = imaging_test::make_tga(tga_fields{});
     header_only.resize(17);
     cases.push_back({"file cut inside the header", header_only});
-
-    lumira::test_support::recording_reporter recorder;
-    const long before = lumira::alloc_hooks::live_blocks();
-    for (const refusal& c : cases) {
-        SCOPED_TRACE(c.what);
-        imaging::picture24 p;
-        lumira::alloc_hooks::reset_allocation_count();
-        EXPECT_EQ(load_tga(p, c.file), 0);
-        EXPECT_EQ(lumira::alloc_hooks::allocation_count(), 0);
-        EXPECT_EQ(p.rows, nullptr);
+    imaging_test::expect_refused<imaging::picture24>(load_tga, cases, [](const imaging::picture24& p) {
         EXPECT_EQ(p.width, 0);
         EXPECT_EQ(p.height, 0);
         EXPECT_EQ(p.bits, 0);
-        EXPECT_EQ(lumira::alloc_hooks::live_blocks(), before);
-    }
-    EXPECT_TRUE(recorder.statuses.empty());
+    });
 }
 
 TEST(Loadtga, ReadsFilesByPathAndRefusesPicturesThatHavePixels)
