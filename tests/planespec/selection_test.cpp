@@ -39,6 +39,20 @@ protected:
         original = snapshot();
     }
 
+    // The fields of the filter dialog the selection opened, read before the
+    // dialog is cancelled; none (a failure) when no such dialog opened.
+    field_texts fields_then_cancel(const char* caption, const std::vector<int>& ids)
+    {
+        HWND box = dialog(caption);
+        if (!box) {
+            ADD_FAILURE() << "no dialog \"" << caption << "\"";
+            return {};
+        }
+        field_texts shown = texts_of(box, ids);
+        press_button(box, IDCANCEL);
+        return shown;
+    }
+
     std::vector<uint32_t> snapshot()
     {
         const RECT c = driver->client_rect(spectrum);
@@ -107,10 +121,7 @@ TEST_F(Selection, RectangleBandIsInvertedExactlyAndCancelTakesItOff)
     EXPECT_EQ(wrong_band_pixels(RECT{53, 43, 73, 83}), 0) << "the old band is inverted away";
     release_at(73, 83);
 
-    HWND box = dialog("Retangular Filter");
-    ASSERT_NE(box, 0);
-    EXPECT_EQ(texts_of(box, rectangle_fields), (field_texts{"63", "63", "10", "20"}));
-    press_button(box, IDCANCEL);
+    EXPECT_EQ(fields_then_cancel("Retangular Filter", rectangle_fields), (field_texts{"63", "63", "10", "20"}));
     EXPECT_EQ(dialog("Retangular Filter"), 0);
     EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0) << "cancel erases the band";
     EXPECT_EQ(status_text(), "");
@@ -267,10 +278,7 @@ TEST_F(SelectionOnLargerSpectra, LeftRectangleIsCentredOnTheSpectrumWhereverPres
     EXPECT_EQ(wrong_band_pixels(RECT{104, 100, 150, 154}), 0) << "no twin either";
     release_at(150, 100);
 
-    HWND box = dialog("Retangular Filter");
-    ASSERT_NE(box, 0);
-    EXPECT_EQ(texts_of(box, rectangle_fields), (field_texts{"127", "127", "23", "27"}));
-    press_button(box, IDCANCEL);
+    EXPECT_EQ(fields_then_cancel("Retangular Filter", rectangle_fields), (field_texts{"127", "127", "23", "27"}));
     EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0);
 }
 
@@ -291,10 +299,7 @@ TEST_F(SelectionOnLargerSpectra, RightRectangleTwinIsMirroredThroughThePicturesC
         EXPECT_EQ(wrong_band_pixels({band, twin}), 0);
         release_at(45, 64, 1);
 
-        HWND box = dialog("Retangular Filter");
-        ASSERT_NE(box, 0);
-        EXPECT_EQ(texts_of(box, rectangle_fields), (field_texts{"40", "60", "5", "4"}));
-        press_button(box, IDCANCEL);
+        EXPECT_EQ(fields_then_cancel("Retangular Filter", rectangle_fields), (field_texts{"40", "60", "5", "4"}));
         EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0);
     }
 }
