@@ -14,18 +14,15 @@ export shot="$work/built.png"
 
 write_act <<'ACT'
 start_program planespec LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=6000
-replace_field() {
-    click_in_window "$1" "$2"
-    xdotool key --window "$window" End shift+Home BackSpace
-    xdotool type --window "$window" --delay 20 "$3"
-}
 sleep 0.7
 focus_window
 xdotool key --window "$window" ctrl+b          # Build Image: the equation is selected
 sleep 0.7
 xdotool type --window "$window" --delay 20 "(x*7+y*3)%256"
-replace_field 230 179 300                      # Sx
-replace_field 344 179 200                      # Sy
+click_in_window 230 179                        # Sx
+replace_text 300
+click_in_window 344 179                        # Sy
+replace_text 200
 click_in_window 184 312                        # OK
 wait "$pid"
 ACT

@@ -91,10 +91,15 @@ open_through_dialog() {
 # Types the text given over the contents of the field that has the focus in a
 # file dialog, presses Enter and gives the program a second for the file.
 type_over_field() {
-    xdotool key --window "$window" End shift+Home BackSpace
-    xdotool type --window "$window" --delay 20 "$1"
+    replace_text "$1"
     xdotool key --window "$window" Return
     sleep 1.0
+}
+
+# Types the text given over the contents of the field that has the focus.
+replace_text() {
+    xdotool key --window "$window" End shift+Home BackSpace
+    xdotool type --window "$window" --delay 20 "$1"
 }
 
 # The title of each program's main window, by the program's name.
