@@ -6,7 +6,7 @@
 # the inverted frame of the animation.
 #
 # usage: real_window_test.sh <linespec executable> <work folder>
-# Exit code 77 (skipped) when Xvfb or xdotool is missing.
+# Exit code 77 (skipped) when Xvfb, xdotool or python3 is missing.
 . "$(dirname "$0")/../support/real_window.sh"
 require_tools Xvfb xdotool python3
 take_arguments "program work" "$@"

@@ -4,8 +4,11 @@
 #
 # A test script in tests/AREA/ sources it as
 #     . "$(dirname "$0")/../support/real_window.sh"
-# which sets and exports TEST_SUPPORT for the act scripts, unless already set.
-# Scripts and act scripts alike treat an unset variable as an error.
+# which sets and exports TEST_SUPPORT for the act scripts, unless already set;
+# then it names its arguments (take_arguments), writes the act that runs inside
+# the display (write_act), runs it (run_act) and checks what it left. The act
+# finds the test's arguments and whatever else the test exported in its
+# environment. Scripts and act scripts alike treat an unset variable as an error.
 
 set -u
 if [ -z "${TEST_SUPPORT:-}" ]; then
