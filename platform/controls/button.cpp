@@ -268,13 +268,8 @@ LRESULT button_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 
 void register_button_class()
 {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = button_proc;
-    wc.cbWndExtra = button_extra_bytes;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = "button";
-    RegisterClass(&wc);
+    register_control_class("button", CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, button_proc,
+                           button_extra_bytes);
 }
 
 }  // namespace platform::controls

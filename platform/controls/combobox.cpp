@@ -724,13 +724,7 @@ void combo_list_mouse(HWND combo, HWND list, UINT message, WPARAM, LPARAM lParam
 
 void register_combobox_class()
 {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
-    wc.lpfnWndProc = combo_proc;
-    wc.cbWndExtra = record_extra_bytes;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = "combobox";
-    RegisterClass(&wc);
+    register_control_class("combobox", CS_GLOBALCLASS | CS_DBLCLKS, combo_proc, record_extra_bytes);
 }
 
 }  // namespace platform::controls

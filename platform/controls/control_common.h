@@ -62,4 +62,9 @@ T* record_of(HWND hwnd)
 }
 void set_record(HWND hwnd, void* record);
 
+// Registers one of the standard control classes (styles given in full, no class
+// extra bytes, no background brush: the controls paint their own).
+void register_control_class(const char* name, UINT class_style, WNDPROC proc, int extra_bytes,
+                            LPCSTR cursor = IDC_ARROW);
+
 }  // namespace platform::controls

@@ -562,13 +562,7 @@ HWND edit_focus_goes_to(HWND edit)
 
 void register_edit_class()
 {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
-    wc.lpfnWndProc = edit_proc;
-    wc.cbWndExtra = record_extra_bytes;
-    wc.hCursor = LoadCursor(0, IDC_IBEAM);
-    wc.lpszClassName = "edit";
-    RegisterClass(&wc);
+    register_control_class("edit", CS_GLOBALCLASS | CS_DBLCLKS, edit_proc, record_extra_bytes, IDC_IBEAM);
 }
 
 }  // namespace platform::controls

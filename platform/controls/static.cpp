@@ -146,13 +146,7 @@ LRESULT static_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 
 void register_static_class()
 {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS;
-    wc.lpfnWndProc = static_proc;
-    wc.cbWndExtra = static_extra_bytes;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = "static";
-    RegisterClass(&wc);
+    register_control_class("static", CS_GLOBALCLASS, static_proc, static_extra_bytes);
 }
 
 }  // namespace platform::controls
