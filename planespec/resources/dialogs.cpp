@@ -2,6 +2,9 @@
 // 1100 (the filters' edge), in dialog units. Bevel statics take their kind from the style (0x200 a panel
 // whose caption gives the bevel width, 5 a horizontal rule); the OK (1) and
 // Cancel (2) bevel buttons show the library's faces and take their size.
+#include <algorithm>
+#include <array>
+
 #include "planespec/resource_ids.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -32,85 +35,108 @@ const DialogControlResource about_controls[] = {
     {"BvlStatic", 1, "", 37, 37, 130, 2, V | BEVEL_LINE},
 };
 
-const DialogControlResource build_controls[] = {
-    {"BvlStatic", -2, "1", 12, 12, 228, 96, V | BEVEL_PANEL},
-    {"BvlStatic", -1, "Equation:", 24, 24, 36, 12, V | SS_LEFT},
-    {"edit", ID_EQUATION, "", 64, 24, 164, 12, FIELD},
-    {"BvlStatic", -1, "Image Size:", 24, 44, 44, 12, V | SS_LEFT},
-    {"BvlStatic", -1, "Sx:", 88, 44, 16, 12, V | SS_LEFT},
-    {"edit", ID_SIZE_X, "", 112, 44, 40, 12, FIELD},
-    {"BvlStatic", -1, "Sy:", 168, 44, 16, 12, V | SS_LEFT},
-    {"edit", ID_SIZE_Y, "", 188, 44, 40, 12, FIELD},
-    {"BvlStatic", -2, "Ux:", 24, 64, 40, 12, V | SS_RIGHT},
-    {"BvlStatic", -2, "From:", 72, 64, 32, 12, V | SS_RIGHT},
-    {"edit", ID_UX_FROM, "", 112, 64, 40, 12, FIELD},
-    {"BvlStatic", -2, "To:", 160, 64, 24, 12, V | SS_RIGHT},
-    {"edit", ID_UX_TO, "", 188, 64, 40, 12, FIELD},
-    {"BvlStatic", -2, "Uy:", 24, 84, 40, 12, V | SS_RIGHT},
-    {"BvlStatic", -2, "From:", 72, 84, 32, 12, V | SS_RIGHT},
-    {"edit", ID_UY_FROM, "", 112, 84, 40, 12, FIELD},
-    {"BvlStatic", -2, "To:", 160, 84, 24, 12, V | SS_RIGHT},
-    {"edit", ID_UY_TO, "", 188, 84, 40, 12, FIELD},
-    {"BvlButton", 1, nullptr, 80, 120, 40, 28, TAB | BS_DEFPUSHBUTTON},
-    {"BvlButton", 2, nullptr, 132, 120, 40, 28, TAB | BS_PUSHBUTTON},
-};
+// Dialog units, from the sums of the group helpers below.
+constexpr int16_t du(int v) { return static_cast<int16_t>(v); }
 
-const DialogControlResource circle_controls[] = {
-    {"BvlButton", 1, " Position/Size", 12, 12, 84, 76, V | BS_GROUPBOX},
-    {"BvlStatic", -1, "1", 108, 12, 96, 40, V | BEVEL_PANEL},
-    {"BvlStatic", -1, "Xc:", 24, 28, 16, 12, V | SS_LEFT},
-    {"edit", ID_FIELD_X, "", 52, 28, 24, 12, FIELD},
-    {"scrollbar", ID_SPIN_X, nullptr, 76, 28, 9, 12, SPIN},
-    {"BvlStatic", -1, "Yc:", 24, 48, 16, 12, V | SS_LEFT},
-    {"edit", ID_FIELD_Y, "", 52, 48, 24, 12, FIELD},
-    {"scrollbar", ID_SPIN_Y, nullptr, 76, 48, 9, 12, SPIN},
-    {"BvlStatic", -1, "Radius:", 20, 68, 28, 12, V | SS_LEFT},
-    {"edit", ID_FIELD_SX, "", 52, 68, 24, 12, FIELD},
-    {"scrollbar", ID_SPIN_SX, nullptr, 76, 68, 9, 12, SPIN},
-    {"BvlStatic", -1, "Multiply by:", 116, 18, 48, 12, V | SS_LEFT},
-    {"edit", ID_FACTOR, "", 168, 18, 28, 12, FIELD},
-    {"BvlButton", ID_OUTSIDE, "Outside Selection", 116, 34, 80, 12, OUTSIDE_CHECK},
-    {"BvlButton", 1, nullptr, 112, 60, 40, 28, TAB | BS_DEFPUSHBUTTON},
-    {"BvlButton", 2, nullptr, 160, 60, 40, 28, TAB | BS_PUSHBUTTON},
-};
+// The groups of controls several templates repeat, joined in order into one array.
+template <size_t... N>
+constexpr std::array<DialogControlResource, (N + ...)> join(const std::array<DialogControlResource, N>&... groups)
+{
+    std::array<DialogControlResource, (N + ...)> all{};
+    auto at = all.begin();
+    ((at = std::copy(groups.begin(), groups.end(), at)), ...);
+    return all;
+}
 
-const DialogControlResource rectangle_controls[] = {
-    {"BvlButton", 1, " Position/Size", 12, 12, 84, 80, V | BS_GROUPBOX},
-    {"BvlStatic", -1, "1", 108, 12, 96, 40, V | BEVEL_PANEL},
-    {"BvlStatic", -1, "Xc:", 20, 28, 28, 12, V | SS_LEFT},
-    {"edit", ID_FIELD_X, "", 52, 28, 24, 12, FIELD},
-    {"scrollbar", ID_SPIN_X, nullptr, 76, 28, 9, 12, SPIN},
-    {"BvlStatic", -1, "Yc:", 20, 42, 28, 12, V | SS_LEFT},
-    {"edit", ID_FIELD_Y, "", 52, 42, 24, 12, FIELD},
-    {"scrollbar", ID_SPIN_Y, nullptr, 76, 42, 9, 12, SPIN},
-    {"BvlStatic", -1, "Sx:", 20, 60, 28, 12, V | SS_LEFT},
-    {"edit", ID_FIELD_SX, "", 52, 60, 24, 12, FIELD},
-    {"scrollbar", ID_SPIN_SX, nullptr, 76, 60, 9, 12, SPIN},
-    {"BvlStatic", -1, "Sy:", 20, 74, 28, 12, V | SS_LEFT},
-    {"edit", ID_FIELD_SY, "", 52, 74, 24, 12, FIELD},
-    {"scrollbar", ID_SPIN_SY, nullptr, 76, 74, 9, 12, SPIN},
-    {"BvlStatic", -1, "Multiply by:", 116, 18, 48, 12, V | SS_LEFT},
-    {"edit", ID_FACTOR, "", 168, 18, 28, 12, FIELD},
-    {"BvlButton", ID_OUTSIDE, "Outside Selection", 116, 34, 80, 12, OUTSIDE_CHECK},
-    {"BvlButton", 1, nullptr, 112, 64, 40, 28, TAB | BS_DEFPUSHBUTTON},
-    {"BvlButton", 2, nullptr, 160, 64, 40, 28, TAB | BS_PUSHBUTTON},
-};
+template <size_t N>
+constexpr ResourceList<DialogControlResource> list_of(const std::array<DialogControlResource, N>& controls)
+{
+    return {controls.data(), controls.size()};
+}
 
-const DialogControlResource fan_controls[] = {
-    {"BvlButton", 1, " Position/Size", 12, 12, 92, 56, V | BS_GROUPBOX},
-    {"BvlStatic", -1, "1", 112, 12, 96, 40, V | BEVEL_PANEL},
-    {"BvlStatic", -1, "Theta1:", 20, 28, 28, 12, V | SS_LEFT},
-    {"edit", ID_FIELD_X, "", 60, 28, 24, 12, FIELD},
-    {"scrollbar", ID_SPIN_X, nullptr, 84, 28, 9, 12, SPIN},
-    {"BvlStatic", -1, "Theta2:", 20, 48, 28, 12, V | SS_LEFT},
-    {"edit", ID_FIELD_Y, "", 60, 48, 24, 12, FIELD},
-    {"scrollbar", ID_SPIN_Y, nullptr, 84, 48, 9, 12, SPIN},
-    {"BvlStatic", -1, "Multiply by:", 120, 18, 48, 12, V | SS_LEFT},
-    {"edit", ID_FACTOR, "", 172, 18, 28, 12, FIELD},
-    {"BvlButton", ID_OUTSIDE, "Outside Selection", 120, 34, 80, 12, OUTSIDE_CHECK},
-    {"BvlButton", 1, nullptr, 116, 60, 40, 28, TAB | BS_DEFPUSHBUTTON},
-    {"BvlButton", 2, nullptr, 164, 60, 40, 28, TAB | BS_PUSHBUTTON},
-};
+// One axis of the Build Image dialog: its label and the From and To fields.
+constexpr std::array<DialogControlResource, 5> axis_range(const char* label, int16_t from_id, int16_t to_id, int16_t y)
+{
+    return {{
+        {"BvlStatic", -2, label, 24, y, 40, 12, V | SS_RIGHT},
+        {"BvlStatic", -2, "From:", 72, y, 32, 12, V | SS_RIGHT},
+        {"edit", from_id, "", 112, y, 40, 12, FIELD},
+        {"BvlStatic", -2, "To:", 160, y, 24, 12, V | SS_RIGHT},
+        {"edit", to_id, "", 188, y, 40, 12, FIELD},
+    }};
+}
+
+// The frame of a shaped filter: the Position/Size group box and the panel behind the factor.
+constexpr std::array<DialogControlResource, 2> position_group(int16_t cx, int16_t cy, int16_t panel_x)
+{
+    return {{
+        {"BvlButton", 1, " Position/Size", 12, 12, cx, cy, V | BS_GROUPBOX},
+        {"BvlStatic", -1, "1", panel_x, 12, 96, 40, V | BEVEL_PANEL},
+    }};
+}
+
+// A filter's position or size field: the label, the field and its spin arrows.
+constexpr std::array<DialogControlResource, 3> spin_field(const char* label, int16_t label_x, int16_t label_cx,
+                                                          int16_t field_id, int16_t spin_id, int16_t field_x,
+                                                          int16_t y)
+{
+    return {{
+        {"BvlStatic", -1, label, label_x, y, label_cx, 12, V | SS_LEFT},
+        {"edit", field_id, "", field_x, y, 24, 12, FIELD},
+        {"scrollbar", spin_id, nullptr, du(field_x + 24), y, 9, 12, SPIN},
+    }};
+}
+
+// The right-hand side of a shaped filter: the factor, the outside check box, OK and Cancel.
+constexpr std::array<DialogControlResource, 5> factor_and_buttons(int16_t x, int16_t buttons_y)
+{
+    return {{
+        {"BvlStatic", -1, "Multiply by:", x, 18, 48, 12, V | SS_LEFT},
+        {"edit", ID_FACTOR, "", du(x + 52), 18, 28, 12, FIELD},
+        {"BvlButton", ID_OUTSIDE, "Outside Selection", x, 34, 80, 12, OUTSIDE_CHECK},
+        {"BvlButton", 1, nullptr, du(x - 4), buttons_y, 40, 28, TAB | BS_DEFPUSHBUTTON},
+        {"BvlButton", 2, nullptr, du(x + 44), buttons_y, 40, 28, TAB | BS_PUSHBUTTON},
+    }};
+}
+
+constexpr auto build_controls = join(
+    std::to_array<DialogControlResource>({
+        {"BvlStatic", -2, "1", 12, 12, 228, 96, V | BEVEL_PANEL},
+        {"BvlStatic", -1, "Equation:", 24, 24, 36, 12, V | SS_LEFT},
+        {"edit", ID_EQUATION, "", 64, 24, 164, 12, FIELD},
+        {"BvlStatic", -1, "Image Size:", 24, 44, 44, 12, V | SS_LEFT},
+        {"BvlStatic", -1, "Sx:", 88, 44, 16, 12, V | SS_LEFT},
+        {"edit", ID_SIZE_X, "", 112, 44, 40, 12, FIELD},
+        {"BvlStatic", -1, "Sy:", 168, 44, 16, 12, V | SS_LEFT},
+        {"edit", ID_SIZE_Y, "", 188, 44, 40, 12, FIELD},
+    }),
+    axis_range("Ux:", ID_UX_FROM, ID_UX_TO, 64),
+    axis_range("Uy:", ID_UY_FROM, ID_UY_TO, 84),
+    std::to_array<DialogControlResource>({
+        {"BvlButton", 1, nullptr, 80, 120, 40, 28, TAB | BS_DEFPUSHBUTTON},
+        {"BvlButton", 2, nullptr, 132, 120, 40, 28, TAB | BS_PUSHBUTTON},
+    }));
+
+constexpr auto circle_controls = join(
+    position_group(84, 76, 108),
+    spin_field("Xc:", 24, 16, ID_FIELD_X, ID_SPIN_X, 52, 28),
+    spin_field("Yc:", 24, 16, ID_FIELD_Y, ID_SPIN_Y, 52, 48),
+    spin_field("Radius:", 20, 28, ID_FIELD_SX, ID_SPIN_SX, 52, 68),
+    factor_and_buttons(116, 60));
+
+constexpr auto rectangle_controls = join(
+    position_group(84, 80, 108),
+    spin_field("Xc:", 20, 28, ID_FIELD_X, ID_SPIN_X, 52, 28),
+    spin_field("Yc:", 20, 28, ID_FIELD_Y, ID_SPIN_Y, 52, 42),
+    spin_field("Sx:", 20, 28, ID_FIELD_SX, ID_SPIN_SX, 52, 60),
+    spin_field("Sy:", 20, 28, ID_FIELD_SY, ID_SPIN_SY, 52, 74),
+    factor_and_buttons(116, 64));
+
+constexpr auto fan_controls = join(
+    position_group(92, 56, 112),
+    spin_field("Theta1:", 20, 28, ID_FIELD_X, ID_SPIN_X, 60, 28),
+    spin_field("Theta2:", 20, 28, ID_FIELD_Y, ID_SPIN_Y, 60, 48),
+    factor_and_buttons(120, 60));
 
 const DialogControlResource value_controls[] = {
     {"BvlButton", 1, " Remove", 12, 14, 92, 36, V | BS_GROUPBOX},
@@ -141,16 +167,16 @@ const DialogResource dialogs[] = {
      .controls = about_controls},
     {.name = BUILD_IMAGE_DIALOG, .caption = "Build Image", .style = DIALOG_STYLE,
      .x = 19, .y = 35, .cx = 252, .cy = 160, .font_name = "MS Sans Serif", .point_size = 8,
-     .controls = build_controls},
+     .controls = list_of(build_controls)},
     {.name = CIRCLE_DIALOG, .caption = "Circular Filter", .style = DIALOG_STYLE,
      .x = 23, .y = 36, .cx = 216, .cy = 101, .font_name = "MS Sans Serif", .point_size = 8,
-     .controls = circle_controls},
+     .controls = list_of(circle_controls)},
     {.name = RECTANGLE_DIALOG, .caption = "Retangular Filter", .style = DIALOG_STYLE,
      .x = 23, .y = 33, .cx = 216, .cy = 104, .font_name = "MS Sans Serif", .point_size = 8,
-     .controls = rectangle_controls},
+     .controls = list_of(rectangle_controls)},
     {.name = FAN_DIALOG, .caption = "Fan Filter", .style = DIALOG_STYLE,
      .x = 24, .y = 28, .cx = 220, .cy = 101, .font_name = "MS Sans Serif", .point_size = 8,
-     .controls = fan_controls},
+     .controls = list_of(fan_controls)},
     {.name = VALUE_DIALOG, .caption = "Value Filter", .style = DIALOG_STYLE,
      .x = 24, .y = 28, .cx = 168, .cy = 91, .font_name = "MS Sans Serif", .point_size = 8,
      .controls = value_controls},
