@@ -127,10 +127,7 @@ LRESULT dialog_code(HWND h)
 
 void on_paint(HWND h)
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(h, &ps);
-    paint(h, dc);
-    EndPaint(h, &ps);
+    answer_paint(h, [h](HDC dc) { paint(h, dc); });
 }
 
 void on_set_font(HWND h, WPARAM font, LPARAM redraw)

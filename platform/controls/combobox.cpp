@@ -500,10 +500,7 @@ LRESULT dialog_code(const Combo& c, const MSG* msg)
 
 void on_paint(HWND h, Combo& c)
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(h, &ps);
-    paint(h, dc, c);
-    EndPaint(h, &ps);
+    answer_paint(h, [&](HDC dc) { paint(h, dc, c); });
 }
 
 LRESULT control_colours(HWND h, WPARAM dc, LPARAM lParam)

@@ -34,6 +34,16 @@ void repaint_in_order(HWND control);
 // own WM_PAINT after the panels and group boxes around it.
 void repaint_later(HWND control);
 
+// Answers WM_PAINT: paint(dc) between BeginPaint and EndPaint.
+template <typename Paint>
+void answer_paint(HWND hwnd, Paint paint)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    paint(dc);
+    EndPaint(hwnd, &ps);
+}
+
 // Fills with a system colour.
 void fill_with_colour(HDC dc, const RECT& r, int sys_colour);
 // One-pixel lines along the edges of r: top and left in `top_left`, bottom and

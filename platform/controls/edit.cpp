@@ -349,10 +349,7 @@ LRESULT dialog_code(HWND h, const Edit& e, WPARAM wParam, LPARAM lParam)
 
 void on_paint(HWND h, Edit& e)
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(h, &ps);
-    paint(h, dc, e);
-    EndPaint(h, &ps);
+    answer_paint(h, [&](HDC dc) { paint(h, dc, e); });
 }
 
 void set_font(HWND h, Edit& e, HFONT font, LPARAM redraw)

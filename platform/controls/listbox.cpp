@@ -321,13 +321,7 @@ LRESULT common_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam, bool dro
         return DefWindowProc(h, message, wParam, lParam);
     case WM_SIZE: update_bar(h, *l); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        paint(h, dc, *l);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT: answer_paint(h, [&](HDC dc) { paint(h, dc, *l); }); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SETFONT:
         l->font = static_cast<HFONT>(wParam);

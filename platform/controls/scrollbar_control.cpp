@@ -18,13 +18,7 @@ namespace {
 LRESULT scrollbar_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        user::paint_control(h, dc);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT: answer_paint(h, [h](HDC dc) { user::paint_control(h, dc); }); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:

@@ -108,13 +108,7 @@ LRESULT static_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_NCHITTEST: return HTTRANSPARENT;
     case WM_GETDLGCODE: return DLGC_STATIC;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        paint(h, dc);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT: answer_paint(h, [h](HDC dc) { paint(h, dc); }); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SETTEXT: {
         const LRESULT r = DefWindowProc(h, message, wParam, lParam);
