@@ -234,19 +234,13 @@ read_failure read_jpeg(byte_source& source, std::unique_ptr<picture>& result)
     jpeg_destroy_decompress(&info);
     lumira::report_status("");
     if (failure != read_failure::none) return failure;
-    if (state->grey)
-        result = std::move(state->grey);
-    else
-        result = std::move(state->colour);
+    result = decoded_picture(state->grey, state->colour);
     return read_failure::none;
 }
 
 read_failure read_jpeg(const char* path, std::unique_ptr<picture>& result)
 {
-    result.reset();
-    file_source file(path);
-    if (!file.is_open()) return read_failure::cannot_open;
-    return read_jpeg(file, result);
+    return read_photo_file(path, result, read_jpeg);
 }
 
 }  // namespace imaging

@@ -1,5 +1,8 @@
-// The pictures the PNG and JPEG readers fill, and the grey ramp test.
+// The pictures the PNG and JPEG readers fill and hand out, the opening of their
+// files, and the grey ramp test.
 #include "photo_pictures.h"
+
+#include <utility>
 
 #include "imaging/photo_files.h"
 #include "imaging/row_storage.h"
@@ -52,6 +55,21 @@ bool make_row(picture24& image, int y)
 {
     image.rows[y] = static_cast<uint8_t*>(lumira::block_alloc(3 * static_cast<std::size_t>(image.width)));
     return image.rows[y] != nullptr;
+}
+
+std::unique_ptr<picture> decoded_picture(std::unique_ptr<picture8>& grey, std::unique_ptr<picture24>& colour)
+{
+    if (grey) return std::move(grey);
+    return std::move(colour);
+}
+
+read_failure read_photo_file(const char* path, std::unique_ptr<picture>& result,
+                             read_failure (*read)(byte_source&, std::unique_ptr<picture>&))
+{
+    result.reset();
+    file_source file(path);
+    if (!file.is_open()) return read_failure::cannot_open;
+    return read(file, result);
 }
 
 bool is_grey_ramp_picture(const picture& image)

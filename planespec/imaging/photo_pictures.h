@@ -1,11 +1,13 @@
-// What the PNG and JPEG readers share: the pictures they fill and the laying of
-// a transparent colour over white.
+// What the PNG and JPEG readers share: the pictures they fill and hand out, the
+// opening of their files and the laying of a transparent colour over white.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "imaging/byte_source.h"
 #include "imaging/picture.h"
+#include "imaging/read_failure.h"
 
 namespace imaging {
 
@@ -20,6 +22,14 @@ std::unique_ptr<picture24> make_colour_picture(int width, int height, bool all_r
 // memory runs out.
 bool make_row(picture8& image, int y);
 bool make_row(picture24& image, int y);
+
+// What a reader hands out: its grey picture when it made one, else its colour one.
+std::unique_ptr<picture> decoded_picture(std::unique_ptr<picture8>& grey, std::unique_ptr<picture24>& colour);
+
+// Reads the file at `path` with `read` (read_png or read_jpeg of a source);
+// cannot_open, and no picture, when the file does not open.
+read_failure read_photo_file(const char* path, std::unique_ptr<picture>& result,
+                             read_failure (*read)(byte_source&, std::unique_ptr<picture>&));
 
 // A channel value seen through `alpha` (255 opaque) in front of white, rounded.
 inline std::uint8_t over_white(unsigned value, unsigned alpha)

@@ -178,19 +178,13 @@ read_failure read_png(byte_source& source, std::unique_ptr<picture>& result)
     png_destroy_read_struct(&png, &info, nullptr);
     lumira::report_status("");
     if (failure != read_failure::none) return failure;
-    if (state.grey)
-        result = std::move(state.grey);
-    else
-        result = std::move(state.colour);
+    result = decoded_picture(state.grey, state.colour);
     return read_failure::none;
 }
 
 read_failure read_png(const char* path, std::unique_ptr<picture>& result)
 {
-    result.reset();
-    file_source file(path);
-    if (!file.is_open()) return read_failure::cannot_open;
-    return read_png(file, result);
+    return read_photo_file(path, result, read_png);
 }
 
 }  // namespace imaging

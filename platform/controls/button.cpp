@@ -127,10 +127,7 @@ LRESULT dialog_code(HWND h)
 
 void on_paint(HWND h)
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(h, &ps);
-    paint(h, dc);
-    EndPaint(h, &ps);
+    answer_paint(h, [h](HDC dc) { paint(h, dc); });
 }
 
 void on_set_font(HWND h, WPARAM font, LPARAM redraw)
@@ -268,13 +265,8 @@ LRESULT button_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 
 void register_button_class()
 {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = button_proc;
-    wc.cbWndExtra = button_extra_bytes;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = "button";
-    RegisterClass(&wc);
+    register_control_class("button", CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, button_proc,
+                           button_extra_bytes);
 }
 
 }  // namespace platform::controls

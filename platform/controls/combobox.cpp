@@ -500,10 +500,7 @@ LRESULT dialog_code(const Combo& c, const MSG* msg)
 
 void on_paint(HWND h, Combo& c)
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(h, &ps);
-    paint(h, dc, c);
-    EndPaint(h, &ps);
+    answer_paint(h, [&](HDC dc) { paint(h, dc, c); });
 }
 
 LRESULT control_colours(HWND h, WPARAM dc, LPARAM lParam)
@@ -724,13 +721,7 @@ void combo_list_mouse(HWND combo, HWND list, UINT message, WPARAM, LPARAM lParam
 
 void register_combobox_class()
 {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
-    wc.lpfnWndProc = combo_proc;
-    wc.cbWndExtra = record_extra_bytes;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = "combobox";
-    RegisterClass(&wc);
+    register_control_class("combobox", CS_GLOBALCLASS | CS_DBLCLKS, combo_proc, record_extra_bytes);
 }
 
 }  // namespace platform::controls

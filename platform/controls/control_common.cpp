@@ -170,4 +170,15 @@ bool class_is(HWND hwnd, const char* name)
 
 void set_record(HWND hwnd, void* record) { SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(record)); }
 
+void register_control_class(const char* name, UINT class_style, WNDPROC proc, int extra_bytes, LPCSTR cursor)
+{
+    WNDCLASS wc{};
+    wc.style = class_style;
+    wc.lpfnWndProc = proc;
+    wc.cbWndExtra = extra_bytes;
+    wc.hCursor = LoadCursor(0, cursor);
+    wc.lpszClassName = name;
+    RegisterClass(&wc);
+}
+
 }  // namespace platform::controls

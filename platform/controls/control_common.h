@@ -34,6 +34,16 @@ void repaint_in_order(HWND control);
 // own WM_PAINT after the panels and group boxes around it.
 void repaint_later(HWND control);
 
+// Answers WM_PAINT: paint(dc) between BeginPaint and EndPaint.
+template <typename Paint>
+void answer_paint(HWND hwnd, Paint paint)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    paint(dc);
+    EndPaint(hwnd, &ps);
+}
+
 // Fills with a system colour.
 void fill_with_colour(HDC dc, const RECT& r, int sys_colour);
 // One-pixel lines along the edges of r: top and left in `top_left`, bottom and
@@ -61,5 +71,10 @@ T* record_of(HWND hwnd)
     return reinterpret_cast<T*>(GetWindowLongPtr(hwnd, 0));
 }
 void set_record(HWND hwnd, void* record);
+
+// Registers one of the standard control classes (styles given in full, no class
+// extra bytes, no background brush: the controls paint their own).
+void register_control_class(const char* name, UINT class_style, WNDPROC proc, int extra_bytes,
+                            LPCSTR cursor = IDC_ARROW);
 
 }  // namespace platform::controls

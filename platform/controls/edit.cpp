@@ -349,10 +349,7 @@ LRESULT dialog_code(HWND h, const Edit& e, WPARAM wParam, LPARAM lParam)
 
 void on_paint(HWND h, Edit& e)
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(h, &ps);
-    paint(h, dc, e);
-    EndPaint(h, &ps);
+    answer_paint(h, [&](HDC dc) { paint(h, dc, e); });
 }
 
 void set_font(HWND h, Edit& e, HFONT font, LPARAM redraw)
@@ -562,13 +559,7 @@ HWND edit_focus_goes_to(HWND edit)
 
 void register_edit_class()
 {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
-    wc.lpfnWndProc = edit_proc;
-    wc.cbWndExtra = record_extra_bytes;
-    wc.hCursor = LoadCursor(0, IDC_IBEAM);
-    wc.lpszClassName = "edit";
-    RegisterClass(&wc);
+    register_control_class("edit", CS_GLOBALCLASS | CS_DBLCLKS, edit_proc, record_extra_bytes, IDC_IBEAM);
 }
 
 }  // namespace platform::controls

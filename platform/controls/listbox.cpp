@@ -321,13 +321,7 @@ LRESULT common_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam, bool dro
         return DefWindowProc(h, message, wParam, lParam);
     case WM_SIZE: update_bar(h, *l); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        paint(h, dc, *l);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT: answer_paint(h, [&](HDC dc) { paint(h, dc, *l); }); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SETFONT:
         l->font = static_cast<HFONT>(wParam);
@@ -415,21 +409,10 @@ void list_show_entry(HWND list, int index)
 
 void register_listbox_class()
 {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
-    wc.lpfnWndProc = listbox_proc;
-    wc.cbWndExtra = record_extra_bytes;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = "listbox";
-    RegisterClass(&wc);
+    register_control_class("listbox", CS_GLOBALCLASS | CS_DBLCLKS, listbox_proc, record_extra_bytes);
 
-    WNDCLASS drop{};
-    drop.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_SAVEBITS;
-    drop.lpfnWndProc = drop_list_proc;
-    drop.cbWndExtra = record_extra_bytes;
-    drop.hCursor = LoadCursor(0, IDC_ARROW);
-    drop.lpszClassName = drop_list_class_name;
-    RegisterClass(&drop);
+    register_control_class(drop_list_class_name, CS_GLOBALCLASS | CS_DBLCLKS | CS_SAVEBITS, drop_list_proc,
+                           record_extra_bytes);
 }
 
 }  // namespace platform::controls

@@ -3,6 +3,7 @@
 // the window scroll bars share. SetScrollPos / SetScrollRange with SB_CTL act on it;
 // a press sends WM_HSCROLL / WM_VSCROLL to the parent with the control's handle in
 // HIWORD(lParam).
+#include "controls/control_common.h"
 #include "controls/system_classes.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
@@ -17,13 +18,7 @@ namespace {
 LRESULT scrollbar_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        user::paint_control(h, dc);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT: answer_paint(h, [h](HDC dc) { user::paint_control(h, dc); }); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -75,13 +70,7 @@ LRESULT scrollbar_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 
 void register_scrollbar_class()
 {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = scrollbar_proc;
-    wc.cbWndExtra = 0;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = "scrollbar";
-    RegisterClass(&wc);
+    register_control_class("scrollbar", CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, scrollbar_proc, 0);
 }
 
 }  // namespace platform::controls

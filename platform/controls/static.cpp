@@ -108,13 +108,7 @@ LRESULT static_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_NCHITTEST: return HTTRANSPARENT;
     case WM_GETDLGCODE: return DLGC_STATIC;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        paint(h, dc);
-        EndPaint(h, &ps);
-        return 0;
-    }
+    case WM_PAINT: answer_paint(h, [h](HDC dc) { paint(h, dc); }); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SETTEXT: {
         const LRESULT r = DefWindowProc(h, message, wParam, lParam);
@@ -146,13 +140,7 @@ LRESULT static_proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 
 void register_static_class()
 {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS;
-    wc.lpfnWndProc = static_proc;
-    wc.cbWndExtra = static_extra_bytes;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = "static";
-    RegisterClass(&wc);
+    register_control_class("static", CS_GLOBALCLASS, static_proc, static_extra_bytes);
 }
 
 }  // namespace platform::controls

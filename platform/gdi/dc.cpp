@@ -2,6 +2,8 @@
 // attribute setters, origins and the display DCs that user/ hands out.
 #include "dc.h"
 
+#include <utility>
+
 #include "colour.h"
 #include "platform/gdi.h"
 #include "surface.h"
@@ -312,6 +314,13 @@ T update(HDC h, T fail, F f)
     return dc ? f(*dc) : fail;
 }
 
+// Sets one attribute of the DC's state and answers its old value (`fail` for no DC).
+template <typename T>
+T exchange_attribute(HDC h, T fail, T DcState::*attribute, T value)
+{
+    return update(h, fail, [=](DcObject& dc) { return std::exchange(dc.state.*attribute, value); });
+}
+
 DWORD pack_point(int x, int y)
 {
     return static_cast<DWORD>(static_cast<uint16_t>(x)) | (static_cast<DWORD>(static_cast<uint16_t>(y)) << 16);
@@ -321,84 +330,52 @@ DWORD pack_point(int x, int y)
 
 int SetROP2(HDC h, int mode)
 {
-    return update(h, 0, [mode](DcObject& dc) {
-        if (mode < R2_BLACK || mode > R2_WHITE) return 0;
-        int old = dc.state.rop2;
-        dc.state.rop2 = mode;
-        return old;
-    });
+    if (mode < R2_BLACK || mode > R2_WHITE) return 0;
+    return exchange_attribute(h, 0, &DcState::rop2, mode);
 }
 int GetROP2(HDC h) { return update(h, 0, [](DcObject& dc) { return dc.state.rop2; }); }
 
 COLORREF SetTextColor(HDC h, COLORREF c)
 {
-    return update(h, COLORREF(CLR_INVALID), [c](DcObject& dc) {
-        COLORREF old = dc.state.text_color;
-        dc.state.text_color = c;
-        return old;
-    });
+    return exchange_attribute(h, COLORREF(CLR_INVALID), &DcState::text_color, c);
 }
 COLORREF GetTextColor(HDC h) { return update(h, COLORREF(CLR_INVALID), [](DcObject& dc) { return dc.state.text_color; }); }
 
 COLORREF SetBkColor(HDC h, COLORREF c)
 {
-    return update(h, COLORREF(CLR_INVALID), [c](DcObject& dc) {
-        COLORREF old = dc.state.bk_color;
-        dc.state.bk_color = c;
-        return old;
-    });
+    return exchange_attribute(h, COLORREF(CLR_INVALID), &DcState::bk_color, c);
 }
 COLORREF GetBkColor(HDC h) { return update(h, COLORREF(CLR_INVALID), [](DcObject& dc) { return dc.state.bk_color; }); }
 
 int SetBkMode(HDC h, int mode)
 {
-    return update(h, 0, [mode](DcObject& dc) {
-        if (mode != OPAQUE && mode != TRANSPARENT) return 0;
-        int old = dc.state.bk_mode;
-        dc.state.bk_mode = mode;
-        return old;
-    });
+    if (mode != OPAQUE && mode != TRANSPARENT) return 0;
+    return exchange_attribute(h, 0, &DcState::bk_mode, mode);
 }
 int GetBkMode(HDC h) { return update(h, 0, [](DcObject& dc) { return dc.state.bk_mode; }); }
 
 UINT SetTextAlign(HDC h, UINT align)
 {
-    return update(h, UINT(0), [align](DcObject& dc) {
-        UINT old = dc.state.text_align;
-        dc.state.text_align = align;
-        return old;
-    });
+    return exchange_attribute(h, UINT(0), &DcState::text_align, align);
 }
 UINT GetTextAlign(HDC h) { return update(h, UINT(0), [](DcObject& dc) { return dc.state.text_align; }); }
 
 int SetPolyFillMode(HDC h, int mode)
 {
-    return update(h, 0, [mode](DcObject& dc) {
-        if (mode != ALTERNATE && mode != WINDING) return 0;
-        int old = dc.state.poly_fill_mode;
-        dc.state.poly_fill_mode = mode;
-        return old;
-    });
+    if (mode != ALTERNATE && mode != WINDING) return 0;
+    return exchange_attribute(h, 0, &DcState::poly_fill_mode, mode);
 }
 int GetPolyFillMode(HDC h) { return update(h, 0, [](DcObject& dc) { return dc.state.poly_fill_mode; }); }
 
 int SetStretchBltMode(HDC h, int mode)
 {
-    return update(h, 0, [mode](DcObject& dc) {
-        int old = dc.state.stretch_mode;
-        dc.state.stretch_mode = mode;
-        return old;
-    });
+    return exchange_attribute(h, 0, &DcState::stretch_mode, mode);
 }
 int GetStretchBltMode(HDC h) { return update(h, 0, [](DcObject& dc) { return dc.state.stretch_mode; }); }
 
 int SetTextCharacterExtra(HDC h, int extra)
 {
-    return update(h, 0x8000, [extra](DcObject& dc) {
-        int old = dc.state.char_extra;
-        dc.state.char_extra = wrap16(extra);
-        return old;
-    });
+    return exchange_attribute(h, 0x8000, &DcState::char_extra, wrap16(extra));
 }
 int GetTextCharacterExtra(HDC h) { return update(h, 0x8000, [](DcObject& dc) { return dc.state.char_extra; }); }
 

@@ -32,23 +32,19 @@ Table& table()
 
 HANDLE stock_handles[DEFAULT_GUI_FONT + 1] = {};
 
-HPEN make_stock_pen(int style, COLORREF c)
+// A stock pen or brush (PenObject, BrushObject) of one style and colour.
+template <typename Object>
+HANDLE make_stock_stroke(int style, COLORREF c)
 {
-    auto p = std::make_unique<PenObject>();
-    p->style = style;
-    p->color = c;
-    p->stock = true;
-    return add_object(std::move(p));
+    auto o = std::make_unique<Object>();
+    o->style = style;
+    o->color = c;
+    o->stock = true;
+    return add_object(std::move(o));
 }
 
-HBRUSH make_stock_brush(int style, COLORREF c)
-{
-    auto b = std::make_unique<BrushObject>();
-    b->style = style;
-    b->color = c;
-    b->stock = true;
-    return add_object(std::move(b));
-}
+HPEN make_stock_pen(int style, COLORREF c) { return make_stock_stroke<PenObject>(style, c); }
+HBRUSH make_stock_brush(int style, COLORREF c) { return make_stock_stroke<BrushObject>(style, c); }
 
 HFONT make_stock_font(int height, int weight, const char* face, BYTE pitch_family)
 {

@@ -173,6 +173,17 @@ Rect device_rect(DcObject& dc, int l, int t, int r, int b)
     return Rect{dc.dev_x(q.left), dc.dev_y(q.top), dc.dev_x(q.right), dc.dev_y(q.bottom)};
 }
 
+// Applies change(dc) to the DC's clip: ERROR without a DC, else the kind of clip after.
+template <typename Change>
+int change_clip(HDC h, Change change)
+{
+    DcObject* dc = find_dc(h);
+    if (!dc) return ERROR;
+    change(*dc);
+    dc->clip_changed();
+    return clip_kind(*dc);
+}
+
 }  // namespace
 
 int SelectClipRgn(HDC h, HRGN region)
@@ -195,29 +206,19 @@ int SelectClipRgn(HDC h, HRGN region)
 
 int IntersectClipRect(HDC h, int l, int t, int r, int b)
 {
-    DcObject* dc = find_dc(h);
-    if (!dc) return ERROR;
-    own_clip(*dc).intersect(device_rect(*dc, l, t, r, b));
-    dc->clip_changed();
-    return clip_kind(*dc);
+    return change_clip(h, [&](DcObject& dc) { own_clip(dc).intersect(device_rect(dc, l, t, r, b)); });
 }
 
 int ExcludeClipRect(HDC h, int l, int t, int r, int b)
 {
-    DcObject* dc = find_dc(h);
-    if (!dc) return ERROR;
-    own_clip(*dc).subtract(device_rect(*dc, l, t, r, b));
-    dc->clip_changed();
-    return clip_kind(*dc);
+    return change_clip(h, [&](DcObject& dc) { own_clip(dc).subtract(device_rect(dc, l, t, r, b)); });
 }
 
 int OffsetClipRgn(HDC h, int dx, int dy)
 {
-    DcObject* dc = find_dc(h);
-    if (!dc) return ERROR;
-    if (dc->state.has_clip) dc->state.clip.offset(wrap16(dx), wrap16(dy));
-    dc->clip_changed();
-    return clip_kind(*dc);
+    return change_clip(h, [&](DcObject& dc) {
+        if (dc.state.has_clip) dc.state.clip.offset(wrap16(dx), wrap16(dy));
+    });
 }
 
 int GetClipBox(HDC h, RECT* box)

@@ -92,6 +92,19 @@ bool figure_box(DcObject& dc, const Figure& fig, int l, int t, int r, int b, Box
     return r > l && b > t;
 }
 
+// The frame of the figures drawn in a box: FALSE without a DC; TRUE with nothing
+// drawn when the box is empty; else draw(fig, box) draws the figure.
+template <typename Draw>
+BOOL draw_in_box(HDC h, int l, int t, int r, int b, Draw draw)
+{
+    DcObject* dc = find_dc(h);
+    if (!dc) return FALSE;
+    Figure fig(*dc);
+    Box bx;
+    if (figure_box(*dc, fig, l, t, r, b, bx)) draw(fig, bx);
+    return TRUE;
+}
+
 void frame_with_lines(Figure& fig, const Box& bx)
 {
     Canvas& c = fig.canvas;
@@ -114,62 +127,51 @@ using namespace platform::gdi;
 
 BOOL Rectangle(HDC h, int l, int t, int r, int b)
 {
-    DcObject* dc = find_dc(h);
-    if (!dc) return FALSE;
-    Figure fig(*dc);
-    Box bx;
-    if (!figure_box(*dc, fig, l, t, r, b, bx)) return TRUE;
-    if (fig.has_pen && fig.pen.style != PS_SOLID) {
-        Figure inner = fig;
-        inner.has_pen = false;
-        if (bx.right - bx.left > 2 && bx.bottom - bx.top > 2)
-            draw_row_figure(inner, bx.top + 1, bx.bottom - 1, [&](int) { return RowSpan{bx.left + 1, bx.right - 2}; });
-        frame_with_lines(fig, bx);
-        return TRUE;
-    }
-    draw_row_figure(fig, bx.top, bx.bottom, [&](int) { return RowSpan{bx.left, bx.right - 1}; });
-    return TRUE;
+    return draw_in_box(h, l, t, r, b, [](Figure& fig, const Box& bx) {
+        if (fig.has_pen && fig.pen.style != PS_SOLID) {
+            Figure inner = fig;
+            inner.has_pen = false;
+            if (bx.right - bx.left > 2 && bx.bottom - bx.top > 2)
+                draw_row_figure(inner, bx.top + 1, bx.bottom - 1,
+                                [&](int) { return RowSpan{bx.left + 1, bx.right - 2}; });
+            frame_with_lines(fig, bx);
+            return;
+        }
+        draw_row_figure(fig, bx.top, bx.bottom, [&](int) { return RowSpan{bx.left, bx.right - 1}; });
+    });
 }
 
 BOOL Ellipse(HDC h, int l, int t, int r, int b)
 {
-    DcObject* dc = find_dc(h);
-    if (!dc) return FALSE;
-    Figure fig(*dc);
-    Box bx;
-    if (!figure_box(*dc, fig, l, t, r, b, bx)) return TRUE;
-    int w = bx.right - bx.left, ht = bx.bottom - bx.top;
-    draw_row_figure(fig, bx.top, bx.bottom, [&](int y) {
-        RowSpan s = ellipse_row(y - bx.top, w, ht);
-        return RowSpan{s.left + bx.left, s.right + bx.left};
+    return draw_in_box(h, l, t, r, b, [](Figure& fig, const Box& bx) {
+        int w = bx.right - bx.left, ht = bx.bottom - bx.top;
+        draw_row_figure(fig, bx.top, bx.bottom, [&](int y) {
+            RowSpan s = ellipse_row(y - bx.top, w, ht);
+            return RowSpan{s.left + bx.left, s.right + bx.left};
+        });
     });
-    return TRUE;
 }
 
 BOOL RoundRect(HDC h, int l, int t, int r, int b, int ew, int eh)
 {
-    DcObject* dc = find_dc(h);
-    if (!dc) return FALSE;
-    Figure fig(*dc);
-    Box bx;
-    if (!figure_box(*dc, fig, l, t, r, b, bx)) return TRUE;
-    int w = bx.right - bx.left, ht = bx.bottom - bx.top;
-    ew = std::clamp(std::abs(wrap16(ew)), 0, w);
-    eh = std::clamp(std::abs(wrap16(eh)), 0, ht);
-    draw_row_figure(fig, bx.top, bx.bottom, [&](int y) {
-        int ry = y - bx.top;
-        int ey;
-        if (eh < 2 || ew < 2) return RowSpan{bx.left, bx.right - 1};
-        if (ry < eh / 2)
-            ey = ry;
-        else if (ht - 1 - ry < eh / 2)
-            ey = eh - (ht - ry);
-        else
-            return RowSpan{bx.left, bx.right - 1};
-        RowSpan s = ellipse_row(ey, ew, eh);
-        return RowSpan{bx.left + s.left, bx.right - ew + s.right};
+    return draw_in_box(h, l, t, r, b, [&](Figure& fig, const Box& bx) {
+        int w = bx.right - bx.left, ht = bx.bottom - bx.top;
+        ew = std::clamp(std::abs(wrap16(ew)), 0, w);
+        eh = std::clamp(std::abs(wrap16(eh)), 0, ht);
+        draw_row_figure(fig, bx.top, bx.bottom, [&](int y) {
+            int ry = y - bx.top;
+            int ey;
+            if (eh < 2 || ew < 2) return RowSpan{bx.left, bx.right - 1};
+            if (ry < eh / 2)
+                ey = ry;
+            else if (ht - 1 - ry < eh / 2)
+                ey = eh - (ht - ry);
+            else
+                return RowSpan{bx.left, bx.right - 1};
+            RowSpan s = ellipse_row(ey, ew, eh);
+            return RowSpan{bx.left + s.left, bx.right - ew + s.right};
+        });
     });
-    return TRUE;
 }
 
 BOOL Polygon(HDC h, const POINT* points, int count)

@@ -101,6 +101,16 @@ void warning_sign(Canvas& canvas) {
     canvas.symbol(exclamation_mark, 14, 11, black);
 }
 
+// The question and information icons: a blue mark on a white disc.
+template <size_t N>
+void marked_disc(Canvas& canvas, const char* const (&mark)[N], int x) {
+    canvas.disc(15.0, white, black);
+    canvas.symbol(mark, x, 8, blue);
+}
+
+void question_sign(Canvas& canvas) { marked_disc(canvas, question_mark, 11); }
+void information_sign(Canvas& canvas) { marked_disc(canvas, information_mark, 14); }
+
 void application_window(Canvas& canvas) {
     for (int y = 3; y < 29; ++y) {
         for (int x = 1; x < 31; ++x) {
@@ -115,29 +125,25 @@ void application_window(Canvas& canvas) {
 }  // namespace
 
 bool draw_system_icon(WORD number, PixelArt& art) {
-    Canvas canvas(art);
-    switch (number) {
-        case 32512:  // IDI_APPLICATION
-            application_window(canvas);
-            return true;
-        case 32513:  // IDI_HAND
-            stop_sign(canvas);
-            return true;
-        case 32514:  // IDI_QUESTION
-            canvas.disc(15.0, white, black);
-            canvas.symbol(question_mark, 11, 8, blue);
-            return true;
-        case 32515:  // IDI_EXCLAMATION
-            warning_sign(canvas);
-            return true;
-        case 32516:  // IDI_ASTERISK
-            canvas.disc(15.0, white, black);
-            canvas.symbol(information_mark, 14, 8, blue);
-            return true;
-        default:
-            art = PixelArt{};
-            return false;
+    struct SystemIcon {
+        WORD number;
+        void (*draw)(Canvas&);
+    };
+    static constexpr SystemIcon icons[] = {
+        {32512, application_window},  // IDI_APPLICATION
+        {32513, stop_sign},           // IDI_HAND
+        {32514, question_sign},       // IDI_QUESTION
+        {32515, warning_sign},        // IDI_EXCLAMATION
+        {32516, information_sign},    // IDI_ASTERISK
+    };
+    for (const SystemIcon& icon : icons) {
+        if (icon.number != number) continue;
+        Canvas canvas(art);
+        icon.draw(canvas);
+        return true;
     }
+    art = PixelArt{};
+    return false;
 }
 
 }  // namespace platform::kernel

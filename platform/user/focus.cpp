@@ -15,6 +15,13 @@ namespace {
 
 FocusState& state() { return user_state().focus; }
 
+// A kept handle (focus, active window, capture) whose window is gone is forgotten.
+HWND forget_if_gone(HWND& kept)
+{
+    if (kept && !find_window(kept)) kept = 0;
+    return kept;
+}
+
 bool owned_by(const Window& w, HWND owner)
 {
     for (const Window* o = find_window(w.owner); o; o = find_window(o->owner))
@@ -71,7 +78,7 @@ void activate(HWND hwnd, int how)
             s.app_active = false;
             if (find_window(old)) SendMessage(old, WM_ACTIVATEAPP, FALSE, 0);
         }
-        if (s.focus && !find_window(s.focus)) s.focus = 0;
+        forget_if_gone(s.focus);
         return;
     }
     BringWindowToTop(target);
@@ -126,9 +133,8 @@ void window_going_away(Window& w, bool destroying)
 HWND SetFocus(HWND hwnd)
 {
     FocusState& s = state();
-    HWND old = s.focus;
     if (hwnd && !find_window(hwnd)) return 0;
-    if (old && !find_window(old)) old = s.focus = 0;
+    HWND old = forget_if_gone(s.focus);
     if (hwnd == old) return old;
     if (hwnd) {
         Window* top = top_level_of(find_window(hwnd));
@@ -144,12 +150,7 @@ HWND SetFocus(HWND hwnd)
     return old;
 }
 
-HWND GetFocus(void)
-{
-    FocusState& s = state();
-    if (s.focus && !find_window(s.focus)) s.focus = 0;
-    return s.focus;
-}
+HWND GetFocus(void) { return forget_if_gone(state().focus); }
 
 HWND SetActiveWindow(HWND hwnd)
 {
@@ -160,12 +161,7 @@ HWND SetActiveWindow(HWND hwnd)
     return old;
 }
 
-HWND GetActiveWindow(void)
-{
-    FocusState& s = state();
-    if (s.active && !find_window(s.active)) s.active = 0;
-    return s.active;
-}
+HWND GetActiveWindow(void) { return forget_if_gone(state().active); }
 
 HWND SetCapture(HWND hwnd)
 {
@@ -182,9 +178,4 @@ void ReleaseCapture(void)
     s.capture = 0;
 }
 
-HWND GetCapture(void)
-{
-    FocusState& s = state();
-    if (s.capture && !find_window(s.capture)) s.capture = 0;
-    return s.capture;
-}
+HWND GetCapture(void) { return forget_if_gone(state().capture); }

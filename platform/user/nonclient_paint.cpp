@@ -165,9 +165,11 @@ void paint_icon_title(HDC dc, HWND hwnd, const Geometry& g, bool active)
     RestoreDC(dc, saved);
 }
 
-}  // namespace
-
-void paint_frame(HWND hwnd)
+// Paints a shown window's frame through its window DC: the icon title of a
+// minimised one; else the bands and the caption strip (the bands change colour
+// with activation too), then below_caption(dc, g).
+template <typename BelowCaption>
+void paint_nonclient(HWND hwnd, BelowCaption below_caption)
 {
     user::Window* w = user::find_window(hwnd);
     if (!w || !user::really_visible(*w)) return;
@@ -177,39 +179,35 @@ void paint_frame(HWND hwnd)
     const bool active = w->nc_active;
     if (g.look.minimized) {
         paint_icon_title(dc, hwnd, g, active);
-        ReleaseDC(hwnd, dc);
-        return;
-    }
-    paint_bands(dc, g, active);
-    paint_caption_strip(dc, hwnd, g, active);
-    if (!g.layout.menubar.empty()) {
-        const NonclientState* st = find_nonclient_state(hwnd);
-        user::paint_menu_bar(hwnd, dc, g.layout.menubar, st ? st->bar_highlight : -1);
-    }
-    if (!g.layout.vscroll.empty()) user::paint_scroll_bar(hwnd, SB_VERT, dc, g.layout.vscroll);
-    if (!g.layout.hscroll.empty()) user::paint_scroll_bar(hwnd, SB_HORZ, dc, g.layout.hscroll);
-    if (!g.layout.sizebox.empty()) {
-        fill(dc, g.layout.sizebox, COLOR_BTNFACE);
-        user::frame(dc, g.layout.sizebox, COLOR_WINDOWFRAME);
+    } else {
+        paint_bands(dc, g, active);
+        paint_caption_strip(dc, hwnd, g, active);
+        below_caption(dc, g);
     }
     ReleaseDC(hwnd, dc);
 }
 
+}  // namespace
+
+void paint_frame(HWND hwnd)
+{
+    paint_nonclient(hwnd, [hwnd](HDC dc, const Geometry& g) {
+        if (!g.layout.menubar.empty()) {
+            const NonclientState* st = find_nonclient_state(hwnd);
+            user::paint_menu_bar(hwnd, dc, g.layout.menubar, st ? st->bar_highlight : -1);
+        }
+        if (!g.layout.vscroll.empty()) user::paint_scroll_bar(hwnd, SB_VERT, dc, g.layout.vscroll);
+        if (!g.layout.hscroll.empty()) user::paint_scroll_bar(hwnd, SB_HORZ, dc, g.layout.hscroll);
+        if (!g.layout.sizebox.empty()) {
+            fill(dc, g.layout.sizebox, COLOR_BTNFACE);
+            user::frame(dc, g.layout.sizebox, COLOR_WINDOWFRAME);
+        }
+    });
+}
+
 void paint_caption(HWND hwnd)
 {
-    user::Window* w = user::find_window(hwnd);
-    if (!w || !user::really_visible(*w)) return;
-    const Geometry g = geometry_of(hwnd);
-    HDC dc = GetWindowDC(hwnd);
-    if (!dc) return;
-    if (g.look.minimized) {
-        paint_icon_title(dc, hwnd, g, w->nc_active);
-    } else {
-        // The bands change colour with activation too.
-        paint_bands(dc, g, w->nc_active);
-        paint_caption_strip(dc, hwnd, g, w->nc_active);
-    }
-    ReleaseDC(hwnd, dc);
+    paint_nonclient(hwnd, [](HDC, const Geometry&) {});
 }
 
 }  // namespace platform::user

@@ -58,6 +58,20 @@ void present_if_changed()
     if (backend::Backend* b = backend::current(); b && gdi::screen_changed()) present_screen(*b);
 }
 
+// Hands out the first message of `list` that passes the filter (taking it out
+// when `remove`); what the paints drew is shown first.
+bool take_first(std::deque<MSG>& list, MSG& out, HWND filter, UINT low, UINT high, bool remove)
+{
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (!for_window(it->hwnd, filter) || !in_range(it->message, low, high)) continue;
+        out = *it;
+        if (remove) list.erase(it);
+        present_if_changed();
+        return true;
+    }
+    return false;
+}
+
 void take_backend_events(int timeout_ms)
 {
     backend::Backend* b = backend::current();
@@ -117,13 +131,7 @@ bool next_message(MSG& out, HWND filter, UINT low, UINT high, bool remove, bool 
         take_backend_events(0);
         if (end_interrupts(out)) return true;
 
-        for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
-            if (!for_window(it->hwnd, filter) || !in_range(it->message, low, high)) continue;
-            out = *it;
-            if (remove) q.posted.erase(it);
-            present_if_changed();
-            return true;
-        }
+        if (take_first(q.posted, out, filter, low, high, remove)) return true;
 
         bool wants_input = in_range(WM_KEYDOWN, low, high) || in_range(WM_MOUSEMOVE, low, high) ||
                            (low == 0 && high == 0);
@@ -141,13 +149,7 @@ bool next_message(MSG& out, HWND filter, UINT low, UINT high, bool remove, bool 
                     q.ready_input.push_back(m);
                 }
             }
-            for (auto it = q.ready_input.begin(); it != q.ready_input.end(); ++it) {
-                if (!for_window(it->hwnd, filter) || !in_range(it->message, low, high)) continue;
-                out = *it;
-                if (remove) q.ready_input.erase(it);
-                present_if_changed();
-                return true;
-            }
+            if (take_first(q.ready_input, out, filter, low, high, remove)) return true;
         }
 
         if (in_range(WM_PAINT, low, high)) {

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "platform/test_resources.h"
+
 namespace bevel_tests {
 
 namespace {
@@ -50,20 +52,8 @@ const DialogControlResource static_controls[] = {
 };
 
 const DialogResource dialogs[] = {
-    {.name = 100,
-     .caption = "Bevel buttons",
-     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-     .x = 10, .y = 10, .cx = 240, .cy = 170,
-     .font_name = "MS Sans Serif",
-     .point_size = 8,
-     .controls = button_controls},
-    {.name = 200,
-     .caption = "Bevel statics",
-     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-     .x = 10, .y = 10, .cx = 240, .cy = 80,
-     .font_name = "MS Sans Serif",
-     .point_size = 8,
-     .controls = static_controls},
+    platform::testing::modal_dialog(100, "Bevel buttons", 240, 170, button_controls),
+    platform::testing::modal_dialog(200, "Bevel statics", 240, 80, static_controls),
 };
 
 // The one face of each negative-id button (4000 - id), the faces of program_button

@@ -36,6 +36,33 @@ std::string lines(std::initializer_list<const char*> rows)
     return map;
 }
 
+// A region filter with factor 0 and the map of the elements it must remove.
+struct region_example {
+    const char* what;
+    std::function<void(frequency::fftdata2D&)> filter;
+    std::string map;
+};
+
+void expect_removed_maps(const std::vector<region_example>& examples)
+{
+    for (const region_example& e : examples) EXPECT_EQ(removed_map(8, 8, e.filter), e.map) << e.what;
+}
+
+auto circle(int16_t cx, int16_t cy, int16_t r1, int16_t r2, int16_t flags)
+{
+    return [=](frequency::fftdata2D& d) { d.circlefilter(cx, cy, r1, r2, 0.0f, flags); };
+}
+
+auto rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t flags)
+{
+    return [=](frequency::fftdata2D& d) { d.rectfilter(x1, y1, x2, y2, 0.0f, flags); };
+}
+
+auto fan(float t1, float t2, int16_t flags)
+{
+    return [=](frequency::fftdata2D& d) { d.fanfilter(t1, t2, 0.0f, flags); };
+}
+
 }  // namespace
 
 // All maps are 8 x 8 spectra, zero frequency at (3, 3).
@@ -44,85 +71,54 @@ const std::string all = lines({"########", "########", "########", "########", "
 
 TEST(Circlefilter, RegionsInsideOutsideAndMirrored)
 {
-    struct example {
-        const char* what;
-        int16_t cx, cy, r1, r2, flags;
-        std::string map;
-    };
-    const example examples[] = {
-        {"radius 0 inside", 3, 2, 0, 0, 0, none},
-        {"radius 0 outside", 3, 2, 0, 0, frequency::FILTER_OUTSIDE, all},
-        {"radius 1 is the centre", 3, 2, 0, 1, 0,
+    expect_removed_maps({
+        {"radius 0 inside", circle(3, 2, 0, 0, 0), none},
+        {"radius 0 outside", circle(3, 2, 0, 0, frequency::FILTER_OUTSIDE), all},
+        {"radius 1 is the centre", circle(3, 2, 0, 1, 0),
          lines({"........", "........", "...#....", "........", "........", "........", "........", "........"})},
-        {"radius 2 takes the diagonal", 3, 2, 0, 2, 0,
+        {"radius 2 takes the diagonal", circle(3, 2, 0, 2, 0),
          lines({"........", "..###...", "..###...", "..###...", "........", "........", "........", "........"})},
-        {"ring 2 to 3", 3, 2, 2, 3, 0,
+        {"ring 2 to 3", circle(3, 2, 2, 3, 0),
          lines({".#####..", ".#...#..", ".#...#..", ".#...#..", ".#####..", "........", "........", "........"})},
-        {"mirror twin at (W-1-x, H-1-y)", 1, 2, 0, 1, frequency::FILTER_MIRROR,
+        {"mirror twin at (W-1-x, H-1-y)", circle(1, 2, 0, 1, frequency::FILTER_MIRROR),
          lines({"........", "........", ".#......", "........", "........", "......#.", "........", "........"})},
-        {"mirror and outside", 1, 1, 0, 2, frequency::FILTER_MIRROR | frequency::FILTER_OUTSIDE,
+        {"mirror and outside", circle(1, 1, 0, 2, frequency::FILTER_MIRROR | frequency::FILTER_OUTSIDE),
          lines({"...#####", "...#####", "...#####", "########", "########", "#####...", "#####...", "#####..."})},
-        {"centre beyond the last column", 8, 2, 0, 5, frequency::FILTER_OUTSIDE, none},
-        {"negative centre", -1, 2, 0, 5, 0, none},
-    };
-    for (const example& e : examples) {
-        EXPECT_EQ(
-            removed_map(8, 8, [&](frequency::fftdata2D& d) { d.circlefilter(e.cx, e.cy, e.r1, e.r2, 0.0f, e.flags); }),
-            e.map)
-            << e.what;
-    }
+        {"centre beyond the last column", circle(8, 2, 0, 5, frequency::FILTER_OUTSIDE), none},
+        {"negative centre", circle(-1, 2, 0, 5, 0), none},
+    });
 }
 
 TEST(Rectfilter, StrictInsideOrderedCornersAndMirror)
 {
-    struct example {
-        const char* what;
-        int16_t x1, y1, x2, y2, flags;
-        std::string map;
-    };
-    const example examples[] = {
-        {"no column strictly between 3 and 4", 3, 3, 4, 5, 0, none},
-        {"corners in any order", 5, 4, 1, 0, 0,
+    expect_removed_maps({
+        {"no column strictly between 3 and 4", rectangle(3, 3, 4, 5, 0), none},
+        {"corners in any order", rectangle(5, 4, 1, 0, 0),
          lines({"........", "..###...", "..###...", "..###...", "........", "........", "........", "........"})},
-        {"mirror twin", 0, 0, 3, 2, frequency::FILTER_MIRROR,
+        {"mirror twin", rectangle(0, 0, 3, 2, frequency::FILTER_MIRROR),
          lines({"........", ".##.....", "........", "........", "........", "........", ".....##.", "........"})},
-        {"outside", 0, 0, 3, 2, frequency::FILTER_OUTSIDE,
+        {"outside", rectangle(0, 0, 3, 2, frequency::FILTER_OUTSIDE),
          lines({"########", "#..#####", "########", "########", "########", "########", "########", "########"})},
-        {"corners beyond the array", -5, -5, 20, 20, 0, all},
-    };
-    for (const example& e : examples) {
-        EXPECT_EQ(removed_map(8, 8, [&](frequency::fftdata2D& d) { d.rectfilter(e.x1, e.y1, e.x2, e.y2, 0.0f, e.flags); }),
-                  e.map)
-            << e.what;
-    }
+        {"corners beyond the array", rectangle(-5, -5, 20, 20, 0), all},
+    });
 }
 
 TEST(Fanfilter, DoubleConesThroughTheZeroFrequency)
 {
-    struct example {
-        const char* what;
-        float t1, t2;
-        int16_t flags;
-        std::string map;
-    };
     const float quarter = static_cast<float>(std::atan(1.0));
     const float half_pi = static_cast<float>(M_PI / 2);
-    const example examples[] = {
-        {"zero angle is its row", 0.0f, 0.0f, 0,
+    expect_removed_maps({
+        {"zero angle is its row", fan(0.0f, 0.0f, 0),
          lines({"........", "........", "........", "###.####", "........", "........", "........", "........"})},
-        {"outside keeps the row, scales the centre", 0.0f, 0.0f, frequency::FILTER_OUTSIDE,
+        {"outside keeps the row, scales the centre", fan(0.0f, 0.0f, frequency::FILTER_OUTSIDE),
          lines({"########", "########", "########", "...#....", "########", "########", "########", "########"})},
-        {"the diagonal through the centre; the mirror adds nothing", quarter, quarter, frequency::FILTER_MIRROR,
+        {"the diagonal through the centre; the mirror adds nothing", fan(quarter, quarter, frequency::FILTER_MIRROR),
          lines({"#.......", ".#......", "..#.....", "........", "....#...", ".....#..", "......#.", ".......#"})},
-        {"straight up", half_pi, half_pi, 0,
+        {"straight up", fan(half_pi, half_pi, 0),
          lines({"...#....", "...#....", "...#....", "........", "........", "........", "........", "........"})},
-        {"all angles but the centre, ends in either order", 1.6f, -1.6f, 0,
+        {"all angles but the centre, ends in either order", fan(1.6f, -1.6f, 0),
          lines({"########", "########", "########", "###.####", "########", "########", "########", "########"})},
-    };
-    for (const example& e : examples) {
-        EXPECT_EQ(removed_map(8, 8, [&](frequency::fftdata2D& d) { d.fanfilter(e.t1, e.t2, 0.0f, e.flags); }), e.map)
-            << e.what;
-    }
+    });
 }
 
 TEST(Regionfilters, ScaleBothPartsAndReportProgress)

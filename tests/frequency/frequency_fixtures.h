@@ -57,6 +57,19 @@ inline void fillrandom(frequency::fftdata2D& data, unsigned seed)
         for (int x = 0; x < data.width; ++x) data.rows[y][x] = {pick(), pick()};
 }
 
+// w x h elements of seeded random values standing for a picture of
+// image_w x image_h, their maximum found: every field a copy or a file must keep.
+inline std::unique_ptr<frequency::fftdata2D> seeded_data(int w, int h, int image_w, int image_h, unsigned seed)
+{
+    auto data = makedata(w, h);
+    if (!data) return nullptr;
+    data->imagewidth = static_cast<int16_t>(image_w);
+    data->imageheight = static_cast<int16_t>(image_h);
+    fillrandom(*data, seed);
+    data->findmax();
+    return data;
+}
+
 inline bool samebits(const frequency::fftdata2D& a, const frequency::fftdata2D& b)
 {
     if (a.width != b.width || a.height != b.height) return false;

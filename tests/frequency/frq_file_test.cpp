@@ -83,11 +83,7 @@ TEST(FrqFile, WritesTheHeaderThenTheRowsLittleEndian)
 
 TEST(FrqFile, RoundTripKeepsFieldsElementsAndMaximum)
 {
-    auto saved = makedata(8, 4);
-    saved->imagewidth = 5;
-    saved->imageheight = 3;
-    fillrandom(*saved, 7);
-    saved->findmax();
+    auto saved = seeded_data(8, 4, 5, 3, 7);
     const std::string path = temp_path("roundtrip.frq");
 
     recording_reporter reports;
@@ -247,11 +243,7 @@ TEST(FftData, FindmaxTakesTheLargestMagnitude)
 
 TEST(FftData, CloneIsEqualAndIndependent)
 {
-    auto data = makedata(4, 8);
-    data->imagewidth = 3;
-    data->imageheight = 7;
-    fillrandom(*data, 3);
-    data->findmax();
+    auto data = seeded_data(4, 8, 3, 7, 3);
     auto copy = data->clone();
     ASSERT_NE(copy, nullptr);
     expect_same_data(*data, *copy);

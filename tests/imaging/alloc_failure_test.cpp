@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "image_bytes.h"
-#include "imaging/byte_source.h"
 #include "imaging/picture.h"
 #include "lumira/blocks.h"
 #include "recording_reporter.h"
@@ -26,6 +25,21 @@ long fail_each_allocation_in_turn(const std::function<bool()>& attempt)
     }
     ADD_FAILURE() << "never succeeded";
     return 0;
+}
+
+// Reads `file` into a fresh picture with each allocation failing in turn: a read
+// that fails keeps no rows and passes `check_emptied`. The allocations a whole read needs.
+template <class Picture>
+long allocations_to_read(std::int16_t (*load)(Picture&, const imaging_test::bytes&), const imaging_test::bytes& file,
+                         const std::function<void(const Picture&)>& check_emptied)
+{
+    return fail_each_allocation_in_turn([&] {
+        Picture p;
+        const bool read = load(p, file) == 1;
+        EXPECT_EQ(read, p.rows != nullptr);
+        if (!read) check_emptied(p);
+        return read;
+    });
 }
 
 TEST(AllocationFailure, CreateFreesWhatItHad)
@@ -56,16 +70,8 @@ TEST(AllocationFailure, LoadbmpFreesWhatItHadAtEveryDepth)
         f.pixels.assign(row * 4, 0x5A);
         const auto file = imaging_test::make_bmp(f);
         lumira::test_support::recording_reporter recorder;
-        const long needed = fail_each_allocation_in_turn([&] {
-            imaging::picture8 p;
-            imaging::memory_source source(file.data(), file.size());
-            const bool read = p.loadbmp(source) == 1;
-            EXPECT_EQ(read, p.rows != nullptr);
-            if (!read) {
-                EXPECT_EQ(p.palette, nullptr);
-            }
-            return read;
-        });
+        const long needed = allocations_to_read<imaging::picture8>(
+            imaging_test::load_bmp, file, [](const imaging::picture8& p) { EXPECT_EQ(p.palette, nullptr); });
         EXPECT_EQ(needed, 1 + 1 + 4 + 1);  // table, palette, four rows
         // Once reading has begun, a failure still ends with the empty status.
         ASSERT_FALSE(recorder.statuses.empty());
@@ -82,16 +88,8 @@ TEST(AllocationFailure, LoadtgaFreesWhatItHad)
     for (uint8_t descriptor : {0x00, 0x20}) {  // rows freed whichever end they start at
         f.descriptor = descriptor;
         const auto ordered = imaging_test::make_tga(f);
-        const long needed = fail_each_allocation_in_turn([&] {
-            imaging::picture24 p;
-            imaging::memory_source source(ordered.data(), ordered.size());
-            const bool read = p.loadtga(source) == 1;
-            EXPECT_EQ(read, p.rows != nullptr);
-            if (!read) {
-                EXPECT_EQ(p.bits, 0);
-            }
-            return read;
-        });
+        const long needed = allocations_to_read<imaging::picture24>(
+            imaging_test::load_tga, ordered, [](const imaging::picture24& p) { EXPECT_EQ(p.bits, 0); });
         EXPECT_EQ(needed, 1 + 5 + 1);
     }
 }

@@ -6,7 +6,7 @@
 
 #include "file_size_limit.h"
 #include "image_bytes.h"
-#include "imaging/byte_source.h"
+#include "refused_reads.h"
 #include "imaging/picture.h"
 #include "lumira/blocks.h"
 #include "recording_reporter.h"
@@ -15,12 +15,9 @@ namespace {
 
 using imaging_test::bmp_fields;
 using imaging_test::bytes;
-
-int16_t load(imaging::picture8& p, const bytes& file)
-{
-    imaging::memory_source source(file.data(), file.size());
-    return p.loadbmp(source);
-}
+using imaging_test::colour;
+using imaging_test::load_bmp;
+using imaging_test::rgb_at;
 
 // A 5 x 3 grey picture whose pixel (x, y) is 10 * y + x.
 void fill_gray_5x3(imaging::picture8& p)
@@ -148,7 +145,7 @@ TEST(Loadbmp, OneBitFilesAreBlackAndWhiteWhateverTheirTable)
     f.pixels = {0x80, 0x40, 0, 0,  /* bottom: pixels 0 and 9 */
                 0x5F, 0xC0, 0, 0}; /* top: 0101 1111 11 */
     imaging::picture8 p;
-    ASSERT_EQ(load(p, imaging_test::make_bmp(f)), 1);
+    ASSERT_EQ(load_bmp(p, imaging_test::make_bmp(f)), 1);
     EXPECT_EQ(p.ncolors, 2);
     EXPECT_EQ(p.rowbytes, 4);
     const uint8_t expected_palette[6] = {0, 0, 0, 255, 255, 255};
@@ -170,16 +167,12 @@ TEST(Loadbmp, FourBitFilesTakeTheStandardRowAndTheirOwnColours)
     for (int i = 0; i < 16; ++i) f.table.insert(f.table.end(), {uint8_t(i), uint8_t(2 * i), uint8_t(3 * i), 0});
     f.pixels = {0x12, 0x3F, 0xA0, 0};
     imaging::picture8 p;
-    ASSERT_EQ(load(p, imaging_test::make_bmp(f)), 1);
+    ASSERT_EQ(load_bmp(p, imaging_test::make_bmp(f)), 1);
     EXPECT_EQ(p.rowbytes, 4);
     EXPECT_EQ(p.ncolors, 16);
     const int expected[5] = {1, 2, 3, 15, 10};
     for (int16_t x = 0; x < 5; ++x) EXPECT_EQ(p.getindex(x, 0), expected[x]);
-    uint8_t rgb[3];
-    ASSERT_EQ(p.getrgb(3, 0, rgb), 1);  // entry 15: blue 15, green 30, red 45
-    EXPECT_EQ(rgb[0], 45);
-    EXPECT_EQ(rgb[1], 30);
-    EXPECT_EQ(rgb[2], 15);
+    EXPECT_EQ(rgb_at(p, 3, 0), (colour{45, 30, 15}));  // entry 15: blue 15, green 30, red 45
 }
 
 TEST(Loadbmp, TheFirstStoredRowIsTheBottomRow)
@@ -190,7 +183,7 @@ TEST(Loadbmp, TheFirstStoredRowIsTheBottomRow)
     f.table.assign(1024, 0);
     f.pixels = {7, 0, 0, 0, 9, 0, 0, 0};
     imaging::picture8 p;
-    ASSERT_EQ(load(p, imaging_test::make_bmp(f)), 1);
+    ASSERT_EQ(load_bmp(p, imaging_test::make_bmp(f)), 1);
     EXPECT_EQ(p.getindex(0, 0), 9);
     EXPECT_EQ(p.getindex(0, 1), 7);
 }
@@ -208,14 +201,10 @@ TEST(Loadbmp, HonoursLongerHeadersShortTablesAndThePixelOffset)
     f.gap = 6;
     f.pixels = {1, 0, 200, 0};  // 200 lies beyond the file's table
     imaging::picture8 p;
-    ASSERT_EQ(load(p, imaging_test::make_bmp(f)), 1);
+    ASSERT_EQ(load_bmp(p, imaging_test::make_bmp(f)), 1);
     EXPECT_EQ(p.ncolors, 256);
-    uint8_t rgb[3];
-    ASSERT_EQ(p.getrgb(0, 0, rgb), 1);
-    EXPECT_EQ(rgb[0], 60);
-    EXPECT_EQ(rgb[2], 40);
-    ASSERT_EQ(p.getrgb(2, 0, rgb), 1);
-    EXPECT_EQ(rgb[0] | rgb[1] | rgb[2], 0);  // entries the file does not give are black
+    EXPECT_EQ(rgb_at(p, 0, 0), (colour{60, 50, 40}));
+    EXPECT_EQ(rgb_at(p, 2, 0), (colour{0, 0, 0}));  // entries the file does not give are black
     EXPECT_EQ(p.getindex(2, 0), 200);
 
     // biSizeImage may give longer rows than the standard; they are read as stored.
@@ -226,7 +215,7 @@ TEST(Loadbmp, HonoursLongerHeadersShortTablesAndThePixelOffset)
     wide.size_image = 16;
     wide.pixels = {1, 2, 0, 0, 0, 0, 0, 0, 3, 4, 0, 0, 0, 0, 0, 0};
     imaging::picture8 w;
-    ASSERT_EQ(load(w, imaging_test::make_bmp(wide)), 1);
+    ASSERT_EQ(load_bmp(w, imaging_test::make_bmp(wide)), 1);
     EXPECT_EQ(w.rowbytes, 8);
     EXPECT_EQ(w.getindex(0, 0), 3);
     EXPECT_EQ(w.getindex(1, 1), 2);
@@ -242,11 +231,7 @@ TEST(Loadbmp, RefusesWhatItCannotReadSafelyBeforeAllocatingAnything)
         f.pixels.assign(8, 0);
         return f;
     };
-    struct refusal {
-        const char* what;
-        bytes file;
-    };
-    std::vector<refusal> cases;
+    std::vector<imaging_test::refused_file> cases;
     const auto add = [&](const char* what, auto change) {
         bmp_fields f = valid();
         change(f);
@@ -279,19 +264,7 @@ TEST(Loadbmp, RefusesWhatItCannotReadSafelyBeforeAllocatingAnything)
     header_only.resize(30);
     cases.push_back({"file cut inside the header", header_only});
     cases.push_back({"empty file", {}});
-
-    lumira::test_support::recording_reporter recorder;
-    const long before = lumira::alloc_hooks::live_blocks();
-    for (const refusal& c : cases) {
-        SCOPED_TRACE(c.what);
-        imaging::picture8 p;
-        lumira::alloc_hooks::reset_allocation_count();
-        EXPECT_EQ(load(p, c.file), 0);
-        EXPECT_EQ(lumira::alloc_hooks::allocation_count(), 0);
-        EXPECT_EQ(p.rows, nullptr);
-        EXPECT_EQ(lumira::alloc_hooks::live_blocks(), before);
-    }
-    EXPECT_TRUE(recorder.statuses.empty());
+    imaging_test::expect_refused(load_bmp, cases);
 }
 
 TEST(Loadbmp, RefusesAPictureThatHasPixelsAndFilesItCannotRead)

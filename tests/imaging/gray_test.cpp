@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "image_bytes.h"
-#include "imaging/byte_source.h"
 #include "imaging/picture.h"
 #include "lumira/blocks.h"
 #include "recording_reporter.h"
@@ -39,10 +38,8 @@ std::unique_ptr<imaging::picture24> colour_picture()
     // blue, green, red per pixel
     f.pixels = {255, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 0,
                 0, 0, 0, 9, 2, 4, 10, 20, 30, 0, 0, 0};
-    const auto file = imaging_test::make_tga(f);
-    imaging::memory_source source(file.data(), file.size());
     auto p = std::make_unique<imaging::picture24>();
-    if (!p->loadtga(source)) return nullptr;
+    if (!imaging_test::load_tga(*p, imaging_test::make_tga(f))) return nullptr;
     return p;
 }
 

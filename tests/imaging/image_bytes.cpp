@@ -8,6 +8,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "imaging/byte_source.h"
+
 namespace imaging_test {
 namespace {
 void put(bytes& out, std::uint64_t value, int count)
@@ -15,6 +17,25 @@ void put(bytes& out, std::uint64_t value, int count)
     for (int i = 0; i < count; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 }  // namespace
+
+std::int16_t load_bmp(imaging::picture8& p, const bytes& file)
+{
+    imaging::memory_source source(file.data(), file.size());
+    return p.loadbmp(source);
+}
+
+std::int16_t load_tga(imaging::picture24& p, const bytes& file)
+{
+    imaging::memory_source source(file.data(), file.size());
+    return p.loadtga(source);
+}
+
+std::optional<colour> rgb_at(const imaging::picture& p, std::int16_t x, std::int16_t y)
+{
+    std::uint8_t rgb[3];
+    if (p.getrgb(x, y, rgb) != 1) return std::nullopt;
+    return colour{rgb[0], rgb[1], rgb[2]};
+}
 
 bytes make_bmp(const bmp_fields& f)
 {

@@ -1,10 +1,14 @@
 // Builds small BMP and TGA files in memory, field by field, so each test can set
-// exactly the header value it is about and leave the rest valid.
+// exactly the header value it is about and leave the rest valid; reads them back.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "imaging/picture.h"
 
 namespace imaging_test {
 
@@ -41,6 +45,14 @@ struct tga_fields {
 };
 
 bytes make_tga(const tga_fields& f);
+
+// Reads a file image from memory with the picture's own reader.
+std::int16_t load_bmp(imaging::picture8& p, const bytes& file);
+std::int16_t load_tga(imaging::picture24& p, const bytes& file);
+
+// A pixel's colour as getrgb gives it: red, green, blue; none where getrgb refuses.
+using colour = std::array<int, 3>;
+std::optional<colour> rgb_at(const imaging::picture& p, std::int16_t x, std::int16_t y);
 
 // Little-endian fields of a file image.
 std::uint32_t le32_at(const bytes& b, std::size_t offset);

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "image_bytes.h"
-#include "imaging/byte_source.h"
 #include "imaging/picture.h"
 #include "lumira/blocks.h"
 
@@ -92,13 +91,8 @@ TEST(Picture8Pixels, IndicesUnpackHighNibbleAndMostSignificantBitFirst)
     EXPECT_EQ(four.getindex(1, 0), 2);
     EXPECT_EQ(four.getindex(2, 0), 15);
     EXPECT_EQ(four.getindex(3, 0), 0);
-    uint8_t rgb[3];
-    ASSERT_EQ(four.getrgb(0, 0, rgb), 1);
-    EXPECT_EQ(rgb[0], 1);
-    EXPECT_EQ(rgb[1], 11);
-    EXPECT_EQ(rgb[2], 21);
-    ASSERT_EQ(four.getrgb(1, 0, rgb), 1);
-    EXPECT_EQ(rgb[0], 2);
+    EXPECT_EQ(imaging_test::rgb_at(four, 0, 0), (imaging_test::colour{1, 11, 21}));
+    EXPECT_EQ(imaging_test::rgb_at(four, 1, 0), (imaging_test::colour{2, 12, 22}));
     double colour[3];
     ASSERT_EQ(four.getcolor(2, 0, colour), 1);
     EXPECT_DOUBLE_EQ(colour[1], 25 / 255.0);
@@ -184,16 +178,13 @@ TEST(Picture24Pixels, ColoursAreStoredRedFirstAndTruncated)
     f.width = 2;
     f.height = 1;
     f.pixels.assign(6, 0);
-    const auto file = imaging_test::make_tga(f);
-    imaging::memory_source source(file.data(), file.size());
-    ASSERT_EQ(p.loadtga(source), 1);
+    ASSERT_EQ(imaging_test::load_tga(p, imaging_test::make_tga(f)), 1);
 
     const uint8_t red_green_blue[3] = {200, 100, 50};
     p.setrgb(1, 0, red_green_blue);
     EXPECT_EQ(p.rows[0][3], 200);
     EXPECT_EQ(p.rows[0][5], 50);
-    ASSERT_EQ(p.getrgb(1, 0, rgb), 1);
-    EXPECT_EQ(rgb[1], 100);
+    EXPECT_EQ(imaging_test::rgb_at(p, 1, 0), (imaging_test::colour{200, 100, 50}));
 
     const double colour[3] = {0.5, 1.0, 0.999};  // 127.5, 255, 254.745
     p.setcolor(0, 0, colour);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "image_bytes.h"
-#include "imaging/byte_source.h"
+#include "refused_reads.h"
 #include "imaging/picture.h"
 #include "lumira/blocks.h"
 #include "recording_reporter.h"
@@ -10,13 +10,10 @@
 namespace {
 
 using imaging_test::bytes;
+using imaging_test::colour;
+using imaging_test::load_tga;
+using imaging_test::rgb_at;
 using imaging_test::tga_fields;
-
-int16_t load(imaging::picture24& p, const bytes& file)
-{
-    imaging::memory_source source(file.data(), file.size());
-    return p.loadtga(source);
-}
 
 TEST(Loadtga, PixelsBecomeRedFirstAndTheFirstStoredRowIsTheBottom)
 {
@@ -25,18 +22,12 @@ TEST(Loadtga, PixelsBecomeRedFirstAndTheFirstStoredRowIsTheBottom)
                 4, 5, 6, 7, 8, 9};         // top row
     imaging::picture24 p;
     lumira::test_support::recording_reporter recorder;
-    ASSERT_EQ(load(p, imaging_test::make_tga(f)), 1);
+    ASSERT_EQ(load_tga(p, imaging_test::make_tga(f)), 1);
     EXPECT_EQ(p.bits, 24);
     EXPECT_EQ(p.width, 2);
     EXPECT_EQ(p.height, 2);
-    uint8_t rgb[3];
-    ASSERT_EQ(p.getrgb(0, 1, rgb), 1);
-    EXPECT_EQ(rgb[0], 30);
-    EXPECT_EQ(rgb[1], 20);
-    EXPECT_EQ(rgb[2], 10);
-    ASSERT_EQ(p.getrgb(1, 0, rgb), 1);
-    EXPECT_EQ(rgb[0], 9);
-    EXPECT_EQ(rgb[2], 7);
+    EXPECT_EQ(rgb_at(p, 0, 1), (colour{30, 20, 10}));
+    EXPECT_EQ(rgb_at(p, 1, 0), (colour{9, 8, 7}));
     EXPECT_EQ(recorder.statuses, (std::vector<std::string>{"[Arial,12,100] Loading TGA image ...", ""}));
     EXPECT_EQ(recorder.progresses, (std::vector<int>{50, 100}));
 }
@@ -55,12 +46,9 @@ TEST(Loadtga, RowOrderFollowsTheOriginFlag)
         f.descriptor = c.descriptor;
         f.pixels = {0, 0, 11, 0, 0, 22, 0, 0, 33};
         imaging::picture24 p;
-        ASSERT_EQ(load(p, imaging_test::make_tga(f)), 1);
-        uint8_t rgb[3];
-        ASSERT_EQ(p.getrgb(0, static_cast<int16_t>(c.first_stored_row), rgb), 1);
-        EXPECT_EQ(rgb[0], 11);
-        ASSERT_EQ(p.getrgb(0, 1, rgb), 1);
-        EXPECT_EQ(rgb[0], 22);
+        ASSERT_EQ(load_tga(p, imaging_test::make_tga(f)), 1);
+        EXPECT_EQ(rgb_at(p, 0, static_cast<int16_t>(c.first_stored_row)), (colour{11, 0, 0}));
+        EXPECT_EQ(rgb_at(p, 0, 1), (colour{22, 0, 0}));
     }
 }
 
@@ -75,21 +63,13 @@ TEST(Loadtga, SkipsTheIdentificationFieldAndAColourMap)
     f.map_entry_bits = 15;  // two bytes an entry
     f.pixels = {1, 2, 3};
     imaging::picture24 p;
-    ASSERT_EQ(load(p, imaging_test::make_tga(f)), 1);
-    uint8_t rgb[3];
-    ASSERT_EQ(p.getrgb(0, 0, rgb), 1);
-    EXPECT_EQ(rgb[0], 3);
-    EXPECT_EQ(rgb[1], 2);
-    EXPECT_EQ(rgb[2], 1);
+    ASSERT_EQ(load_tga(p, imaging_test::make_tga(f)), 1);
+    EXPECT_EQ(rgb_at(p, 0, 0), (colour{3, 2, 1}));
 }
 
 TEST(Loadtga, RefusesWhatItCannotReadSafelyBeforeAllocatingAnything)
 {
-    struct refusal {
-        const char* what;
-        bytes file;
-    };
-    std::vector<refusal> cases;
+    std::vector<imaging_test::refused_file> cases;
     const auto add = [&](const char* what, auto change) {
         tga_fields f;
         f.pixels.assign(12, 0);
@@ -118,22 +98,11 @@ TEST(Loadtga, RefusesWhatItCannotReadSafelyBeforeAllocatingAnything)
     bytes header_only = imaging_test::make_tga(tga_fields{});
     header_only.resize(17);
     cases.push_back({"file cut inside the header", header_only});
-
-    lumira::test_support::recording_reporter recorder;
-    const long before = lumira::alloc_hooks::live_blocks();
-    for (const refusal& c : cases) {
-        SCOPED_TRACE(c.what);
-        imaging::picture24 p;
-        lumira::alloc_hooks::reset_allocation_count();
-        EXPECT_EQ(load(p, c.file), 0);
-        EXPECT_EQ(lumira::alloc_hooks::allocation_count(), 0);
-        EXPECT_EQ(p.rows, nullptr);
+    imaging_test::expect_refused<imaging::picture24>(load_tga, cases, [](const imaging::picture24& p) {
         EXPECT_EQ(p.width, 0);
         EXPECT_EQ(p.height, 0);
         EXPECT_EQ(p.bits, 0);
-        EXPECT_EQ(lumira::alloc_hooks::live_blocks(), before);
-    }
-    EXPECT_TRUE(recorder.statuses.empty());
+    });
 }
 
 TEST(Loadtga, ReadsFilesByPathAndRefusesPicturesThatHavePixels)

@@ -35,27 +35,32 @@ std::vector<std::complex<float>> random_values(int n, unsigned seed)
     return values;
 }
 
-TEST(fft_complex, constant_input_gathers_in_element_zero)
+std::vector<std::complex<float>> values_of(const sample_array& series, int n)
 {
-    sample_array series = series_of(std::vector<std::complex<float>>(8, {1, 0}));
-    fft_complex(series, 8, +1);
-    EXPECT_EQ(series.real(0), 8);
-    EXPECT_EQ(series.imag(0), 0);
-    for (int k = 1; k < 8; ++k) {
-        EXPECT_EQ(series.real(k), 0) << k;
-        EXPECT_EQ(series.imag(k), 0) << k;
-    }
+    std::vector<std::complex<float>> values;
+    for (int k = 0; k < n; ++k) values.emplace_back(series.real(k), series.imag(k));
+    return values;
 }
 
-TEST(fft_complex, impulse_spreads_evenly)
+// A constant gathers in element zero; an impulse spreads evenly. Both exactly.
+TEST(fft_complex, constant_and_impulse_give_their_exact_spectra)
 {
-    std::vector<std::complex<float>> values(16);
-    values[0] = {1, 0};
-    sample_array series = series_of(values);
-    fft_complex(series, 16, +1);
-    for (int k = 0; k < 16; ++k) {
-        EXPECT_EQ(series.real(k), 1) << k;
-        EXPECT_EQ(series.imag(k), 0) << k;
+    struct exact_case {
+        const char* what;
+        std::vector<std::complex<float>> input, spectrum;
+    };
+    std::vector<std::complex<float>> impulse(16), gathered(8);
+    impulse[0] = {1, 0};
+    gathered[0] = {8, 0};
+    const exact_case cases[] = {
+        {"constant", std::vector<std::complex<float>>(8, {1, 0}), gathered},
+        {"impulse", impulse, std::vector<std::complex<float>>(16, {1, 0})},
+    };
+    for (const exact_case& c : cases) {
+        const int n = static_cast<int>(c.input.size());
+        sample_array series = series_of(c.input);
+        fft_complex(series, n, +1);
+        EXPECT_EQ(values_of(series, n), c.spectrum) << c.what;
     }
 }
 

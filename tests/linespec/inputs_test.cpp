@@ -16,10 +16,7 @@ class Inputs : public LinespecTest {};
 TEST_F(Inputs, StartWithoutSettingsShowsTheDefaults)
 {
     start();
-    EXPECT_EQ(text_of(ID_EQUATION), "cos(x)");
-    EXPECT_EQ(text_of(ID_START), "-2*pi");
-    EXPECT_EQ(text_of(ID_END), "2*pi");
-    EXPECT_EQ(text_of(ID_SAMPLES), "128");
+    EXPECT_EQ(texts_of({ID_EQUATION, ID_START, ID_END, ID_SAMPLES}), (texts{"cos(x)", "-2*pi", "2*pi", "128"}));
     ASSERT_EQ(list_count(), 10);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(list_entry(i), built_in_equations()[i]);
     ASSERT_EQ(list_count(ID_VIEW), 2);

@@ -7,26 +7,14 @@
 #
 # usage: keyboard_layouts_test.sh <linespec executable> <work folder>
 # Exit code 77 (skipped) when Xvfb, xdotool or setxkbmap is missing.
-set -u
-program=$1
-work=$2
-equation='cos(x)*y/2'
-
 . "$(dirname "$0")/../support/real_window.sh"
 require_tools Xvfb xdotool setxkbmap
+take_arguments "program work" "$@"
+export equation='cos(x)*y/2'
 
-empty_folder "$work"
-
-cat >"$work/act.sh" <<'ACT'
-#!/bin/sh
-# Runs inside the virtual display: set the layout, start the program, type.
-program=$1
-shot=$2
-layout=$3
-equation=$4
-. "$TEST_SUPPORT/real_window.sh"
+write_act <<'ACT'
 setxkbmap "$layout" || { echo "FAILED: setxkbmap $layout"; exit 1; }
-start_program linespec "Lumira - 1D Fast Fourier Transform" LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=4000
+start_program linespec LUMIRA_SCREENSHOT="$work/$layout.png" LUMIRA_EXIT_AFTER_MS=4000
 xdotool windowmove --sync "$window" 0 0
 sleep 0.5
 # Client points from dialog 500 (about 1.5 pixels per x unit, 1.6 per y unit,
@@ -42,7 +30,7 @@ ACT
 failed=0
 for layout in us de; do
     mkdir -p "$work/$layout"
-    LUMIRA_WINDOWS_DIR="$work/$layout" run_in_display "$work/act.sh" "$program" "$work/$layout.png" "$layout" "$equation"
+    LUMIRA_WINDOWS_DIR="$work/$layout" layout=$layout run_act
     status=$?
     if [ "$status" -ne 1 ]; then
         echo "FAILED ($layout): linespec ended with $status, not 1 (a normal end)"

@@ -2,6 +2,7 @@
 // This test program lives in a folder of its own, where no library is found.
 #include <gtest/gtest.h>
 
+#include "library_missing.h"
 #include "program_start.h"
 #include "platform/windows.h"
 
@@ -11,17 +12,9 @@ TEST(NoLibrary, LibraryErrorAndExitCodeZero)
 {
     platform::testing::Driver driver(linespec_tests::linespec_options());
     driver.start(linespec_tests::run_linespec);
-    HWND box = driver.find("", "Library Error");
-    ASSERT_NE(box, 0);
-    bool text_found = false;
-    for (HWND child : driver.children(box))
-        text_found = text_found || driver.text(child) ==
-                                       "Unable to open 'BEVELCTL.DLL' !\nThis file must be in the SYSTEM directory.";
-    EXPECT_TRUE(text_found);
-    EXPECT_EQ(driver.find("", "Lumira - 1D Fast Fourier Transform"), 0);
-    driver.press(VK_RETURN);
-    ASSERT_TRUE(driver.finished());
-    EXPECT_EQ(driver.exit_code(), 0);
+    lumira::test_support::expect_library_error_and_end(
+        driver, [&] { return driver.find("", "Lumira - 1D Fast Fourier Transform"); },
+        [&](HWND) { driver.press(VK_RETURN); });
 }
 
 }  // namespace

@@ -73,10 +73,8 @@ void Plots::check_frames_and_markers_undo_themselves(bool true_colour)
 TEST_F(Plots, CosineAndItsAmplitudeWhereTheGeometrySays)
 {
     start();
-    EXPECT_EQ(text_of(ID_SIGNAL_UPPER_LABEL), "1.00");
-    EXPECT_EQ(text_of(ID_SIGNAL_LOWER_LABEL), "-1.00");
-    EXPECT_EQ(text_of(ID_SPECTRUM_UPPER_LABEL), "64.00");
-    EXPECT_EQ(text_of(ID_SPECTRUM_LOWER_LABEL), "-64.00");
+    EXPECT_EQ(texts_of({ID_SIGNAL_UPPER_LABEL, ID_SIGNAL_LOWER_LABEL, ID_SPECTRUM_UPPER_LABEL, ID_SPECTRUM_LOWER_LABEL}),
+              (texts{"1.00", "-1.00", "64.00", "-64.00"}));
 
     const plot_geometry spectrum = geometry_of(ID_SPECTRUM_PANEL, 64.0f);
     for (int peak : {62, 66}) {
@@ -176,19 +174,22 @@ TEST_F(Plots, ScaleLabelsShowTheirWholeTextGrowingAwayFromThePlot)
         });
         return width;
     };
-    type_into(ID_EQUATION, "2304");
-    press_button(ID_DRAW);
-    ASSERT_EQ(text_of(ID_SIGNAL_LOWER_LABEL), "-2304.00");
-    const RECT grown = driver->window_rect(lower);
+    // Draws an equation whose lower label shows `label`; `place` is where the label then lies.
+    auto draw = [&](const char* equation, const char* label, RECT& place) {
+        type_into(ID_EQUATION, equation);
+        press_button(ID_DRAW);
+        ASSERT_EQ(text_of(ID_SIGNAL_LOWER_LABEL), label);
+        place = driver->window_rect(lower);
+    };
+    RECT grown{};
+    ASSERT_NO_FATAL_FAILURE(draw("2304", "-2304.00", grown));
     EXPECT_EQ(grown.right, given.right);
     EXPECT_EQ(grown.top, given.top);
     EXPECT_GE(grown.right - grown.left, text_width());
     EXPECT_GT(grown.right - grown.left, given.right - given.left);
 
-    type_into(ID_EQUATION, "cos(x)");
-    press_button(ID_DRAW);
-    ASSERT_EQ(text_of(ID_SIGNAL_LOWER_LABEL), "-1.00");
-    const RECT back = driver->window_rect(lower);
+    RECT back{};
+    ASSERT_NO_FATAL_FAILURE(draw("cos(x)", "-1.00", back));
     EXPECT_EQ(back.left, given.left);
     EXPECT_EQ(back.right, given.right);
 }

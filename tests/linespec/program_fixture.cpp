@@ -115,6 +115,20 @@ int LinespecTest::list_count(int combo_id)
     return static_cast<int>(count);
 }
 
+texts LinespecTest::texts_of(std::initializer_list<int> ids)
+{
+    texts shown;
+    for (int id : ids) shown.push_back(text_of(id));
+    return shown;
+}
+
+texts LinespecTest::list_entries(int count)
+{
+    texts entries;
+    for (int i = 0; i < count; ++i) entries.push_back(list_entry(i));
+    return entries;
+}
+
 std::string LinespecTest::list_entry(int index, int combo_id)
 {
     std::string text;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "linespec/resource_ids.h"
 #include "platform/test_driver.h"
@@ -18,6 +19,9 @@
 namespace linespec_tests {
 
 inline constexpr const char* MAIN_CAPTION = "Lumira - 1D Fast Fourier Transform";
+
+// Texts read from the dialog in the order they were asked for.
+using texts = std::vector<std::string>;
 
 class LinespecTest : public ::testing::Test {
 protected:
@@ -33,6 +37,7 @@ protected:
     std::string class_of(HWND window) { return platform::testing::class_of(*driver, window); }  // lower case
     HWND exit_button();
     std::string text_of(int id) { return driver->text(item(id)); }
+    texts texts_of(std::initializer_list<int> ids);
     void click_on(HWND window) { platform::testing::click_on(*driver, window); }
     void press_button(int id) { click_on(item(id)); }
     // Selects the whole text of a field (the equation box's field too) and types over it.
@@ -42,6 +47,8 @@ protected:
 
     int list_count(int combo_id = linespec::ID_EQUATION);
     std::string list_entry(int index, int combo_id = linespec::ID_EQUATION);
+    // The first `count` entries of the equation list.
+    texts list_entries(int count);
 
     // The message box with this caption, its text (the static that holds it), and
     // its button with the given text.

@@ -7,51 +7,24 @@
 # the picture must show the readout marker over the plot.
 #
 # usage: real_window_menu_test.sh <linespec executable> <work folder>
-# Exit code 77 (skipped) when Xvfb or xdotool is missing.
-set -u
-program=$1
-work=$2
+# Exit code 77 (skipped) when Xvfb, xdotool or python3 is missing.
+. "$(dirname "$0")/../support/real_window.sh"
+require_tools Xvfb xdotool python3
+take_arguments "program work" "$@"
+mkdir "$work/windows"
 
-for tool in Xvfb xdotool python3; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
-        exit 77
-    fi
-done
-
-rm -rf "$work"
-mkdir -p "$work/windows"
-shot="$work/readout.png"
-
-cat >"$work/act.sh" <<'ACT'
-#!/bin/sh
-# Runs inside the virtual display: start the program, act on its window.
-program=$1
-work=$2
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/tone.raw" LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$work/readout.png" \
-    LUMIRA_EXIT_AFTER_MS=30000 "$program" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --name "Lumira - 1D Fast Fourier Transform" | head -n 1)
-if [ -z "$window" ]; then
-    echo "FAILED: the linespec window did not appear"
-    kill "$pid" 2>/dev/null
-    exit 1
-fi
+write_act <<'ACT'
+start_program linespec SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/tone.raw" LUMIRA_SCREENSHOT="$work/readout.png" \
+    LUMIRA_EXIT_AFTER_MS=30000
 xdotool windowmove --sync "$window" 0 0
 sleep 0.5
-click() {
-    xdotool mousemove --window "$window" "$1" "$2"
-    sleep 0.2
-    xdotool mousedown 1
-    sleep 0.1
-    xdotool mouseup 1
-    sleep 0.3
-}
 # The system-menu box at the left of the caption; the items below the standard
 # ones, one 18-pixel row each at the 8-point menu font.
 choose() {
-    click 10 10
-    click 60 "$1"
+    click_in_window 10 10
+    sleep 0.1
+    click_in_window 60 "$1"
+    sleep 0.1
 }
 choose 153                           # Play Signal
 choose 171                           # Export Data...
@@ -69,22 +42,11 @@ sleep 2.5                            # the tone plays to its end
 xdotool key --window "$window" Escape
 wait "$pid"
 ACT
-chmod +x "$work/act.sh"
+LUMIRA_WINDOWS_DIR="$work/windows" run_act
+expect_status linespec $? 1 "a normal end"
+expect_files readout.png data.csv plots.png tone.raw
 
-LUMIRA_WINDOWS_DIR="$work/windows" "$(dirname "$0")/../platform-user/xvfb_run.sh" 800x600x24 "$work/act.sh" "$program" "$work"
-status=$?
-if [ "$status" -ne 1 ]; then
-    echo "FAILED: linespec ended with $status, not 1 (a normal end)"
-    exit 1
-fi
-for file in readout.png data.csv plots.png tone.raw; do
-    if [ ! -s "$work/$file" ]; then
-        echo "FAILED: no $file"
-        exit 1
-    fi
-done
-
-PYTHONPATH="$(dirname "$0")/../support" python3 - "$work" <<'PY'
+PYTHONPATH="$TEST_SUPPORT" python3 - "$work" <<'PY'
 import os, struct, sys
 from png_pixels import png_pixels
 

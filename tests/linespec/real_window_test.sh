@@ -6,25 +6,15 @@
 # the inverted frame of the animation.
 #
 # usage: real_window_test.sh <linespec executable> <work folder>
-# Exit code 77 (skipped) when Xvfb or xdotool is missing.
-set -u
-program=$1
-work=$2
-
+# Exit code 77 (skipped) when Xvfb, xdotool or python3 is missing.
 . "$(dirname "$0")/../support/real_window.sh"
 require_tools Xvfb xdotool python3
-
-empty_folder "$work"
+take_arguments "program work" "$@"
 mkdir "$work/windows"
-shot="$work/animating.png"
+export shot="$work/animating.png"
 
-cat >"$work/act.sh" <<'ACT'
-#!/bin/sh
-# Runs inside the virtual display: start the program, act on its window.
-program=$1
-shot=$2
-. "$TEST_SUPPORT/real_window.sh"
-start_program linespec "Lumira - 1D Fast Fourier Transform" LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=6000
+write_act <<'ACT'
+start_program linespec LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=6000
 # Without a window manager the window may sit partly off the screen.
 xdotool windowmove --sync "$window" 0 0
 sleep 0.5
@@ -39,10 +29,9 @@ sleep 0.5
 click_in_window 99 36                          # Animate
 wait "$pid"
 ACT
-
-LUMIRA_WINDOWS_DIR="$work/windows" run_in_display "$work/act.sh" "$program" "$shot"
+LUMIRA_WINDOWS_DIR="$work/windows" run_act
 expect_status linespec $? 1 "a normal end"
-expect_screenshot "$shot"
+expect_files animating.png
 grep -q "samples=1024" "$work/windows/linespec.ini" || { echo "FAILED: the typed sample count did not reach the settings file"; exit 1; }
 
 PYTHONPATH="$TEST_SUPPORT" python3 - "$shot" <<'PY'

@@ -14,27 +14,26 @@ std::vector<std::string> list_with_user_entries(std::vector<std::string> user)
     return user;
 }
 
-TEST(SettingsText, TwoUserEquationsGiveTheDocumentedLines)
+// The documented lines for two user equations, and a cleared list that writes no
+// numbered equations.
+TEST(SettingsText, TheListAboveTheSeparatorGivesTheNumberedEquations)
 {
-    settings_values v;
-    v.start_text = "-2*pi";
-    v.end_text = "2*pi";
-    v.sample_count = 128;
-    v.equation_text = "sin(x)+cos(x)";
-    EXPECT_EQ(format_settings_text(v, list_with_user_entries({"x*x", "sin(3*x)"})),
-              "[linespec]\r\nnumeq=12\r\nini=-2*pi\r\nend=2*pi\r\nsamples=128\r\n\r\n"
-              "[equations]\r\n0=sin(x)+cos(x)\r\n1=x*x\r\n2=sin(3*x)\r\n");
-}
-
-TEST(SettingsText, ClearedListWritesNoNumberedEquations)
-{
-    settings_values v;
-    v.start_text = "0";
-    v.end_text = "10";
-    v.sample_count = 1024;
-    v.equation_text = "x";
-    EXPECT_EQ(format_settings_text(v, list_with_user_entries({})),
-              "[linespec]\r\nnumeq=10\r\nini=0\r\nend=10\r\nsamples=1024\r\n\r\n[equations]\r\n0=x\r\n");
+    struct text_case {
+        settings_values values;
+        std::vector<std::string> user_entries;
+        const char* text;
+    };
+    const text_case cases[] = {
+        {{"-2*pi", "2*pi", 128, "sin(x)+cos(x)"},
+         {"x*x", "sin(3*x)"},
+         "[linespec]\r\nnumeq=12\r\nini=-2*pi\r\nend=2*pi\r\nsamples=128\r\n\r\n"
+         "[equations]\r\n0=sin(x)+cos(x)\r\n1=x*x\r\n2=sin(3*x)\r\n"},
+        {{"0", "10", 1024, "x"},
+         {},
+         "[linespec]\r\nnumeq=10\r\nini=0\r\nend=10\r\nsamples=1024\r\n\r\n[equations]\r\n0=x\r\n"},
+    };
+    for (const text_case& c : cases)
+        EXPECT_EQ(format_settings_text(c.values, list_with_user_entries(c.user_entries)), c.text) << c.values.equation_text;
 }
 
 TEST(SettingsText, ValuesStayOnTheirOwnLine)

@@ -87,9 +87,7 @@ TEST_F(Settings, HandEditedFileIsTakenAsFarAsItIsUsable)
     write_settings("[linespec]\nnumeq=2\nini=0\nend=10\nsamples=100\n[equations]\n0=x\n1=a1\n2=a2\n3=a3\n");
     start();
     ASSERT_EQ(list_count(), 12);
-    EXPECT_EQ(list_entry(0), "a1");
-    EXPECT_EQ(list_entry(1), "a2");
-    EXPECT_EQ(list_entry(2), "------------ samples");
+    EXPECT_EQ(list_entries(3), (texts{"a1", "a2", "------------ samples"}));
     EXPECT_EQ(text_of(ID_SAMPLES), "128");
     EXPECT_EQ(text_of(ID_SIGNAL_UPPER_LABEL), "9.92");  // x = 127 * 10 / 128
 }
@@ -99,9 +97,7 @@ TEST_F(Settings, EquationsAfterAMissingKeyStayAboveTheSamples)
     write_settings("[linespec]\nnumeq=4\n[equations]\n0=x\n1=a1\n3=a3\n");
     start();
     ASSERT_EQ(list_count(), 12);
-    EXPECT_EQ(list_entry(0), "a1");
-    EXPECT_EQ(list_entry(1), "a3");
-    EXPECT_EQ(list_entry(2), "------------ samples");
+    EXPECT_EQ(list_entries(3), (texts{"a1", "a3", "------------ samples"}));
     exit_program();
     EXPECT_NE(settings_text().find("\r\n1=a1\r\n2=a3\r\n"), std::string::npos);
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "linespec/resource_ids.h"
@@ -80,6 +81,32 @@ protected:
     }
     // Lets the device play a whole tone in real time.
     static void let_it_play() { std::this_thread::sleep_for(std::chrono::milliseconds(2600)); }
+    // Tone samples m in [from, to), stored from `start_at` on, that differ from the
+    // cosine tone by more than one step; the first five are reported.
+    static int off_the_tone(const std::vector<std::int16_t>& samples, std::int64_t start_at, std::int64_t from,
+                            std::int64_t to, int harmonic)
+    {
+        int wrong = 0;
+        for (std::int64_t m = from; m < to; ++m) {
+            const int v = samples[static_cast<std::size_t>(start_at + m)];
+            if (std::abs(v - cosine_tone(m, harmonic)) > 1.0 && wrong++ < 5)
+                ADD_FAILURE() << "tone sample " << m << ": " << v << ", expected " << cosine_tone(m, harmonic);
+        }
+        return wrong;
+    }
+    // Starts the program with SDL's "disk" audio driver, which writes what it
+    // plays to the file returned, for the rest of the test.
+    std::filesystem::path start_with_disk_audio()
+    {
+        const std::filesystem::path file = windows_dir / "tone.raw";
+        audio_driver.emplace("SDL_AUDIODRIVER", "disk");
+        audio_file.emplace("SDL_DISKAUDIOFILE", file.c_str());
+        restart_driver();
+        start();
+        return file;
+    }
+
+    std::optional<ScopedEnv> audio_driver, audio_file;
 };
 
 TEST_F(SystemMenu, ThreeNewItemsAfterTheSystemOnes)
@@ -127,11 +154,7 @@ TEST_F(SystemMenu, GreyedWithoutAnAudioDevice)
 
 TEST_F(SystemMenu, DiskDriverWritesTheCosineTone)
 {
-    const std::filesystem::path file = windows_dir / "tone.raw";
-    ScopedEnv audio("SDL_AUDIODRIVER", "disk");
-    ScopedEnv out("SDL_DISKAUDIOFILE", file.c_str());
-    restart_driver();
-    start();
+    const std::filesystem::path file = start_with_disk_audio();
     open_and_close_system_menu();
     ASSERT_FALSE(greyed(ID_PLAY_SIGNAL));
     driver->press('P', {VK_CONTROL});  // cos(x), 128 samples over -2pi..2pi: two periods, 440 Hz
@@ -145,23 +168,16 @@ TEST_F(SystemMenu, DiskDriverWritesTheCosineTone)
     // Tone sample 0 is silent (the fade begins at 0); sample 1 is the first heard.
     const std::int64_t start_at = static_cast<std::int64_t>(onset) - 1;
     ASSERT_GE(samples.size(), static_cast<std::size_t>(start_at + 2 * RATE + 100));
-    int largest = 0, wrong = 0;
-    for (std::int64_t m = 0; m < 2 * RATE + 100; ++m) {
-        const int v = samples[static_cast<std::size_t>(start_at + m)];
-        largest = std::max(largest, std::abs(v));
-        if (std::abs(v - cosine_tone(m)) > 1.0 && wrong++ < 5) ADD_FAILURE() << "tone sample " << m << ": " << v << ", expected " << cosine_tone(m);
-    }
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(off_the_tone(samples, start_at, 0, 2 * RATE + 100, 1), 0);
+    int largest = 0;
+    for (std::int64_t m = 0; m < 2 * RATE + 100; ++m)
+        largest = std::max(largest, std::abs(int{samples[static_cast<std::size_t>(start_at + m)]}));
     EXPECT_EQ(largest, 26214);  // 80 % of 32767
 }
 
 TEST_F(SystemMenu, ToneFollowsTheAnimationWithoutStoppingIt)
 {
-    const std::filesystem::path file = windows_dir / "tone.raw";
-    ScopedEnv audio("SDL_AUDIODRIVER", "disk");
-    ScopedEnv out("SDL_DISKAUDIOFILE", file.c_str());
-    restart_driver();
-    start();
+    const std::filesystem::path file = start_with_disk_audio();
     // Elements 4 and 124 of 128: pair i is elements i and 127 - i, so pairs 0 to 2
     // hold nothing of this cosine.
     type_into(ID_EQUATION, "cos(4*x)");
@@ -189,22 +205,13 @@ TEST_F(SystemMenu, ToneFollowsTheAnimationWithoutStoppingIt)
     std::size_t heard = 0;
     while (heard < end && samples[heard] == 0) ++heard;
     EXPECT_GT(static_cast<std::int64_t>(heard) - start_at, RATE / 20) << "the tone counted on through its silent start";
-    int wrong = 0;
     // The last half second: long after the animation has ended, even on a slow machine.
-    for (std::int64_t m = 3 * RATE / 2; m < 2 * RATE; ++m) {
-        const int v = samples[static_cast<std::size_t>(start_at + m)];
-        if (std::abs(v - cosine_tone(m, 4)) > 1.0 && wrong++ < 5) ADD_FAILURE() << "tone sample " << m << ": " << v << ", expected " << cosine_tone(m, 4);
-    }
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(off_the_tone(samples, start_at, 3 * RATE / 2, 2 * RATE, 4), 0);
 }
 
 TEST_F(SystemMenu, SecondCtrlPFadesTheToneOut)
 {
-    const std::filesystem::path file = windows_dir / "tone.raw";
-    ScopedEnv audio("SDL_AUDIODRIVER", "disk");
-    ScopedEnv out("SDL_DISKAUDIOFILE", file.c_str());
-    restart_driver();
-    start();
+    const std::filesystem::path file = start_with_disk_audio();
     driver->press('P', {VK_CONTROL});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     driver->press('P', {VK_CONTROL});

@@ -39,19 +39,12 @@ TEST_F(Commands, BuildImageRefusesSizesOutsideEightTo10240AndAnEmptyEquation)
     for (const auto& [id, text] : refused) {
         HWND box = build_dialog_with({{id, text}});
         ASSERT_NE(box, 0);
-        HWND refusal = dialog("Invalid Parameter");
-        ASSERT_NE(refusal, 0) << text;
-        EXPECT_EQ(message_text(refusal), "Invalid image dimension !");
-        EXPECT_EQ(owner_of(refusal), box);
-        answer(refusal);
+        ASSERT_TRUE(answer_message("Invalid Parameter", "Invalid image dimension !", box)) << text;
         type_into(item(box, id), "128");
         press_button(box, IDCANCEL);
     }
     HWND box = build_dialog_with({{planespec::ID_EQUATION, ""}, {planespec::ID_SIZE_X, "8"}});
-    HWND refusal = dialog("Invalid Parameter");
-    ASSERT_NE(refusal, 0);
-    EXPECT_EQ(message_text(refusal), "Equation must be a valid function !");
-    answer(refusal);
+    ASSERT_TRUE(answer_message("Invalid Parameter", "Equation must be a valid function !", box));
     press_button(box, IDCANCEL);
     EXPECT_TRUE(image_windows().empty()) << "nothing was built";
 
@@ -59,9 +52,8 @@ TEST_F(Commands, BuildImageRefusesSizesOutsideEightTo10240AndAnEmptyEquation)
     ctrl('B');
     HWND again = dialog("Build Image");
     ASSERT_NE(again, 0);
-    EXPECT_EQ(driver->text(item(again, planespec::ID_EQUATION)), "");
-    EXPECT_EQ(driver->text(item(again, planespec::ID_SIZE_X)), "8");
-    EXPECT_EQ(driver->text(item(again, planespec::ID_UX_TO)), "4*pi");
+    EXPECT_EQ(texts_of(again, {planespec::ID_EQUATION, planespec::ID_SIZE_X, planespec::ID_UX_TO}),
+              (field_texts{"", "8", "4*pi"}));
     press_button(again, IDCANCEL);
 }
 
@@ -71,8 +63,8 @@ TEST_F(Commands, BuildImageEvaluatesOncePerPixelAndClampsToGrey)
     ctrl('B');
     HWND box = dialog("Build Image");
     ASSERT_NE(box, 0);
-    EXPECT_EQ(driver->text(item(box, planespec::ID_EQUATION)), "(cos(ux)*cos(uy)+1)*120");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_SIZE_X)), "128");
+    EXPECT_EQ(texts_of(box, {planespec::ID_EQUATION, planespec::ID_SIZE_X}),
+              (field_texts{"(cos(ux)*cos(uy)+1)*120", "128"}));
     press_button(box, IDOK);
     HWND first = image_window("Untitled 1");
     ASSERT_NE(first, 0);
@@ -100,11 +92,7 @@ TEST_F(Commands, ImagePowerDrawsItsCirclesAndReportsTheShares)
     HWND source = build_image("(x*7+y*3)%256", 128, 128);
     ASSERT_NE(source, 0);
     ctrl('P');
-    HWND refused = dialog("Error");
-    ASSERT_NE(refused, 0);
-    EXPECT_EQ(message_text(refused), "Image power is only for Fourier domain images !");
-    EXPECT_EQ(owner_of(refused), frame);
-    answer(refused);
+    ASSERT_TRUE(answer_message("Error", "Image power is only for Fourier domain images !", frame));
 
     ctrl('T');
     HWND spectrum = image_window("FFT of Untitled 1");
@@ -129,11 +117,9 @@ TEST_F(Commands, ImagePowerDrawsItsCirclesAndReportsTheShares)
 
 TEST_F(Commands, TransformTitlesCountOnAndTooLargePicturesAreRefused)
 {
-    HWND source = build_image("x", 8, 8);
-    ASSERT_NE(source, 0);
-    ctrl('T');
-    HWND spectrum = image_window("FFT of Untitled 1");
+    HWND spectrum = build_spectrum("x", 8, 8);
     ASSERT_NE(spectrum, 0);
+    EXPECT_EQ(driver->text(spectrum), "FFT of Untitled 1");
     ctrl('T');
     EXPECT_NE(image_window("Untitled 2"), 0) << "the number after the last space counts on";
     activate(spectrum);
@@ -147,11 +133,7 @@ TEST_F(Commands, TransformTitlesCountOnAndTooLargePicturesAreRefused)
     ASSERT_NE(tall, 0);
     const auto before = image_windows().size();
     ctrl('T');
-    HWND refusal = dialog("Memory Error");
-    ASSERT_NE(refusal, 0);
-    EXPECT_EQ(message_text(refusal), "Unable to create fftdata !");
-    EXPECT_EQ(owner_of(refusal), frame);
-    answer(refusal);
+    ASSERT_TRUE(answer_message("Memory Error", "Unable to create fftdata !", frame));
     EXPECT_EQ(image_windows().size(), before);
 }
 
@@ -168,11 +150,7 @@ TEST_F(Commands, AWindowThatCannotBeMadeIsReportedFreedAndItsNumberNotReused)
     HWND box = dialog("Build Image");
     ASSERT_NE(box, 0);
     press_button(box, IDOK);
-    HWND failure = dialog("Window Creation Error");
-    ASSERT_NE(failure, 0);
-    EXPECT_EQ(message_text(failure), "Unable to crate child window !");
-    EXPECT_EQ(owner_of(failure), frame);
-    answer(failure);
+    ASSERT_TRUE(answer_message("Window Creation Error", "Unable to crate child window !", frame));
     EXPECT_EQ(dialog("Build Image"), 0);
     EXPECT_TRUE(image_windows().empty());
     EXPECT_TRUE(menu_state(planespec::CMD_SAVE) & MF_GRAYED);
@@ -214,11 +192,7 @@ TEST_F(Commands, AFailedSaveIsReportedAndKeepsTheCaption)
     for (HWND child : driver->children(question))
         if (driver->text(child).find("Yes") != std::string::npos) click_on(child);
 
-    HWND failure = dialog("File Error");
-    ASSERT_NE(failure, 0);
-    EXPECT_EQ(message_text(failure), "Unable to save file !");
-    EXPECT_EQ(owner_of(failure), frame);
-    answer(failure);
+    ASSERT_TRUE(answer_message("File Error", "Unable to save file !", frame));
     EXPECT_EQ(driver->text(frame), FRAME_CAPTION) << "the caption names no file that was not written";
 }
 
@@ -250,11 +224,9 @@ TEST_F(Commands, LongOperationsReportTheirStatusAndEndWithTheEmptyText)
 
 TEST_F(Commands, ASpectrumWhosePictureCannotBeRebuiltShowsItsBackgroundAndStaysUsable)
 {
-    HWND source = build_image("(x*7+y*3)%256", 64, 64);
-    ASSERT_NE(source, 0);
-    ctrl('T');
-    HWND spectrum = image_window("FFT of Untitled 1");
+    HWND spectrum = build_spectrum("(x*7+y*3)%256", 64, 64);
     ASSERT_NE(spectrum, 0);
+    EXPECT_EQ(driver->text(spectrum), "FFT of Untitled 1");
     ctrl('C');
     drag(spectrum, POINT{31, 31}, POINT{40, 31});
     HWND circle = dialog("Circular Filter");
@@ -266,11 +238,7 @@ TEST_F(Commands, ASpectrumWhosePictureCannotBeRebuiltShowsItsBackgroundAndStaysU
         lumira::alloc_hooks::fail_allocations_from(0);
         lumira::alloc_hooks::fail_allocation_at(0);
     });
-    HWND failure = dialog("planespec");
-    ASSERT_NE(failure, 0);
-    EXPECT_EQ(message_text(failure), "Unable to create image !");
-    EXPECT_EQ(owner_of(failure), frame);
-    answer(failure);
+    ASSERT_TRUE(answer_message("planespec", "Unable to create image !", frame));
     EXPECT_EQ(dialog("Circular Filter"), 0) << "the dialog still ends";
 
     int background = 0;

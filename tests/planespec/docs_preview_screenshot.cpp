@@ -4,10 +4,8 @@
 //   <ringing.png>  the same low-pass circle cut sharply and with a cosine taper
 //
 // usage: planespec_docs_preview <sample.bmp> <preview.png> <ringing.png>
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "planespec.h"
 #include "planespec/resource_ids.h"
@@ -15,6 +13,7 @@
 #include "platform/test_driver.h"
 #include "platform/windows.h"
 #include "fourier_tools.h"
+#include "preview_settling.h"
 
 namespace {
 
@@ -41,17 +40,6 @@ void activate(HWND window)
 {
     HWND mdi = driver->find("mdiclient");
     driver->call([=] { SendMessage(mdi, WM_MDIACTIVATE, static_cast<WPARAM>(window), 0); });
-}
-
-void settle_preview()
-{
-    for (int i = 0; i < 5000; ++i) {
-        bool pending = true;
-        driver->call([&] { pending = planespec::previews_pending(); });
-        if (!pending) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        driver->advance(20);
-    }
 }
 
 void press_ok(const std::string& caption)
@@ -119,7 +107,7 @@ int main(int argc, char** argv)
     const POINT centre = driver->screen_point(spectrum, 127, 127);
     driver->button_down(centre.x, centre.y);
     for (int step = 4; step <= 24; step += 4) driver->move_to(centre.x + step, centre.y);
-    settle_preview();
+    planespec_tests::previews_settled(*driver);
     if (!driver->save_screenshot(argv[2])) return 1;
     driver->button_up(centre.x + 24, centre.y);
     if (HWND dialog = driver->find("", "Circular Filter"))

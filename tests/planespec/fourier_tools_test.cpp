@@ -1,17 +1,16 @@
 // The tools around a spectrum window: the live inverse preview, undo of
 // filters, the values under the cursor, the phase view and the soft edges,
 // as a user meets them.
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <cstdio>
-#include <thread>
 #include <vector>
 
 #include "frequency/fftdata2D.h"
 #include "frequency/phase_image.h"
 #include "imaging/picture.h"
 #include "planespec.h"
+#include "preview_settling.h"
 #include "program_fixture.h"
 #include "frequency/soft_edges.h"
 #include "fourier_tools.h"
@@ -127,14 +126,7 @@ protected:
     // Lets the preview's computation finish and its picture be collected.
     void settle_preview()
     {
-        for (int i = 0; i < 5000; ++i) {
-            bool pending = true;
-            driver->call([&] { pending = planespec::previews_pending(); });
-            if (!pending) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            driver->advance(20);
-        }
-        FAIL() << "the preview never settled";
+        if (!previews_settled(*driver)) FAIL() << "the preview never settled";
     }
 
     HWND active()

@@ -195,6 +195,26 @@ HWND PlanespecTest::item_of_class(HWND box, int id, const std::string& class_nam
     return 0;
 }
 
+field_texts PlanespecTest::texts_of(HWND box, const std::vector<int>& ids)
+{
+    field_texts texts;
+    for (int id : ids) texts.push_back(driver->text(item(box, id)));
+    return texts;
+}
+
+bool PlanespecTest::answer_message(const std::string& caption, const std::string& text, HWND owner)
+{
+    HWND box = dialog(caption);
+    if (!box) {
+        ADD_FAILURE() << "no message box \"" << caption << "\"; shown: " << platform::testing::describe_windows(*driver);
+        return false;
+    }
+    EXPECT_EQ(message_text(box), text) << caption;
+    EXPECT_EQ(owner_of(box), owner) << caption;
+    answer(box);
+    return true;
+}
+
 void PlanespecTest::type_into(HWND field, const std::string& text)
 {
     ASSERT_NE(field, 0);

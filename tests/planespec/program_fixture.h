@@ -29,6 +29,9 @@ namespace planespec_tests {
 
 inline constexpr const char* FRAME_CAPTION = "Lumira - 2D Fast Fourier Transform";
 
+// The texts a dialog's fields hold, in the order they were asked for.
+using field_texts = std::vector<std::string>;
+
 // Records every status text and message the core reports while passing them on
 // to the program's own reporter.
 class status_spy : public lumira::reporter {
@@ -94,6 +97,7 @@ protected:
     // ---- dialogs and boxes ----
     HWND dialog(const std::string& caption) { return driver->find("", caption); }
     HWND item(HWND dialog, int id) { return driver->find_child(dialog, id); }
+    field_texts texts_of(HWND dialog, const std::vector<int>& ids);
     std::string class_of(HWND window) { return platform::testing::class_of(*driver, window); }
     // The window among the dialog's children with this id and a class name.
     HWND item_of_class(HWND dialog, int id, const std::string& class_name);
@@ -104,6 +108,9 @@ protected:
     std::string message_text(HWND box) { return platform::testing::message_text(*driver, box); }
     void answer(HWND box, const std::string& button_text = "OK") { platform::testing::answer(*driver, box, button_text); }
     HWND owner_of(HWND window);
+    // Finds the message box with this caption, checks its text and owner, and
+    // answers it with OK; false (the test failed) when there is no such box.
+    bool answer_message(const std::string& caption, const std::string& text, HWND owner);
 
     // ---- the core's reports ----
     void install_spy();

@@ -7,48 +7,28 @@
 #
 # usage: real_window_build_image_test.sh <planespec executable> <work folder>
 # Exit code 77 (skipped) when Xvfb, xdotool or python3 is missing.
-set -u
-program=$1
-work=$2
-
 . "$(dirname "$0")/../support/real_window.sh"
 require_tools Xvfb xdotool python3
+take_arguments "program work" "$@"
+export shot="$work/built.png"
 
-empty_folder "$work"
-shot="$work/built.png"
-
-cat >"$work/act.sh" <<'ACT'
-#!/bin/sh
-# Runs inside the virtual display: start the program, act on its window.
-program=$1
-shot=$2
-. "$TEST_SUPPORT/real_window.sh"
-start_program planespec "Lumira - 2D Fast Fourier Transform" LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=6000
-click() {
-    xdotool mousemove --window "$window" "$1" "$2"
-    sleep 0.1
-    xdotool click --window "$window" 1
-    sleep 0.3
-}
-replace_field() {
-    click "$1" "$2"
-    xdotool key --window "$window" End shift+Home BackSpace
-    xdotool type --window "$window" --delay 20 "$3"
-}
+write_act <<'ACT'
+start_program planespec LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=6000
 sleep 0.7
-xdotool windowfocus --sync "$window" 2>/dev/null
+focus_window
 xdotool key --window "$window" ctrl+b          # Build Image: the equation is selected
 sleep 0.7
 xdotool type --window "$window" --delay 20 "(x*7+y*3)%256"
-replace_field 230 179 300                      # Sx
-replace_field 344 179 200                      # Sy
-click 184 312                                  # OK
+click_in_window 230 179                        # Sx
+replace_text 300
+click_in_window 344 179                        # Sy
+replace_text 200
+click_in_window 184 312                        # OK
 wait "$pid"
 ACT
-
-run_in_display "$work/act.sh" "$program" "$shot"
+run_act
 expect_status planespec $? 0
-expect_screenshot "$shot"
+expect_files built.png
 
 PYTHONPATH="$TEST_SUPPORT" python3 - "$shot" <<'PY'
 import sys

@@ -9,29 +9,17 @@
 # window manager decorates the host window again.
 #
 # usage: real_window_host_frame_test.sh <planespec executable> <work folder>
-# Exit code 77 (skipped) when Xvfb, openbox, xdotool, xwininfo, xprop, import
-# (ImageMagick) or python3 is missing.
-set -u
-program=$1
-work=$2
-
+# Exit code 77 (skipped) when Xvfb, openbox, xdotool, xwininfo, xprop or python3
+# is missing.
 . "$(dirname "$0")/../support/real_window.sh"
-require_tools Xvfb openbox xdotool xwininfo xprop import python3
+require_tools Xvfb openbox xdotool xwininfo xprop python3
+take_arguments "program work" "$@"
 
-empty_folder "$work"
-
-cat >"$work/act.sh" <<'ACT'
-#!/bin/sh
-# Runs inside the virtual display: a window manager, the program, the actions.
-program=$1
-work=$2
-. "$TEST_SUPPORT/real_window.sh"
+write_act <<'ACT'
 start_window_manager "$work/openbox.log"
 
 start() {  # start <extra environment>: the program and its window id
-    env "$@" LUMIRA_BACKEND=sdl LUMIRA_SCREEN=640x480 LUMIRA_SCALE=1 LUMIRA_EXIT_AFTER_MS=40000 "$program" &
-    pid=$!
-    wait_for_window planespec "Lumira - 2D Fast Fourier Transform" "$pid" "$wm"
+    start_program planespec "$@" LUMIRA_SCREEN=640x480 LUMIRA_SCALE=1 LUMIRA_EXIT_AFTER_MS=40000
     sleep 1.0
 }
 # The host window's area on the display and the manager's frame around it.
@@ -40,7 +28,7 @@ place() {
     extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
     echo "$1 $X $Y $W $H ${extents:-none}" >>"$work/places"
 }
-shot() { import -window root "PNG24:$work/$1.png"; place "$1"; }
+shot() { screen_shot "$work/$1.png"; place "$1"; }
 stop() {
     xdotool key --window "$window" alt+F4 2>/dev/null
     wait "$pid"
@@ -96,7 +84,7 @@ kill "$wm" 2>/dev/null
 exit 0
 ACT
 
-run_in_display_of 1024x768x24 "$work/act.sh" "$program" "$work" || exit 1
+run_act 1024x768x24 || exit 1
 
 PYTHONPATH="$TEST_SUPPORT" python3 - "$work" <<'PY'
 import sys

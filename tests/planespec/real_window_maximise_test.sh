@@ -7,31 +7,16 @@
 # maximised, a click on File must reach the menu bar and select File.
 #
 # usage: real_window_maximise_test.sh <planespec executable> <sample BMP> <work folder>
-# Exit code 77 (skipped) when Xvfb, openbox, xdotool, xwininfo, import (ImageMagick)
-# or python3 is missing.
-set -u
-program=$1
-sample=$2
-work=$3
-
+# Exit code 77 (skipped) when Xvfb, openbox, xdotool, xwininfo or python3 is missing.
 . "$(dirname "$0")/../support/real_window.sh"
-require_tools Xvfb openbox xdotool xwininfo import python3
+require_tools Xvfb openbox xdotool xwininfo python3
+take_arguments "program sample work" "$@"
 
-empty_folder "$work"
-
-cat >"$work/act.sh" <<'ACT'
-#!/bin/sh
-# Runs inside the virtual display: a window manager, the program, the clicks.
-program=$1
-sample=$2
-work=$3
-. "$TEST_SUPPORT/real_window.sh"
+write_act <<'ACT'
 start_window_manager "$work/openbox.log"
-LUMIRA_HOST_FRAME=1 LUMIRA_BACKEND=sdl LUMIRA_SCREEN=640x480 LUMIRA_SCALE=1 LUMIRA_EXIT_AFTER_MS=30000 "$program" &
-pid=$!
-wait_for_window planespec "Lumira - 2D Fast Fourier Transform" "$pid" "$wm"
+start_program planespec LUMIRA_HOST_FRAME=1 LUMIRA_SCREEN=640x480 LUMIRA_SCALE=1 LUMIRA_EXIT_AFTER_MS=30000
 sleep 0.7
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" 2>/dev/null
+focus_window
 open_through_dialog "$sample"
 xdotool key --window "$window" ctrl+t
 sleep 1.0
@@ -41,62 +26,26 @@ sleep 1.0
 # 4-pixel sizing frame while the frame is not maximised.
 read_window_area
 echo "$X $Y $W $H" >"$work/host"
-# Without time stamps, two shots of an unchanged display are the same file.
-shot() { import -window root -define png:exclude-chunk=date,time "PNG24:$work/$1.png"; }
-# Keeps as $2 the first shot that differs from shot $1 and holds still, so a
-# slow machine is waited for (up to about 15 s) instead of caught half-way.
-settled_shot() {
-    i=0
-    while [ $i -lt 50 ]; do
-        shot "$2"
-        if ! cmp -s "$work/$1.png" "$work/$2.png"; then
-            sleep 0.3
-            mv "$work/$2.png" "$work/$2.before.png"
-            shot "$2"
-            if cmp -s "$work/$2.before.png" "$work/$2.png"; then
-                rm -f "$work/$2.before.png"
-                return
-            fi
-        fi
-        sleep 0.2
-        i=$((i + 1))
-    done
-}
 click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; }
 
-shot normal
-i=0
-while [ $i -lt 50 ]; do     # the spectrum's window drawn and nothing moving
-    sleep 0.3
-    mv "$work/normal.png" "$work/normal.before.png"
-    shot normal
-    cmp -s "$work/normal.before.png" "$work/normal.png" && break
-    i=$((i + 1))
-done
-rm -f "$work/normal.before.png"
+still_shot normal                                # the spectrum's window drawn and nothing moving
 click $((X + W - 4 - 9)) $((Y + 4 + 10))     # maximise
-settled_shot normal maximised
+still_shot maximised normal
 click $((X + 12)) $((Y + 20 + 9))                # File, on the menu bar
-settled_shot maximised menu
+still_shot menu maximised
 xdotool key Escape Escape
 sleep 0.5
 click $((X + W - 9)) $((Y + 10))             # restore, where maximise put it
-settled_shot maximised restored
+still_shot restored maximised
 xdotool key alt+f x                              # File, Exit
 wait "$pid"
 status=$?
 kill "$wm" 2>/dev/null
 exit "$status"
 ACT
-
-run_in_display "$work/act.sh" "$program" "$sample" "$work"
+run_act
 expect_status planespec $? 0
-for name in normal maximised menu restored; do
-    if [ ! -s "$work/$name.png" ]; then
-        echo "FAILED: no screenshot $name.png"
-        exit 1
-    fi
-done
+expect_files normal.png maximised.png menu.png restored.png
 
 PYTHONPATH="$TEST_SUPPORT" python3 - "$work" <<'PY'
 import sys

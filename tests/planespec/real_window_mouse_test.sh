@@ -13,44 +13,30 @@
 #
 # usage: real_window_mouse_test.sh <planespec executable> <sample BMP> <work folder>
 # Exit code 77 (skipped) when Xvfb, xdotool or python3 is missing.
-set -u
-program=$1
-sample=$2
-work=$3
-
 . "$(dirname "$0")/../support/real_window.sh"
 require_tools Xvfb xdotool python3
+take_arguments "program sample work" "$@"
 
-empty_folder "$work"
-support="$TEST_SUPPORT"
-
-cat >"$work/act.sh" <<'ACT'
-#!/bin/sh
-# Runs inside the virtual display: start the program, act on its window.
-program=$1
-sample=$2
-work=$3
-support=$4
-. "$TEST_SUPPORT/real_window.sh"
-look() { python3 "$support/x_display.py" "$@"; }
-start_program planespec "Lumira - 2D Fast Fourier Transform" LUMIRA_BACKEND=sdl LUMIRA_SCREEN=640x480 LUMIRA_SCALE=1 LUMIRA_EXIT_AFTER_MS=30000
+write_act <<'ACT'
+look() { python3 "$TEST_SUPPORT/x_display.py" "$@"; }
+start_program planespec LUMIRA_SCREEN=640x480 LUMIRA_SCALE=1 LUMIRA_EXIT_AFTER_MS=30000
 # Without a window manager the window may sit anywhere: screen points are then
 # the program's own.
 xdotool windowmove --sync "$window" 0 0
 sleep 0.7
-xdotool windowfocus --sync "$window" 2>/dev/null
+focus_window
 open_through_dialog "$sample"
 xdotool key --window "$window" alt+w t    # Tile: the window fills the workspace
 sleep 0.5
 xdotool key --window "$window" alt+2      # zoom 1:2: the picture is taller than the window
 sleep 0.7
-look screen "$work/zoomed.png"
+screen_shot "$work/zoomed.png"
 xdotool mousemove 18 31 click 1           # the File title
 sleep 0.5
-look screen "$work/menu-open.png"
+screen_shot "$work/menu-open.png"
 xdotool click 1                           # the same title again
 sleep 0.5
-look screen "$work/menu-closed.png"
+screen_shot "$work/menu-closed.png"
 xdotool mousemove 320 250
 sleep 0.5
 look cursor "$work/cursor-picture.png" >"$work/cursor-picture.txt"
@@ -61,32 +47,23 @@ xdotool mousemove 300 250
 sleep 0.3
 xdotool click 5                           # one notch of the wheel, towards the user
 sleep 0.5
-look screen "$work/wheeled.png"
+screen_shot "$work/wheeled.png"
 xdotool mousemove 18 31 click 1
 sleep 0.5
 xdotool key --window "$window" x          # Exit
 wait "$pid"
 ACT
-
-run_in_display "$work/act.sh" "$program" "$sample" "$work" "$support"
+run_act
 expect_status planespec $? 0 "File, Exit by the mouse and its mnemonic"
-for shot in zoomed menu-open menu-closed wheeled cursor-picture cursor-status-bar; do
-    [ -s "$work/$shot.png" ] || { echo "FAILED: no $shot.png"; exit 1; }
-done
+expect_files zoomed.png menu-open.png menu-closed.png wheeled.png cursor-picture.png cursor-status-bar.png
 
-PYTHONPATH="$support" python3 - "$work" <<'PY'
+PYTHONPATH="$TEST_SUPPORT" python3 - "$work" <<'PY'
 import sys
 from png_pixels import png_pixels
+from screen_checks import share, shots
 
 work = sys.argv[1]
-def shot(name):
-    return png_pixels(f"{work}/{name}.png")[2]
-zoomed, opened, closed, wheeled = shot("zoomed"), shot("menu-open"), shot("menu-closed"), shot("wheeled")
-
-def share(pred, box):
-    x0, y0, x1, y1 = box
-    hits = sum(1 for y in range(y0, y1) for x in range(x0, x1) if pred(x, y))
-    return hits / ((x1 - x0) * (y1 - y0))
+zoomed, opened, closed, wheeled = shots(work, "zoomed", "menu-open", "menu-closed", "wheeled")
 
 # The drop-down hangs below the title, over the picture: mostly the menu's white
 # with its black item texts, where the picture's rings were before.

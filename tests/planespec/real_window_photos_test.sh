@@ -9,15 +9,9 @@
 #
 # usage: real_window_photos_test.sh <planespec executable> <sample JPEG> <work folder>
 # Exit code 77 (skipped) when Xvfb, xdotool or python3 is missing.
-set -u
-program=$1
-photo=$2
-work=$3
-
 . "$(dirname "$0")/../support/real_window.sh"
 require_tools Xvfb xdotool python3
-
-empty_folder "$work"
+take_arguments "program photo work" "$@"
 shot="$work/screen.png"
 grey="$work/first scan.png"
 exported="$work/exported.png"
@@ -37,21 +31,11 @@ flat(sys.argv[1], 64, 48, 40)
 flat(sys.argv[2], 48, 40, 90)
 PY
 
-cat >"$work/act.sh" <<'ACT'
-#!/bin/sh
-# Runs inside the virtual display: start the program with two files, export.
-program=$1
-grey=$2
-photo=$3
-shot=$4
-exported=$5
-dropped=$6
-. "$TEST_SUPPORT/real_window.sh"
-LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=8000 "$program" "$photo" "$grey" &
-pid=$!
-wait_for_window planespec "Lumira - 2D Fast Fourier Transform" "$pid"
+export shot grey exported dropped
+write_act <<'ACT'
+start_program planespec LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=8000 -- "$photo" "$grey"
 sleep 1.0
-xdotool windowfocus --sync "$window" 2>/dev/null
+focus_window
 xdotool key --window "$window" ctrl+e          # Export Picture: the file name field has the focus
 sleep 0.7
 type_over_field "$exported"
@@ -64,10 +48,9 @@ if ! python3 "$TEST_SUPPORT/xdnd_drop.py" "$window" $((X + 600)) $((Y + 400)) "$
 fi
 wait "$pid"
 ACT
-
-run_in_display "$work/act.sh" "$program" "$grey" "$photo" "$shot" "$exported" "$dropped"
+run_act
 expect_status planespec $? 0
-expect_screenshot "$shot"
+expect_files screen.png
 
 PYTHONPATH="$TEST_SUPPORT" python3 - "$shot" "$exported" <<'PY'
 import struct, sys, zlib

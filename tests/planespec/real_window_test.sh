@@ -7,35 +7,22 @@
 #
 # usage: real_window_test.sh <planespec executable> <sample BMP> <work folder>
 # Exit code 77 (skipped) when Xvfb, xdotool or python3 is missing.
-set -u
-program=$1
-sample=$2
-work=$3
-
 . "$(dirname "$0")/../support/real_window.sh"
 require_tools Xvfb xdotool python3
+take_arguments "program sample work" "$@"
+export shot="$work/spectrum.png"
 
-empty_folder "$work"
-shot="$work/spectrum.png"
-
-cat >"$work/act.sh" <<'ACT'
-#!/bin/sh
-# Runs inside the virtual display: start the program, act on its window.
-program=$1
-sample=$2
-shot=$3
-. "$TEST_SUPPORT/real_window.sh"
-start_program planespec "Lumira - 2D Fast Fourier Transform" LUMIRA_BACKEND=sdl LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=7000
+write_act <<'ACT'
+start_program planespec LUMIRA_SCREENSHOT="$shot" LUMIRA_EXIT_AFTER_MS=7000
 sleep 0.7
-xdotool windowfocus --sync "$window" 2>/dev/null
+focus_window
 open_through_dialog "$sample"          # Open Image: the file name field has the focus
 xdotool key --window "$window" ctrl+t          # FFT Transform
 wait "$pid"
 ACT
-
-run_in_display "$work/act.sh" "$program" "$sample" "$shot"
+run_act
 expect_status planespec $? 0
-expect_screenshot "$shot"
+expect_files spectrum.png
 
 PYTHONPATH="$TEST_SUPPORT" python3 - "$shot" "$sample" <<'PY'
 import cmath, math, struct, sys

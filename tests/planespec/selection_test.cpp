@@ -12,6 +12,11 @@
 namespace planespec_tests {
 namespace {
 
+// The fields a selection fills in: the centre, then the size or the radius.
+const std::vector<int> rectangle_fields = {planespec::ID_FIELD_X, planespec::ID_FIELD_Y, planespec::ID_FIELD_SX,
+                                           planespec::ID_FIELD_SY};
+const std::vector<int> circle_fields = {planespec::ID_FIELD_X, planespec::ID_FIELD_Y, planespec::ID_FIELD_SX};
+
 class Selection : public PlanespecTest {
 protected:
     void SetUp() override
@@ -32,6 +37,20 @@ protected:
         ASSERT_GE(c.right, width);
         ASSERT_GE(c.bottom, height);
         original = snapshot();
+    }
+
+    // The fields of the filter dialog the selection opened, read before the
+    // dialog is cancelled; none (a failure) when no such dialog opened.
+    field_texts fields_then_cancel(const char* caption, const std::vector<int>& ids)
+    {
+        HWND box = dialog(caption);
+        if (!box) {
+            ADD_FAILURE() << "no dialog \"" << caption << "\"";
+            return {};
+        }
+        field_texts shown = texts_of(box, ids);
+        press_button(box, IDCANCEL);
+        return shown;
     }
 
     std::vector<uint32_t> snapshot()
@@ -102,13 +121,7 @@ TEST_F(Selection, RectangleBandIsInvertedExactlyAndCancelTakesItOff)
     EXPECT_EQ(wrong_band_pixels(RECT{53, 43, 73, 83}), 0) << "the old band is inverted away";
     release_at(73, 83);
 
-    HWND box = dialog("Retangular Filter");
-    ASSERT_NE(box, 0);
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_X)), "63");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_Y)), "63");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SX)), "10");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SY)), "20");
-    press_button(box, IDCANCEL);
+    EXPECT_EQ(fields_then_cancel("Retangular Filter", rectangle_fields), (field_texts{"63", "63", "10", "20"}));
     EXPECT_EQ(dialog("Retangular Filter"), 0);
     EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0) << "cancel erases the band";
     EXPECT_EQ(status_text(), "");
@@ -199,9 +212,7 @@ TEST_F(Selection, RightButtonCircleHasAMirroredTwinAndTheFilterMirrorsToo)
 
     HWND box = dialog("Circular Filter");
     ASSERT_NE(box, 0);
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_X)), "40");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_Y)), "30");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SX)), "10");
+    EXPECT_EQ(texts_of(box, circle_fields), (field_texts{"40", "30", "10"}));
     press_button(box, IDOK);
     ASSERT_EQ(dialog("Circular Filter"), 0);
 
@@ -267,13 +278,7 @@ TEST_F(SelectionOnLargerSpectra, LeftRectangleIsCentredOnTheSpectrumWhereverPres
     EXPECT_EQ(wrong_band_pixels(RECT{104, 100, 150, 154}), 0) << "no twin either";
     release_at(150, 100);
 
-    HWND box = dialog("Retangular Filter");
-    ASSERT_NE(box, 0);
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_X)), "127");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_Y)), "127");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SX)), "23");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SY)), "27");
-    press_button(box, IDCANCEL);
+    EXPECT_EQ(fields_then_cancel("Retangular Filter", rectangle_fields), (field_texts{"127", "127", "23", "27"}));
     EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0);
 }
 
@@ -294,13 +299,7 @@ TEST_F(SelectionOnLargerSpectra, RightRectangleTwinIsMirroredThroughThePicturesC
         EXPECT_EQ(wrong_band_pixels({band, twin}), 0);
         release_at(45, 64, 1);
 
-        HWND box = dialog("Retangular Filter");
-        ASSERT_NE(box, 0);
-        EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_X)), "40");
-        EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_Y)), "60");
-        EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SX)), "5");
-        EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SY)), "4");
-        press_button(box, IDCANCEL);
+        EXPECT_EQ(fields_then_cancel("Retangular Filter", rectangle_fields), (field_texts{"40", "60", "5", "4"}));
         EXPECT_EQ(wrong_band_pixels(RECT{0, 0, 0, 0}), 0);
     }
 }
@@ -338,9 +337,7 @@ TEST_F(ScrolledSelection, BandFieldsAndFilterAgreeOnAScrolledWindow)
 
     HWND box = dialog("Circular Filter");
     ASSERT_NE(box, 0);
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_X)), "127") << "fields hold image pixels";
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_Y)), "127");
-    EXPECT_EQ(driver->text(item(box, planespec::ID_FIELD_SX)), "15");
+    EXPECT_EQ(texts_of(box, circle_fields), (field_texts{"127", "127", "15"})) << "fields hold image pixels";
     press_button(box, IDOK);
     ASSERT_EQ(dialog("Circular Filter"), 0);
 

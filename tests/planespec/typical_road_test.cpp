@@ -65,10 +65,9 @@ TEST_P(TypicalRoad, OpenTransformFilterBackSaveAndReopen)
     HWND circle = dialog("Circular Filter");
     ASSERT_NE(circle, 0) << "the release opens the circle dialog";
     EXPECT_EQ(owner_of(circle), frame);
-    EXPECT_EQ(driver->text(item(circle, planespec::ID_FIELD_X)), "127");
-    EXPECT_EQ(driver->text(item(circle, planespec::ID_FIELD_Y)), "127");
-    EXPECT_EQ(driver->text(item(circle, planespec::ID_FIELD_SX)), "20");
-    EXPECT_EQ(driver->text(item(circle, planespec::ID_FACTOR)), "0.00");
+    EXPECT_EQ(texts_of(circle, {planespec::ID_FIELD_X, planespec::ID_FIELD_Y, planespec::ID_FIELD_SX,
+                                planespec::ID_FACTOR}),
+              (field_texts{"127", "127", "20", "0.00"}));
     press_button(circle, IDOK);
     EXPECT_EQ(dialog("Circular Filter"), 0);
     EXPECT_EQ(status_text(), "") << "the hint goes when the selection ends";

@@ -3,6 +3,8 @@
 
 #include <initializer_list>
 
+#include "platform/test_resources.h"
+
 namespace dialog_tests {
 
 namespace {
@@ -26,15 +28,7 @@ const DialogControlResource controls[] = {
     {"button", go_button, "&Go", 160, 90, 40, 14, V | BS_PUSHBUTTON},
 };
 
-const DialogResource dialogs[] = {
-    {.name = 100,
-     .caption = "Controls",
-     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-     .x = 10, .y = 10, .cx = 240, .cy = 112,
-     .font_name = "MS Sans Serif",
-     .point_size = 8,
-     .controls = controls},
-};
+const DialogResource dialogs[] = {platform::testing::modal_dialog(100, "Controls", 240, 112, controls)};
 
 const ResourceTable table = {.dialogs = dialogs};
 
@@ -97,18 +91,7 @@ BOOL test_dialog_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-namespace {
-
-platform::testing::DriverOptions options()
-{
-    platform::testing::DriverOptions o;
-    o.resources = test_resources();
-    return o;
-}
-
-}  // namespace
-
-DialogTest::DialogTest() : driver(options()) {}
+DialogTest::DialogTest() : driver(platform::testing::DriverOptions{.resources = test_resources()}) {}
 
 void DialogTest::open(int id, DLGPROC proc)
 {

@@ -10,6 +10,18 @@ namespace {
 
 LRESULT plain_proc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
 
+// A shown top-level window "Frame" of a class of its own that does nothing, to own dialogs.
+HWND plain_frame(HINSTANCE instance, const char* class_name, int width, int height)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = plain_proc;
+    wc.hInstance = instance;
+    wc.lpszClassName = class_name;
+    RegisterClass(&wc);
+    return CreateWindow(class_name, "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, width, height, 0, 0, instance,
+                        nullptr);
+}
+
 const DialogControlResource global_controls[] = {
     {"LumiraTestGLOBAL", 10, "custom", 4, 4, 40, 10, WS_VISIBLE},
     {"BUTTON", IDOK, "OK", 4, 20, 40, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
@@ -131,13 +143,7 @@ TEST_F(DialogTest, EndDialogTakesEffectAfterTheCurrentMessageAndEnablesTheOwner)
     bool enabled_after = false, alive_after_end = false;
     int result = 0;
     driver.start([&](HINSTANCE instance, HINSTANCE, LPSTR, int) {
-        WNDCLASS wc{};
-        wc.lpfnWndProc = plain_proc;
-        wc.hInstance = instance;
-        wc.lpszClassName = "OwnerFrame";
-        RegisterClass(&wc);
-        HWND owner = CreateWindow("OwnerFrame", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, 0, 0,
-                                  instance, nullptr);
+        HWND owner = plain_frame(instance, "OwnerFrame", 400, 300);
         static bool* alive_flag = nullptr;
         alive_flag = &alive_after_end;
         result = DialogBox(instance, MAKEINTRESOURCE(100), owner,
@@ -299,13 +305,7 @@ TEST_F(DialogTest, ModelessDialogAnswersTheDialogKeysInTheProgramsLoop)
     int tabs_seen = 0;
     bool shown_at_once = true;
     driver.start([&](HINSTANCE instance, HINSTANCE, LPSTR, int) {
-        WNDCLASS wc{};
-        wc.lpfnWndProc = plain_proc;
-        wc.hInstance = instance;
-        wc.lpszClassName = "ModelessFrame";
-        RegisterClass(&wc);
-        HWND frame = CreateWindow("ModelessFrame", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 500, 400, 0, 0,
-                                  instance, nullptr);
+        HWND frame = plain_frame(instance, "ModelessFrame", 500, 400);
         HWND tool = CreateDialog(instance, MAKEINTRESOURCE(100), frame, test_dialog_proc);
         // A modeless dialog is shown only when its template asks; this one does not.
         shown_at_once = IsWindowVisible(tool) != 0;

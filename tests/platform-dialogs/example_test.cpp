@@ -9,20 +9,9 @@ int run(HINSTANCE instance);
 }
 extern "C" const ResourceTable* LumiraModuleResources();
 
-namespace {
-
-platform::testing::DriverOptions example_options()
-{
-    platform::testing::DriverOptions o;
-    o.resources = LumiraModuleResources();
-    return o;
-}
-
-}  // namespace
-
 TEST(ExampleDialogs, NamesTypedAndAddedFillTheListAndTheBarSetsTheLevel)
 {
-    platform::testing::Driver driver(example_options());
+    platform::testing::Driver driver(platform::testing::DriverOptions{.resources = LumiraModuleResources()});
     driver.start([](HINSTANCE instance, HINSTANCE, LPSTR, int) { return example_dialogs::run(instance); });
     HWND dialog = driver.find(DIALOG_CLASS_NAME, "Lumira dialog controls");
     ASSERT_NE(dialog, 0);

@@ -6,17 +6,36 @@ using namespace gdi_test;
 
 namespace {
 
-class Palettes : public ScreenTest {};
+class Palettes : public ScreenTest {
+protected:
+    // A logical palette of n greys (entry k is grey k). The end of the test selects
+    // the default palette back into the DC it was selected into and deletes it.
+    HPALETTE grey_palette(int n)
+    {
+        std::vector<uint8_t> block(sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * size_t(n));
+        auto* lp = reinterpret_cast<LOGPALETTE*>(block.data());
+        lp->palVersion = 0x300;
+        lp->palNumEntries = WORD(n);
+        for (int k = 0; k < n; ++k) lp->palPalEntry[k] = PALETTEENTRY{BYTE(k), BYTE(k), BYTE(k), PC_NOCOLLAPSE};
+        palette_ = CreatePalette(lp);
+        return palette_;
+    }
+    void select(HDC dc, HPALETTE pal)
+    {
+        SelectPalette(dc, pal, FALSE);
+        selected_into_ = dc;
+    }
+    void TearDown() override
+    {
+        if (selected_into_) SelectPalette(selected_into_, (HPALETTE)GetStockObject(DEFAULT_PALETTE), FALSE);
+        if (palette_) DeleteObject(palette_);
+        ScreenTest::TearDown();
+    }
 
-HPALETTE grey_palette(int n)
-{
-    std::vector<uint8_t> block(sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * size_t(n));
-    auto* lp = reinterpret_cast<LOGPALETTE*>(block.data());
-    lp->palVersion = 0x300;
-    lp->palNumEntries = WORD(n);
-    for (int k = 0; k < n; ++k) lp->palPalEntry[k] = PALETTEENTRY{BYTE(k), BYTE(k), BYTE(k), PC_NOCOLLAPSE};
-    return CreatePalette(lp);
-}
+private:
+    HPALETTE palette_ = 0;
+    HDC selected_into_ = 0;
+};
 
 }  // namespace
 
@@ -25,7 +44,7 @@ TEST_F(Palettes, LogicalEntryKLandsOnDeviceEntryTenPlusK)
     make_screen(8, 8, 8, 0);
     HDC dc = open_dc();
     HPALETTE pal = grey_palette(230);
-    SelectPalette(dc, pal, FALSE);
+    select(dc, pal);
     UINT changed = RealizePalette(dc);
     EXPECT_GT(changed, 200u);  // entry 0 (black) was already black at 10
     PALETTEENTRY sys[256];
@@ -50,8 +69,6 @@ TEST_F(Palettes, LogicalEntryKLandsOnDeviceEntryTenPlusK)
     EXPECT_EQ(index_at(3, 0), 10 + 100);
     SetPixel(dc, 4, 0, RGB(192, 192, 192));
     EXPECT_EQ(index_at(4, 0), 7) << "an exact static colour wins over an equal palette entry";
-    SelectPalette(dc, (HPALETTE)GetStockObject(DEFAULT_PALETTE), FALSE);
-    DeleteObject(pal);
 }
 
 TEST_F(Palettes, ResizingTheScreenKeepsPaletteAndPixels)
@@ -59,7 +76,7 @@ TEST_F(Palettes, ResizingTheScreenKeepsPaletteAndPixels)
     make_screen(8, 8, 8, 0);
     HDC dc = open_dc();
     HPALETTE pal = grey_palette(230);
-    SelectPalette(dc, pal, FALSE);
+    select(dc, pal);
     RealizePalette(dc);
     SetPixel(dc, 3, 2, PALETTEINDEX(77));
     platform::gdi::init_screen(20, 6, 8);
@@ -68,8 +85,6 @@ TEST_F(Palettes, ResizingTheScreenKeepsPaletteAndPixels)
     GetSystemPaletteEntries(dc, 10 + 77, 1, &e);
     EXPECT_EQ(e.peGreen, 77);
     EXPECT_EQ(RealizePalette(dc), 0u);
-    SelectPalette(dc, (HPALETTE)GetStockObject(DEFAULT_PALETTE), FALSE);
-    DeleteObject(pal);
 }
 
 TEST_F(Palettes, ResizeAndSetEntries)
@@ -83,14 +98,12 @@ TEST_F(Palettes, ResizeAndSetEntries)
     EXPECT_EQ(n, 236);
     std::vector<PALETTEENTRY> grown(236, PALETTEENTRY{1, 2, 3, PC_NOCOLLAPSE});
     EXPECT_EQ(SetPaletteEntries(pal, 4, 300, grown.data()), 232u) << "clipped to the palette";
-    SelectPalette(dc, pal, FALSE);
+    select(dc, pal);
     RealizePalette(dc);
     PALETTEENTRY sys;
     GetSystemPaletteEntries(dc, 245, 1, &sys);
     EXPECT_EQ(sys.peRed, 1);
     EXPECT_EQ(sys.peBlue, 3);
-    SelectPalette(dc, (HPALETTE)GetStockObject(DEFAULT_PALETTE), FALSE);
-    DeleteObject(pal);
 }
 
 TEST_F(Palettes, DeviceCapabilitiesFollowTheDepth)

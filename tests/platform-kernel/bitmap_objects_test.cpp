@@ -8,22 +8,19 @@
 #include "platform/kernel.h"
 #include "platform/resources.h"
 
+#include "classic_colours.h"
+
 namespace {
 
-// The sixteen colours of the classic palette, one per character.
-const PixelLegendEntry sixteen[] = {
-    {'0', RGB(0, 0, 0)},       {'1', RGB(128, 0, 0)},   {'2', RGB(0, 128, 0)},   {'3', RGB(128, 128, 0)},
-    {'4', RGB(0, 0, 128)},     {'5', RGB(128, 0, 128)}, {'6', RGB(0, 128, 128)}, {'7', RGB(192, 192, 192)},
-    {'8', RGB(128, 128, 128)}, {'9', RGB(255, 0, 0)},   {'a', RGB(0, 255, 0)},   {'b', RGB(255, 255, 0)},
-    {'c', RGB(0, 0, 255)},     {'d', RGB(255, 0, 255)}, {'e', RGB(0, 255, 255)}, {'f', RGB(255, 255, 255)},
-};
+using kernel_tests::classic_colours;
+
 const char* const palette_rows[] = {"0123456789abcdef", "fedcba9876543210", "77777777777777f0"};
 const char* const checker_rows[] = {"fgfgfgfg", "gfgfgfgf", "fgfgfgfg", "gfgfgfgf",
                                     "fgfgfgfg", "gfgfgfgf", "fgfgfgfg", "gfgfgfgf"};
 const PixelLegendEntry checker_legend[] = {{'f', RGB(255, 255, 255)}, {'g', RGB(192, 192, 192)}};
 const BitmapResource bitmaps[] = {
-    {"Palette", palette_rows, sixteen},
-    {"Palette8", palette_rows, sixteen, 8},
+    {"Palette", palette_rows, classic_colours},
+    {"Palette8", palette_rows, classic_colours, 8},
     {"BackGround", checker_rows, checker_legend},
 };
 const PixelLegendEntry icon_legend[] = {{'#', RGB(0, 0, 255)}, {' ', PIXEL_TRANSPARENT}, {'~', PIXEL_INVERTED}};
@@ -53,8 +50,8 @@ TEST_F(BitmapObjects, LoadBitmapKeepsEveryColour) {
         const PixelLegendEntry* legend;
         size_t legend_size;
     } cases[] = {
-        {"palette", palette_rows, 16, 3, sixteen, 16},
-        {"PALETTE8", palette_rows, 16, 3, sixteen, 16},
+        {"palette", palette_rows, 16, 3, classic_colours, 16},
+        {"PALETTE8", palette_rows, 16, 3, classic_colours, 16},
         {"background", checker_rows, 8, 8, checker_legend, 2},
     };
     for (const Case& c : cases) {

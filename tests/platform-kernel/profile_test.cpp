@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <chrono>
 #include <thread>
@@ -248,24 +249,28 @@ TEST(PrivateProfile, EveryChangeOfTheFileIsSeenByTheNextRead) {
     folder.write("test.ini", "[s]\nk=new\n");  // at once, likely within the same tick
     EXPECT_EQ(read_value("s", "k"), "new");
 
-    // Rewritten in place with text of the same size, the modification time put back.
-    next_tick();
-    EXPECT_EQ(read_value("s", "k"), "new");
-    const timespec before = modified_time();
-    next_tick();
-    folder.write("test.ini", "[s]\nk=two\n");
-    set_times(before);
-    EXPECT_EQ(read_value("s", "k"), "two");
-
-    // Replaced by another file of the same size and time.
-    next_tick();
-    EXPECT_EQ(read_value("s", "k"), "two");
-    const timespec now = modified_time();
-    next_tick();
-    folder.write("other.ini", "[s]\nk=six\n");
-    ASSERT_EQ(rename(folder.file("other.ini").c_str(), path.c_str()), 0);
-    set_times(now);
-    EXPECT_EQ(read_value("s", "k"), "six");
+    // The reader has parsed `was` in a tick of its own; `change` comes in a later tick,
+    // keeps the size and puts the modification time back, and must still show `now`.
+    auto change_keeping_time = [&](const char* was, const std::function<void()>& change, const char* now) {
+        SCOPED_TRACE(std::string("changed to ") + now);
+        next_tick();
+        EXPECT_EQ(read_value("s", "k"), was);
+        const timespec before = modified_time();
+        next_tick();
+        change();
+        set_times(before);
+        EXPECT_EQ(read_value("s", "k"), now);
+    };
+    // Rewritten in place with text of the same size.
+    change_keeping_time("new", [&] { folder.write("test.ini", "[s]\nk=two\n"); }, "two");
+    // Replaced by another file of the same size.
+    ASSERT_NO_FATAL_FAILURE(change_keeping_time(
+        "two",
+        [&] {
+            folder.write("other.ini", "[s]\nk=six\n");
+            ASSERT_EQ(rename(folder.file("other.ini").c_str(), path.c_str()), 0);
+        },
+        "six"));
 
     // Written through the service, then removed.
     EXPECT_TRUE(WritePrivateProfileString("s", "k", "ten", "test.ini"));

@@ -13,6 +13,12 @@ HWND popup(int x, int y, int w, int h, DWORD extra_style = 0)
     return CreateWindow("TestWindow", "popup", WS_POPUP | WS_VISIBLE | extra_style, x, y, w, h, 0, 0, 0, nullptr);
 }
 
+// A shown child of `parent` at its top left corner, `size` square.
+HWND child_of(HWND parent, int id, int size)
+{
+    return CreateWindow("TestWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, size, size, parent, (HMENU)id, 0, nullptr);
+}
+
 }  // namespace
 
 TEST(MessageOrder, CreationSendsCreateBeforeSizeAndMove)
@@ -119,12 +125,8 @@ TEST(MessageOrder, DestroySendsDestroyParentFirstAndNcDestroyChildrenFirst)
 {
     Fixture f;
     HWND parent = f.make([] { return popup(0, 0, 200, 200); });
-    HWND child = f.make([&] {
-        return CreateWindow("TestWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, parent, (HMENU)1, 0, nullptr);
-    });
-    HWND grandchild = f.make([&] {
-        return CreateWindow("TestWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, child, (HMENU)2, 0, nullptr);
-    });
+    HWND child = f.make([&] { return child_of(parent, 1, 50); });
+    HWND grandchild = f.make([&] { return child_of(child, 2, 10); });
     logged_messages = {WM_DESTROY, WM_NCDESTROY};
     f.driver.call([&] { DestroyWindow(parent); });
     ASSERT_EQ(log.size(), 6u);
@@ -144,9 +146,7 @@ TEST(MessageOrder, OwnedWindowsAndChildrenGoAfterTheOwnersDestroy)
 {
     Fixture f;
     HWND owner = f.make([] { return popup(0, 0, 200, 200); });
-    HWND child = f.make([&] {
-        return CreateWindow("TestWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, owner, (HMENU)1, 0, nullptr);
-    });
+    HWND child = f.make([&] { return child_of(owner, 1, 50); });
     HWND owned = f.make([&] {
         return CreateWindow("TestWindow", "", WS_POPUP | WS_VISIBLE, 20, 20, 40, 40, owner, 0, 0, nullptr);
     });

@@ -5,33 +5,34 @@
 #
 # usage: xvfb_run.sh WIDTHxHEIGHTxDEPTH command [arguments...]
 # Exit 77 (skipped) when Xvfb is not installed; otherwise the command's status.
+# Its own variables are none of the names the tests export to the command (work...).
 screen=$1
 shift
 if ! command -v Xvfb >/dev/null 2>&1; then
     echo "skipped: Xvfb is not installed (Debian package xvfb)"
     exit 77
 fi
-work=$(mktemp -d) || exit 1
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" 2>"$work/server.log" &
+server_files=$(mktemp -d) || exit 1
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$server_files/display" 2>"$server_files/server.log" &
 server=$!
 # The server writes its display number once it takes connections.
 tries=0
-while [ ! -s "$work/display" ]; do
+while [ ! -s "$server_files/display" ]; do
     if ! kill -0 "$server" 2>/dev/null || [ "$tries" -ge 200 ]; then
         echo "the virtual X server did not start:"
-        cat "$work/server.log"
+        cat "$server_files/server.log"
         kill "$server" 2>/dev/null
-        rm -rf "$work"
+        rm -rf "$server_files"
         exit 1
     fi
     tries=$((tries + 1))
     sleep 0.05
 done
-DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$server_files/display")"
 export DISPLAY
 "$@"
 status=$?
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
-rm -rf "$work"
+rm -rf "$server_files"
 exit "$status"

@@ -7,16 +7,14 @@
 #include "platform/test_driver.h"
 #include "platform/windows.h"
 
+#include "classic_colours.h"
+
 namespace {
 
-const PixelLegendEntry classic[] = {
-    {'0', RGB(0, 0, 0)},       {'1', RGB(128, 0, 0)},   {'2', RGB(0, 128, 0)},   {'3', RGB(128, 128, 0)},
-    {'4', RGB(0, 0, 128)},     {'5', RGB(128, 0, 128)}, {'6', RGB(0, 128, 128)}, {'7', RGB(192, 192, 192)},
-    {'8', RGB(128, 128, 128)}, {'9', RGB(255, 0, 0)},   {'a', RGB(0, 255, 0)},   {'b', RGB(255, 255, 0)},
-    {'c', RGB(0, 0, 255)},     {'d', RGB(255, 0, 255)}, {'e', RGB(0, 255, 255)}, {'f', RGB(255, 255, 255)},
-};
+using kernel_tests::classic_colours;
+
 const char* const rows[] = {"0123456789abcdef"};
-const BitmapResource bitmaps[] = {{"Classic", rows, classic}};
+const BitmapResource bitmaps[] = {{"Classic", rows, classic_colours}};
 const ResourceTable table = {.bitmaps = bitmaps};
 
 int run_loop(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -47,7 +45,7 @@ TEST(BitmapOnPaletteDisplay, ClassicColoursComeBackExactly) {
     });
     EXPECT_EQ(bits, 8);
     ASSERT_EQ(seen.size(), 16u);
-    for (int x = 0; x < 16; ++x) EXPECT_EQ(seen[static_cast<size_t>(x)], classic[x].colour) << x;
+    for (int x = 0; x < 16; ++x) EXPECT_EQ(seen[static_cast<size_t>(x)], classic_colours[x].colour) << x;
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ struct DriverOptions {
     int height = 480;
     int depth = 24;                          // 24 or 8
     const ResourceTable* resources = nullptr;  // the program module's table
-    std::string command_line;
+    std::string command_line = {};
     // How long (real time) the driver waits for the program to become idle, or to
     // end when told to, before it fails the test. Long enough for the slowest
     // legitimate work under the sanitizers on a loaded machine.
