@@ -158,7 +158,8 @@ bool kernels_available(kernels k)
 #if LUMIRA_FFT_AVX
     __builtin_cpu_init();
     static const bool avx = __builtin_cpu_supports("avx");
-    static const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
+    static const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                                __builtin_cpu_supports("avx512dq");
     if (k == kernels::avx) return avx;
     if (k == kernels::avx512) return avx512;
 #endif

@@ -29,7 +29,7 @@
 #endif
 #include <immintrin.h>
 
-#define LUMIRA_AVX512 __attribute__((target("avx512f,avx512vl")))
+#define LUMIRA_AVX512 __attribute__((target("avx512f,avx512vl,avx512dq")))
 
 namespace lumira::fft {
 namespace {
@@ -68,12 +68,28 @@ LUMIRA_AVX512 inline void bfly4(__m256& a, __m256& b, const twiddle4& w)
     a = _mm256_add_ps(a, t);
 }
 
+// The butterfly whose twiddle is the first of every stage, exactly (1, 0). Its
+// product is then b itself whenever no part of b is a NaN, an infinity or -0:
+// 1 * re + (-0) * im is re + (-0 or +0), which is re for any finite re but -0,
+// and 1 * im + 0 * re is likewise im for any finite im but -0; the rounding to
+// float keeps a float. Four such elements skip the double-precision products;
+// any other four take them.
+LUMIRA_AVX512 inline void bfly4_first(__m256& a, __m256& b, const twiddle4& one)
+{
+    constexpr int nan_infinity_or_minus_zero = 0x01 | 0x04 | 0x08 | 0x10 | 0x80;
+    if (_mm256_fpclass_ps_mask(b, nan_infinity_or_minus_zero) != 0) return bfly4(a, b, one);
+    const __m256 t = b;
+    b = _mm256_sub_ps(a, t);
+    a = _mm256_add_ps(a, t);
+}
+
 LUMIRA_AVX512 inline __m256 load4(const element* e) { return _mm256_loadu_ps(reinterpret_cast<const float*>(e)); }
 LUMIRA_AVX512 inline void store4(element* e, __m256 v) { _mm256_storeu_ps(reinterpret_cast<float*>(e), v); }
 
 // The K stages of one group on registers; w[2^s - 1 + r] is the twiddle of stage s
-// for lines t with t mod 2^s = r.
-template <int K>
+// for lines t with t mod 2^s = r. `First`: the group starts a line, so the twiddles
+// with r = 0 are each stage's first.
+template <int K, bool First = false>
 LUMIRA_AVX512 inline void group_stages(__m256 (&v)[1 << K], const twiddle4 (&w)[(1 << K) - 1])
 {
 #pragma GCC unroll 4
@@ -81,7 +97,12 @@ LUMIRA_AVX512 inline void group_stages(__m256 (&v)[1 << K], const twiddle4 (&w)[
         const int half = 1 << s;
 #pragma GCC unroll 16
         for (int t = 0; t < (1 << K); ++t)
-            if ((t & half) == 0) bfly4(v[t], v[t + half], w[half - 1 + (t & (half - 1))]);
+            if ((t & half) == 0) {
+                if (First && (t & (half - 1)) == 0)
+                    bfly4_first(v[t], v[t + half], w[half - 1]);
+                else
+                    bfly4(v[t], v[t + half], w[half - 1 + (t & (half - 1))]);
+            }
     }
 }
 
@@ -159,7 +180,7 @@ LUMIRA_AVX512 inline __m256 exchange_parts4(__m256 v) { return _mm256_permute_ps
 
 // Half-spans m .. 2^(K-1) m over rows begin .. end - 1 of a strip of columns; with
 // Exchange, each element's parts are exchanged as it is stored.
-template <int K, bool Exchange>
+template <int K, bool Exchange, bool First = false>
 LUMIRA_AVX512 void column_group_pass(element** rows, int x0, int columns, int begin, int end, int m,
                                      const double* table)
 {
@@ -175,7 +196,7 @@ LUMIRA_AVX512 void column_group_pass(element** rows, int x0, int columns, int be
                 __m256 v[1 << K];
 #pragma GCC unroll 16
                 for (int t = 0; t < (1 << K); ++t) v[t] = load4(line[t] + c);
-                group_stages<K>(v, w);
+                group_stages<K, First>(v, w);
 #pragma GCC unroll 16
                 for (int t = 0; t < (1 << K); ++t) store4(line[t] + c, Exchange ? exchange_parts4(v[t]) : v[t]);
             }
@@ -289,7 +310,7 @@ LUMIRA_AVX512 void reversed_first_three_stages(const element* from, element* to,
         __m256 v[8];
 #pragma GCC unroll 8
         for (int p = 0; p < 8; ++p) v[p] = read4<Before>(from, r + reversed3[p] * stride, n);
-        group_stages<3>(v, w);
+        group_stages<3, true>(v, w);
         __m256 low[4], high[4];
         transpose4(v, low);
         transpose4(v + 4, high);
@@ -363,16 +384,25 @@ LUMIRA_AVX512 void line_transform_avx512(element* e, int n, const double* table,
     }
 }
 
-template <bool Exchange>
+template <bool Exchange, bool First>
 LUMIRA_AVX512 void column_group_pass_of(int k, element** rows, int x0, int columns, int begin, int end, int m,
                                         const double* table)
 {
     switch (k) {
-    case 1: return column_group_pass<1, Exchange>(rows, x0, columns, begin, end, m, table);
-    case 2: return column_group_pass<2, Exchange>(rows, x0, columns, begin, end, m, table);
-    case 3: return column_group_pass<3, Exchange>(rows, x0, columns, begin, end, m, table);
-    default: return column_group_pass<4, Exchange>(rows, x0, columns, begin, end, m, table);
+    case 1: return column_group_pass<1, Exchange, First>(rows, x0, columns, begin, end, m, table);
+    case 2: return column_group_pass<2, Exchange, First>(rows, x0, columns, begin, end, m, table);
+    case 3: return column_group_pass<3, Exchange, First>(rows, x0, columns, begin, end, m, table);
+    default: return column_group_pass<4, Exchange, First>(rows, x0, columns, begin, end, m, table);
     }
+}
+
+template <bool Exchange>
+LUMIRA_AVX512 void column_group_pass_of(int k, element** rows, int x0, int columns, int begin, int end, int m,
+                                        const double* table)
+{
+    // The pass from half-span 1 holds the first butterflies of every stage it makes.
+    if (m == 1) return column_group_pass_of<Exchange, true>(k, rows, x0, columns, begin, end, m, table);
+    column_group_pass_of<Exchange, false>(k, rows, x0, columns, begin, end, m, table);
 }
 
 LUMIRA_AVX512 void column_stages_avx512(element** rows, int x0, int columns, int n, const double* table,

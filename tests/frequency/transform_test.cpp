@@ -269,6 +269,38 @@ TEST(Transform, FastPassesAreBitIdenticalToTheReference)
 // vector kernels must spread the same bits, NaN signs and payloads included. One
 // kind of NaN at a time: where two different NaNs meet, which one a sum keeps is
 // the compiler's choice of operand order, even in the reference.
+// The first butterfly of every stage has the twiddle (1, 0), whose product is the
+// element itself for ordinary values but not for all: (-0) * 1 - 0 * (negative)
+// is +0, and 0 * infinity is a NaN. One such element in the second half of a row
+// and of a column meets that butterfly in the first stage of both passes.
+TEST(Transform, FastPassesGiveTheFirstButterfliesSpecialValuesBitForBit)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::bit_cast<float>(0x7fc01234u);
+    const std::pair<float, float> cases[] = {
+        {-0.0f, -1.0f}, {-0.0f, -0.0f}, {-0.0f, 2.0f}, {1.0f, -0.0f}, {0.0f, -0.0f}, {-3.0f, -0.0f},
+        {2.0f, inf},    {inf, 2.0f},    {-inf, 0.0f},  {nan, 1.0f},  {1.0f, -nan},  {0.0f, 0.0f},
+    };
+    for (lumira::fft::kernels family : lumira::fft::all_kernels) {
+        if (!lumira::fft::kernels_available(family)) continue;
+        const lumira::fft::kernels previous = lumira::fft::use_kernels(family);
+        for (auto [w, h] : {std::pair{64, 64}, std::pair{32, 16}})
+            for (auto [re, im] : cases)
+                for (int sign : {1, -1}) {
+                    auto fast = makedata(w, h);
+                    fillrandom(*fast, 7);
+                    fast->rows[h / 2 + 3][w / 2 + 5] = {re, im};
+                    auto reference = fast->clone();
+                    frequency::fft_passes_fast(fast->rows, w, h, sign);
+                    frequency::fft_passes_reference(reference->rows, w, h, sign);
+                    EXPECT_TRUE(samebits(*fast, *reference))
+                        << w << " x " << h << " with (" << re << ", " << im << ") sign " << sign << " "
+                        << lumira::fft::kernel_name(family);
+                }
+        lumira::fft::use_kernels(previous);
+    }
+}
+
 TEST(Transform, FastPassesSpreadInfinitiesAndNaNsBitForBit)
 {
     constexpr float inf = std::numeric_limits<float>::infinity();

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <bit>
 #include <complex>
+#include <limits>
 #include <cstring>
 #include <random>
 #include <utility>
@@ -202,6 +204,41 @@ TEST(fft_complex, bit_identical_to_the_float_counted_algorithm)
                 EXPECT_EQ(std::memcmp(series.items, expected.data(), expected.size() * sizeof(float)), 0)
                     << "n = " << n << " direction " << direction << " " << lumira::fft::kernel_name(family);
             }
+        lumira::fft::use_kernels(previous);
+    }
+}
+
+// The first butterfly of every stage has the twiddle (1, 0): its product is the
+// element itself for ordinary values, but 0 * infinity is a NaN, 1 * NaN + 0 * x
+// keeps the NaN, and the sign of a zero product can change a zero sum. Special
+// values where those butterflies read them, among ordinary ones and among -0s.
+TEST(fft_complex, first_butterflies_of_each_stage_keep_special_values_bit_for_bit)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::bit_cast<float>(0x7fc01234u), signalling = std::bit_cast<float>(0x7f801234u);
+    const std::complex<float> specials[] = {{2.0f, inf}, {inf, 2.0f},      {-inf, 0.0f},    {nan, 1.0f},
+                                            {1.0f, -nan}, {signalling, 1.0f}, {-0.0f, -1.0f}, {1.0f, -0.0f},
+                                            {-0.0f, -0.0f}};
+    for (lumira::fft::kernels family : lumira::fft::all_kernels) {
+        if (!lumira::fft::kernels_available(family)) continue;
+        const lumira::fft::kernels previous = lumira::fft::use_kernels(family);
+        for (int n : {64, 1024})
+            for (bool minus_zeros : {false, true})
+                for (std::complex<float> special : specials)
+                    for (int at : {n / 2 + 5, n / 4 + 3, n / 8 + 1})
+                        for (int direction : {+1, -1}) {
+                            auto values = minus_zeros ? std::vector<std::complex<float>>(n, {-0.0f, -0.0f})
+                                                      : random_values(n, 7u * n + at);
+                            values[at] = special;
+                            sample_array series = series_of(values);
+                            std::vector<float> expected(series.items, series.items + 2 * n);
+                            fft_complex(series, n, direction);
+                            float_counted_fft(expected, n, direction);
+                            EXPECT_EQ(std::memcmp(series.items, expected.data(), expected.size() * sizeof(float)), 0)
+                                << "n = " << n << (minus_zeros ? " among -0s" : "") << " with " << special
+                                << " at " << at << " direction " << direction << " "
+                                << lumira::fft::kernel_name(family);
+                        }
         lumira::fft::use_kernels(previous);
     }
 }
