@@ -4,12 +4,15 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <vector>
 #include <complex>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
 #include "frequency/fft_passes.h"
 #include "frequency_fixtures.h"
+#include "lumira/fft_strips.h"
 #include "lumira/parallel.h"
 #include "recording_reporter.h"
 
@@ -269,34 +272,52 @@ TEST(Transform, FastPassesAreBitIdenticalToTheReference)
 // vector kernels must spread the same bits, NaN signs and payloads included. One
 // kind of NaN at a time: where two different NaNs meet, which one a sum keeps is
 // the compiler's choice of operand order, even in the reference.
-// The first butterfly of every stage has the twiddle (1, 0), whose product is the
-// element itself for ordinary values but not for all: (-0) * 1 - 0 * (negative)
-// is +0, and 0 * infinity is a NaN. One such element in the second half of a row
-// and of a column meets that butterfly in the first stage of both passes.
-TEST(Transform, FastPassesGiveTheFirstButterfliesSpecialValuesBitForBit)
+// The column strips make the first butterfly of every stage, whose twiddle is
+// (1, 0), as a plain sum and difference where that gives its product exactly.
+// Values for which it would not (an infinity, whose product with 0 is a NaN; -0,
+// whose product can change a zero sum's sign) sit where those butterflies read
+// them, among ordinary values and among -0s; the strip must match the reference
+// line on every column.
+TEST(Transform, ColumnStripsGiveTheFirstButterfliesSpecialValuesBitForBit)
 {
     constexpr float inf = std::numeric_limits<float>::infinity();
-    const float nan = std::bit_cast<float>(0x7fc01234u);
-    const std::pair<float, float> cases[] = {
-        {-0.0f, -1.0f}, {-0.0f, -0.0f}, {-0.0f, 2.0f}, {1.0f, -0.0f}, {0.0f, -0.0f}, {-3.0f, -0.0f},
-        {2.0f, inf},    {inf, 2.0f},    {-inf, 0.0f},  {nan, 1.0f},  {1.0f, -nan},  {0.0f, 0.0f},
-    };
+    const std::pair<float, float> specials[] = {{2.0f, inf}, {-inf, 0.0f}, {-0.0f, -1.0f}, {1.0f, -0.0f},
+                                                {-0.0f, -0.0f}};
+    constexpr int columns = 8;
     for (lumira::fft::kernels family : lumira::fft::all_kernels) {
         if (!lumira::fft::kernels_available(family)) continue;
         const lumira::fft::kernels previous = lumira::fft::use_kernels(family);
-        for (auto [w, h] : {std::pair{64, 64}, std::pair{32, 16}})
-            for (auto [re, im] : cases)
-                for (int sign : {1, -1}) {
-                    auto fast = makedata(w, h);
-                    fillrandom(*fast, 7);
-                    fast->rows[h / 2 + 3][w / 2 + 5] = {re, im};
-                    auto reference = fast->clone();
-                    frequency::fft_passes_fast(fast->rows, w, h, sign);
-                    frequency::fft_passes_reference(reference->rows, w, h, sign);
-                    EXPECT_TRUE(samebits(*fast, *reference))
-                        << w << " x " << h << " with (" << re << ", " << im << ") sign " << sign << " "
-                        << lumira::fft::kernel_name(family);
-                }
+        for (int n : {16, 256})
+            for (bool minus_zeros : {false, true})
+                for (auto [re, im] : specials)
+                    for (int sign : {1, -1}) {
+                        auto data = makedata(columns, n);
+                        if (minus_zeros)
+                            for (int y = 0; y < n; ++y)
+                                for (int x = 0; x < columns; ++x) data->rows[y][x] = {-0.0f, -0.0f};
+                        else
+                            fillrandom(*data, static_cast<unsigned>(n));
+                        data->rows[n / 2 + 3][5] = {re, im};
+                        data->rows[n / 4 + 1][2] = {re, im};
+                        auto reference = data->clone();
+                        struct column {
+                            frequency::fftelement** rows;
+                            int x;
+                            frequency::fftelement& operator[](int y) const { return rows[y][x]; }
+                        };
+                        for (int x = 0; x < columns; ++x) lumira::fft::reference_line(column{reference->rows, x}, n, sign);
+                        // The strips expect the rows already in bit-reversed order.
+                        std::vector<lumira::fft::element*> rows(data->rows, data->rows + n);
+                        const lumira::fft::reversal_pairs r = lumira::fft::bit_reversal(n);
+                        for (int p = 0; p < r.count; ++p) std::swap(rows[r.pairs[2 * p]], rows[r.pairs[2 * p + 1]]);
+                        lumira::fft::strip_stages(rows.data(), 0, columns, n, lumira::fft::twiddles(sign), false);
+                        int differing = 0;
+                        for (int y = 0; y < n; ++y)
+                            differing += std::memcmp(rows[y], reference->rows[y], sizeof(frequency::fftelement) * columns) != 0;
+                        EXPECT_EQ(differing, 0) << n << " rows" << (minus_zeros ? " among -0s" : "") << " with (" << re
+                                                << ", " << im << ") sign " << sign << " "
+                                                << lumira::fft::kernel_name(family);
+                    }
         lumira::fft::use_kernels(previous);
     }
 }
