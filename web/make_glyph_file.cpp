@@ -37,18 +37,6 @@ bool parse_request(const std::string& line, LOGFONT& lf)
     return true;
 }
 
-GlyphFileFont record_of(RealFont& rf)
-{
-    GlyphFileFont f;
-    f.metrics = rf.metrics;
-    f.family = rf.family;
-    f.ppem = int16_t(rf.ppem);
-    f.underline_offset = int16_t(rf.underline_offset);
-    f.line_thickness = int16_t(rf.line_thickness);
-    for (int ch = 0; ch < 256; ++ch) f.glyphs.push_back(rf.glyph(uint8_t(ch)));
-    return f;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -86,7 +74,7 @@ int main(int argc, char** argv)
         while (index < realised.size() && realised[index] != rf) ++index;
         if (index == realised.size()) {
             realised.push_back(rf);
-            contents.fonts.push_back(record_of(*rf));
+            contents.fonts.push_back(font_record_of(*rf));
         }
         request.font = uint16_t(index);
         contents.requests.push_back(request);

@@ -106,6 +106,18 @@ bool same_request(const GlyphFileRequest& a, const GlyphFileRequest& b)
            a.pitch_and_family == b.pitch_and_family && kernel::equal_ignoring_case(a.face, b.face);
 }
 
+GlyphFileFont font_record_of(RealFont& font)
+{
+    GlyphFileFont f;
+    f.metrics = font.metrics;
+    f.family = font.family;
+    f.ppem = int16_t(font.ppem);
+    f.underline_offset = int16_t(font.underline_offset);
+    f.line_thickness = int16_t(font.line_thickness);
+    for (int ch = 0; ch < 256; ++ch) f.glyphs.push_back(font.glyph(uint8_t(ch)));
+    return f;
+}
+
 std::vector<uint8_t> write_glyph_file(const GlyphFileContents& contents)
 {
     Writer w;

@@ -45,6 +45,8 @@ struct GlyphFileContents {
 // The request of a LOGFONT, as the glyph file keys it.
 GlyphFileRequest request_of(const LOGFONT& lf);
 bool same_request(const GlyphFileRequest& a, const GlyphFileRequest& b);
+// The font record of a realised font: its metrics and its 256 glyphs.
+GlyphFileFont font_record_of(RealFont& font);
 
 std::vector<uint8_t> write_glyph_file(const GlyphFileContents& contents);
 // False (and `out` emptied) when the bytes are not a whole, consistent glyph file.

@@ -23,18 +23,6 @@ LOGFONT request(const char* face, int height, int weight, int pitch_family)
     return lf;
 }
 
-GlyphFileFont record_of(RealFont& rf)
-{
-    GlyphFileFont f;
-    f.metrics = rf.metrics;
-    f.family = rf.family;
-    f.ppem = int16_t(rf.ppem);
-    f.underline_offset = int16_t(rf.underline_offset);
-    f.line_thickness = int16_t(rf.line_thickness);
-    for (int ch = 0; ch < 256; ++ch) f.glyphs.push_back(rf.glyph(uint8_t(ch)));
-    return f;
-}
-
 // A small file: one font whose only drawn glyph is 'A' (2 x 3), two requests.
 GlyphFileContents small_contents()
 {
@@ -70,7 +58,7 @@ TEST(GlyphFile, NativeFontsComeBackUnchanged)
         RealFont* rf = realise_font(object);
         ASSERT_NE(rf, nullptr) << lf.lfFaceName;
         realised.push_back(rf);
-        c.fonts.push_back(record_of(*rf));
+        c.fonts.push_back(font_record_of(*rf));
         GlyphFileRequest r = request_of(lf);
         r.font = uint16_t(c.fonts.size() - 1);
         c.requests.push_back(r);
