@@ -12,7 +12,7 @@ namespace lumira::fft {
 // spread for vectors: stage m's block starts at 4 (m - 1) and holds (wr, wr) for
 // each k, then (-wi, wi) for each k, so that a vector of consecutive twiddles is
 // one load, its negated lanes made once by an exact negation.
-inline const double* spread_twiddles(const double* table) { return table + 2 * max_line; }
+inline const double* spread_stage(const double* table, int m) { return table + 2 * max_line + 4 * (m - 1); }
 
 // count butterflies a[i], b[i], each with its own twiddle tw[2i], tw[2i + 1].
 void butterflies_scalar(element* a, element* b, int count, const double* tw);

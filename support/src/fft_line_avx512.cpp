@@ -46,10 +46,11 @@ LUMIRA_AVX512 inline __m512d negate_re_lanes(__m512d v)
     return _mm512_castsi512_pd(_mm512_xor_si512(_mm512_castpd_si512(v), signs));
 }
 
-LUMIRA_AVX512 inline twiddle4 varying4(const double* tw)
+// The twiddles k .. k + 3 of half-span m, from the spread table.
+LUMIRA_AVX512 inline twiddle4 varying4(const double* table, int m, int k)
 {
-    const __m512d w = _mm512_loadu_pd(tw);  // wr0 wi0 wr1 wi1 wr2 wi2 wr3 wi3
-    return {_mm512_unpacklo_pd(w, w), negate_re_lanes(_mm512_unpackhi_pd(w, w))};
+    const double* r = spread_stage(table, m) + 2 * k;
+    return {_mm512_loadu_pd(r), _mm512_loadu_pd(r + 2 * m)};
 }
 
 LUMIRA_AVX512 inline twiddle4 fixed4(const double* tw)
@@ -147,11 +148,10 @@ LUMIRA_AVX512 inline void write4(element* e, int i, int n, __m256 v)
 // Half-spans m .. 2^(K-1) m of a row (m at least 4), four neighbouring elements at
 // a time, read from `from` and written to `to` (which may be the same line)
 // rearranged as `After` says. The group's elements stay in registers and every
-// twiddle is read from the spread table by the multiply that uses it.
+// twiddle is read from the spread table where the multiply uses it.
 template <int K, halves After = halves::as_is>
 LUMIRA_AVX512 void row_group_pass(const element* from, element* to, int n, int m, const double* table)
 {
-    const double* spread = spread_twiddles(table);
     for (int base = 0; base < n; base += m << K)
         for (int j = 0; j < m; j += 4) {
             __m256 v[1 << K];
@@ -160,15 +160,10 @@ LUMIRA_AVX512 void row_group_pass(const element* from, element* to, int n, int m
             for (int t = 0; t < (1 << K); ++t) v[t] = load4(from + first + t * m);
 #pragma GCC unroll 4
             for (int s = 0; s < K; ++s) {
-                const int half = 1 << s, span = m << s;
-                const double* r = spread + 4 * (span - 1) + 2 * j;
-                const double* i = r + 2 * span;
+                const int half = 1 << s;
 #pragma GCC unroll 16
                 for (int t = 0; t < (1 << K); ++t)
-                    if ((t & half) == 0) {
-                        const int k = 2 * m * (t & (half - 1));
-                        bfly4(v[t], v[t + half], {_mm512_loadu_pd(r + k), _mm512_loadu_pd(i + k)});
-                    }
+                    if ((t & half) == 0) bfly4(v[t], v[t + half], varying4(table, m << s, j + m * (t & (half - 1))));
             }
 #pragma GCC unroll 16
             for (int t = 0; t < (1 << K); ++t) write4<After>(to, first + t * m, n, v[t]);
@@ -242,9 +237,10 @@ LUMIRA_AVX512 inline __m256 pick4(__m256 lo, __m256 hi, __m256i pick)
 LUMIRA_AVX512 void row_first_three_stages(element* e, int n, const double* table)
 {
     const twiddle4 w1 = fixed4(table);
-    const __m512d w2 = _mm512_broadcast_f64x4(_mm256_loadu_pd(table + 2));  // both twiddles of half-span 2, twice
-    const twiddle4 w2x = {_mm512_unpacklo_pd(w2, w2), negate_re_lanes(_mm512_unpackhi_pd(w2, w2))};
-    const twiddle4 w4 = varying4(table + 6);
+    // Both twiddles of half-span 2, twice.
+    const twiddle4 w2x = {_mm512_broadcast_f64x4(_mm256_loadu_pd(spread_stage(table, 2))),
+                          _mm512_broadcast_f64x4(_mm256_loadu_pd(spread_stage(table, 2) + 4))};
+    const twiddle4 w4 = varying4(table, 4, 0);
     const __m256i evens = _mm256_setr_epi64x(0, 2, 4, 6), odds = _mm256_setr_epi64x(1, 3, 5, 7);
     const __m256i pairs_lo = _mm256_setr_epi64x(0, 4, 2, 6), pairs_hi = _mm256_setr_epi64x(1, 5, 3, 7);
     const __m256i halves_lo = _mm256_setr_epi64x(0, 1, 4, 5), halves_hi = _mm256_setr_epi64x(2, 3, 6, 7);
