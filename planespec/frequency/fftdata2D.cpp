@@ -4,8 +4,9 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <utility>
 
-#include "element_rows.h"
+#include "frequency/fftdata2D.h"
 #include "lumira/blocks.h"
 #include "lumira/parallel.h"
 
@@ -26,24 +27,44 @@ int32_t nextpow2(int32_t n)
 
 fftdata2D::~fftdata2D() { release(); }
 
+fftdata2D::fftdata2D(fftdata2D&& other) noexcept { *this = std::move(other); }
+
+fftdata2D& fftdata2D::operator=(fftdata2D&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        width = other.width;
+        height = other.height;
+        domain = other.domain;
+        imagewidth = other.imagewidth;
+        imageheight = other.imageheight;
+        maxmagnitude = other.maxmagnitude;
+        rows = std::exchange(other.rows, nullptr);
+        row_blocks = std::move(other.row_blocks);
+    }
+    return *this;
+}
+
 void fftdata2D::release()
 {
-    free_rows(rows, height);
+    lumira::block_free(rows);
     rows = nullptr;
+    row_blocks.release();
 }
 
 int16_t fftdata2D::allocate(int16_t w, int16_t h)
 {
     if (rows || !validfftsize(w, h)) return 0;
-    fftelement** table = alloc_row_table(h);
+    // The table holds host pointers, twice the size of the original platform's far
+    // pointers, so at 8192 rows it is 64 KiB: it is allocated as a table of the
+    // original system's limit. The limit it stands for (4 x H bytes) is kept by the
+    // size checks of the builders and the FRQ reader.
+    fftelement** table = lumira::block_alloc_table<fftelement>(static_cast<std::size_t>(h));
     if (!table) return 0;
     const std::size_t rowbytes = sizeof(fftelement) * static_cast<std::size_t>(w);
-    for (int y = 0; y < h; ++y) {
-        table[y] = static_cast<fftelement*>(lumira::block_alloc(rowbytes));
-        if (!table[y]) {
-            free_rows(table, y);
-            return 0;
-        }
+    if (!row_blocks.allocate(static_cast<std::size_t>(h), rowbytes, reinterpret_cast<void**>(table))) {
+        lumira::block_free(table);
+        return 0;
     }
     // The blocks come from the calling thread; their first writes (the zeros, and
     // the pages behind them) are shared out over the cores.

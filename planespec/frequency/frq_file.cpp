@@ -8,8 +8,9 @@
 // row is allocated, and again by every read, through the readers' bounded byte
 // source). On refusal nothing stays allocated and the object is unchanged.
 #include <bit>
+#include <utility>
 
-#include "element_rows.h"
+#include "frequency/fftdata2D.h"
 #include "imaging/byte_source.h"
 #include "lumira/blocks.h"
 #include "lumira/file_replace.h"
@@ -58,8 +59,8 @@ bool acceptable(const frq_header& h)
            h.imageheight <= h.height;
 }
 
-// Reads header and rows into `table`-owning locals; the fields are set only once
-// everything has been read.
+// Reads header and rows into a local object; `data` takes it only once everything
+// has been read.
 read_failure read_frq_from(fftdata2D& data, imaging::byte_source& in)
 {
     uint8_t raw[header_bytes];
@@ -69,24 +70,18 @@ read_failure read_frq_from(fftdata2D& data, imaging::byte_source& in)
     const std::size_t rowbytes = sizeof(fftelement) * static_cast<std::size_t>(h.width);
     if (in.size() - header_bytes < rowbytes * static_cast<std::size_t>(h.height)) return read_failure::truncated;
 
-    fftelement** table = alloc_row_table(h.height);
-    if (!table) return read_failure::out_of_memory;
+    fftdata2D loaded;
+    if (!loaded.allocate(h.width, h.height)) return read_failure::out_of_memory;
     for (int y = 0; y < h.height; ++y) {
-        table[y] = static_cast<fftelement*>(lumira::block_alloc(rowbytes));
-        if (!table[y] || !in.read(table[y], rowbytes)) {
-            const read_failure failure = table[y] ? read_failure::truncated : read_failure::out_of_memory;
-            free_rows(table, y + 1);
-            return failure;
-        }
-        swap_float_bytes(table[y], rowbytes);
+        if (!in.read(loaded.rows[y], rowbytes)) return read_failure::truncated;
+        swap_float_bytes(loaded.rows[y], rowbytes);
         lumira::report_progress((y + 1) * 100 / h.height);
     }
-    data.width = h.width;
-    data.height = h.height;
-    data.domain = h.domain;
-    data.imagewidth = h.imagewidth;
-    data.imageheight = h.imageheight;
-    data.rows = table;
+    loaded.domain = h.domain;
+    loaded.imagewidth = h.imagewidth;
+    loaded.imageheight = h.imageheight;
+    loaded.maxmagnitude = data.maxmagnitude;  // the file does not hold it
+    data = std::move(loaded);
     return read_failure::none;
 }
 

@@ -1,9 +1,23 @@
 // The block allocator of the core: every request counted, limited to 65 535 bytes
-// (except large_alloc), and made to fail on demand so tests can walk every failure path.
+// (except large_alloc), and made to fail on demand so tests can walk every failure
+// path; the block runs count their blocks the same way.
 #include "lumira/blocks.h"
 
 #include <atomic>
 #include <cstdlib>
+#include <utility>
+
+#include "lumira/block_run.h"
+#include "regions.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define LUMIRA_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define LUMIRA_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define LUMIRA_POISON(p, n) ((void)(p), (void)(n))
+#define LUMIRA_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 namespace lumira {
 namespace {
@@ -54,6 +68,65 @@ void block_free(void* block)
     if (!block) return;
     --live;
     std::free(block);
+}
+
+std::size_t block_run::stride_for(std::size_t bytes)
+{
+    const std::size_t lines = (bytes + regions::cache_line - 1) / regions::cache_line;
+    // One line more than a long row needs shifts each next row by one cache set.
+    return (lines + (bytes >= 1024 ? 1 : 0)) * regions::cache_line;
+}
+
+bool block_run::allocate(std::size_t count, std::size_t bytes, void** blocks)
+{
+    if (held != 0 || count == 0 || bytes == 0 || bytes > max_block_bytes) return false;
+    // Each block is its own request, as if it were allocated alone.
+    for (std::size_t i = 0; i < count; ++i)
+        if (next_attempt_fails()) return false;
+    const std::size_t stride = stride_for(bytes);
+    const regions::mapping m = regions::map(count * stride);
+    if (!m.base) return false;
+    base = m.base;
+    length = m.length;
+    start = m.start;
+    used = count * stride;
+    held = count;
+    for (std::size_t i = 0; i < count; ++i) {
+        blocks[i] = start + i * stride;
+        LUMIRA_POISON(start + i * stride + bytes, stride - bytes);
+    }
+    live += static_cast<long>(count);
+    return true;
+}
+
+void block_run::release()
+{
+    if (held == 0) return;
+    LUMIRA_UNPOISON(start, used);
+    regions::unmap({base, length, start});
+    live -= static_cast<long>(held);
+    base = nullptr;
+    length = 0;
+    start = nullptr;
+    used = 0;
+    held = 0;
+}
+
+block_run::~block_run() { release(); }
+
+block_run::block_run(block_run&& other) noexcept { *this = std::move(other); }
+
+block_run& block_run::operator=(block_run&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        base = std::exchange(other.base, nullptr);
+        length = std::exchange(other.length, 0);
+        start = std::exchange(other.start, nullptr);
+        used = std::exchange(other.used, 0);
+        held = std::exchange(other.held, 0);
+    }
+    return *this;
 }
 
 namespace alloc_hooks {

@@ -1,6 +1,13 @@
-// The block allocator: size limits, the n-th failure on demand, live counts and failed reallocations.
+// The block allocator: size limits, the n-th failure on demand, live counts and
+// failed reallocations; the runs of blocks.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "lumira/block_run.h"
 #include "lumira/blocks.h"
 
 using namespace lumira;
@@ -62,3 +69,89 @@ TEST(Blocks, RowTablesHoldTheRowsOfTheOriginalSystem)
     EXPECT_EQ(block_alloc_table<unsigned char>(8), nullptr);
     alloc_hooks::reset_allocation_count();
 }
+
+// Runs of blocks: the rows of a large array, requested one by one but placed together.
+namespace {
+
+struct run_case {
+    std::size_t count;
+    std::size_t bytes;
+};
+
+void expect_separate_writable_blocks(void** blocks, std::size_t count, std::size_t bytes)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks[i]) % 64, 0u) << "block " << i;
+        std::memset(blocks[i], static_cast<int>(i + 1), bytes);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto* b = static_cast<const unsigned char*>(blocks[i]);
+        EXPECT_EQ(b[0], static_cast<unsigned char>(i + 1)) << "block " << i << " overwritten";
+        EXPECT_EQ(b[bytes - 1], static_cast<unsigned char>(i + 1)) << "block " << i << " overwritten";
+    }
+}
+
+}  // namespace
+
+TEST(BlockRuns, GiveSeparateAlignedBlocksCountedOneByOne)
+{
+    const run_case cases[] = {{1, 1}, {16, 64}, {5, 1000}, {64, 32768}, {100, max_block_bytes}};
+    for (const run_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " blocks of " << c.bytes);
+        alloc_hooks::reset_allocation_count();
+        const long before = alloc_hooks::live_blocks();
+        std::vector<void*> blocks(c.count);
+        block_run run;
+        ASSERT_TRUE(run.allocate(c.count, c.bytes, blocks.data()));
+        EXPECT_EQ(alloc_hooks::allocation_count(), static_cast<long>(c.count));
+        EXPECT_EQ(alloc_hooks::live_blocks(), before + static_cast<long>(c.count));
+        expect_separate_writable_blocks(blocks.data(), c.count, c.bytes);
+        if (c.count > 1 && c.bytes >= 4096) {
+            // Long rows must not start a multiple of a page apart: the same column of
+            // every row would share the few cache sets of one page offset.
+            const auto step = static_cast<char*>(blocks[1]) - static_cast<char*>(blocks[0]);
+            EXPECT_NE(step % 4096, 0);
+        }
+        run.release();
+        EXPECT_EQ(alloc_hooks::live_blocks(), before);
+    }
+}
+
+TEST(BlockRuns, FailWholeWhenAnyBlockFailsAndHoldOneSetAtATime)
+{
+    const long before = alloc_hooks::live_blocks();
+    void* blocks[4] = {};
+    block_run run;
+    for (long n = 1; n <= 4; ++n) {
+        alloc_hooks::fail_allocation_at(n);
+        EXPECT_FALSE(run.allocate(4, 256, blocks)) << "failing request " << n;
+        EXPECT_EQ(alloc_hooks::live_blocks(), before);
+        for (void* b : blocks) EXPECT_EQ(b, nullptr);
+    }
+    alloc_hooks::reset_allocation_count();
+    EXPECT_FALSE(run.allocate(4, 0, blocks));
+    EXPECT_FALSE(run.allocate(4, max_block_bytes + 1, blocks));
+    ASSERT_TRUE(run.allocate(4, 256, blocks));
+    void* more[1] = {};
+    EXPECT_FALSE(run.allocate(1, 256, more));
+
+    block_run taken(std::move(run));
+    run.release();  // holds nothing any more
+    EXPECT_EQ(alloc_hooks::live_blocks(), before + 4);
+    expect_separate_writable_blocks(blocks, 4, 256);
+    block_run other;
+    other = std::move(taken);
+    other.release();
+    EXPECT_EQ(alloc_hooks::live_blocks(), before);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+TEST(BlockRunsDeathTest, WritingPastABlockIsCaught)
+{
+    void* blocks[2] = {};
+    block_run run;
+    ASSERT_TRUE(run.allocate(2, 32768, blocks));
+    auto* first = static_cast<volatile char*>(blocks[0]);
+    EXPECT_DEATH(first[32768] = 1, "");
+}
+#endif

@@ -3,7 +3,8 @@
 // `fftdata2D` is the padded grey image (space domain) or its spectrum (Fourier
 // domain, always in the centred arrangement made by `flip`: zero frequency at
 // column W/2 - 1, row H/2 - 1). Each row is its own block of W elements of two
-// 32-bit floats, so no block exceeds 32 KiB at the largest width. The first five
+// 32-bit floats, so no block exceeds 32 KiB at the largest width; the rows of one
+// object are allocated together as a block run (lumira/block_run.h). The first five
 // fields are also the header of the FRQ file. Operations report 1/0 (or an object
 // and null) and show nothing themselves, except for the status texts and the value
 // filter's result, which go through lumira's report channel.
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "imaging/read_failure.h"
+#include "lumira/block_run.h"
 #include "lumira/fft_line.h"
 
 namespace imaging {
@@ -43,6 +45,9 @@ public:
     ~fftdata2D();
     fftdata2D(const fftdata2D&) = delete;
     fftdata2D& operator=(const fftdata2D&) = delete;
+    // Takes the other object's fields and rows; the other is left without rows.
+    fftdata2D(fftdata2D&& other) noexcept;
+    fftdata2D& operator=(fftdata2D&& other) noexcept;
 
     // FRQ file. savefrq: 1 when every byte was written; 0 without rows, when the
     // file cannot be created or a write fails. loadfrq into an object without rows:
@@ -91,6 +96,9 @@ public:
     int16_t imageheight = 0;
     fftelement** rows = nullptr;  // height row blocks of width elements; null without data
     float maxmagnitude = 0.0f;
+
+private:
+    lumira::block_run row_blocks;  // the blocks `rows` points to, in any order
 };
 
 // The smallest power of two that is at least n, and at least 2 (32 768 for n above
