@@ -15,11 +15,10 @@
 namespace frequency {
 namespace {
 
-// Columns per strip: 64 elements are 512 bytes of each row. Each row of a strip
-// lies in a page of its own, so a strip's pass over its rows misses the address
-// cache at every row: wide strips do more work per miss, which outweighs the
-// strip no longer fitting the second-level cache at 4096 rows and more.
-constexpr int strip_columns = 64;
+// Columns per strip. A strip's sweeps read a stretch of every row, and the memory
+// serves longer stretches better (128 elements are 1 KiB of a row); but fewer
+// strips share out less evenly over several threads, which take 64 at a time.
+int strip_columns() { return lumira::thread_count() == 1 ? 128 : 64; }
 
 // Rows or strips per range handed to a thread: enough work to outweigh the handing.
 int lines_per_range(int line_length) { return std::max(1, 8192 / line_length); }
@@ -53,11 +52,12 @@ void column_pass(fftelement** rows, int width, int height, const double* twiddle
     // entries in the row table moves no element at all.
     const lumira::fft::reversal_pairs r = lumira::fft::bit_reversal(height);
     for (int p = 0; p < r.count; ++p) std::swap(rows[r.pairs[2 * p]], rows[r.pairs[2 * p + 1]]);
-    const int strips = (width + strip_columns - 1) / strip_columns;
-    lumira::parallel_for(strips, lines_per_range(height * strip_columns), [&](int begin, int end) {
+    const int columns = strip_columns();
+    const int strips = (width + columns - 1) / columns;
+    lumira::parallel_for(strips, lines_per_range(height * columns), [&](int begin, int end) {
         for (int s = begin; s < end; ++s) {
-            const int x0 = s * strip_columns;
-            const int count = std::min(strip_columns, width - x0);
+            const int x0 = s * columns;
+            const int count = std::min(columns, width - x0);
             lumira::fft::strip_stages(rows, x0, count, height, twiddles, exchange_parts);
         }
     });
