@@ -89,6 +89,7 @@ bool block_run::allocate(std::size_t count, std::size_t bytes, void** blocks)
     base = m.base;
     length = m.length;
     start = m.start;
+    mapped = m.mapped;
     used = count * stride;
     held = count;
     for (std::size_t i = 0; i < count; ++i) {
@@ -103,11 +104,12 @@ void block_run::release()
 {
     if (held == 0) return;
     LUMIRA_UNPOISON(start, used);
-    regions::unmap({base, length, start});
+    regions::unmap({base, length, start, mapped});
     live -= static_cast<long>(held);
     base = nullptr;
     length = 0;
     start = nullptr;
+    mapped = false;
     used = 0;
     held = 0;
 }
@@ -123,6 +125,7 @@ block_run& block_run::operator=(block_run&& other) noexcept
         base = std::exchange(other.base, nullptr);
         length = std::exchange(other.length, 0);
         start = std::exchange(other.start, nullptr);
+        mapped = std::exchange(other.mapped, false);
         used = std::exchange(other.used, 0);
         held = std::exchange(other.held, 0);
     }

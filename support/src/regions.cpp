@@ -1,5 +1,9 @@
-// System regions: anonymous mappings on Linux, where a large one can be backed by
-// large pages; zeroed heap blocks elsewhere (the browser build).
+// Regions for the block runs. Large ones are mapped straight from the system on
+// Linux and asked to be backed by large pages: an array well beyond the caches,
+// walked down its columns, would otherwise miss the address cache at every row.
+// Smaller ones come from the heap, which hands the same memory to the next run of
+// that size without the system clearing it again (a preview's copies of a
+// spectrum come and go at every step of a drag).
 #include "regions.h"
 
 #include <cstdint>
@@ -13,6 +17,8 @@
 namespace lumira::regions {
 namespace {
 
+constexpr std::size_t mapped_from = std::size_t{32} << 20;
+
 std::size_t round_up(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
 char* align_up(void* p, std::size_t to)
@@ -21,42 +27,41 @@ char* align_up(void* p, std::size_t to)
     return reinterpret_cast<char*>(round_up(address, to));
 }
 
-}  // namespace
-
 #if LUMIRA_MAPPED_REGIONS
+mapping map_large(std::size_t bytes)
+{
+    // One large page longer, so that the region can start on one.
+    const std::size_t length = round_up(bytes, large_page) + large_page;
+    void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base == MAP_FAILED) return {};
+    char* start = align_up(base, large_page);
+    // Only a request: where the system keeps small pages, the region still works.
+    (void)madvise(start, round_up(bytes, large_page), MADV_HUGEPAGE);
+    return {base, length, start, true};
+}
+#endif
+
+}  // namespace
 
 mapping map(std::size_t bytes)
 {
-    const bool large = bytes >= large_page;
-    // A large region is mapped one large page longer, so that it can start on one.
-    const std::size_t length = large ? round_up(bytes, large_page) + large_page : bytes;
-    void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (base == MAP_FAILED) return {};
-    mapping m{base, length, static_cast<char*>(base)};
-    if (large) {
-        m.start = align_up(base, large_page);
-        // Only a request: where the system keeps small pages, the region still works.
-        (void)madvise(m.start, round_up(bytes, large_page), MADV_HUGEPAGE);
-    }
-    return m;
+#if LUMIRA_MAPPED_REGIONS
+    if (bytes >= mapped_from) return map_large(bytes);
+#endif
+    void* base = std::malloc(bytes + cache_line);
+    if (!base) return {};
+    return {base, bytes + cache_line, align_up(base, cache_line), false};
 }
 
 void unmap(const mapping& m)
 {
-    if (m.base) munmap(m.base, m.length);
-}
-
-#else
-
-mapping map(std::size_t bytes)
-{
-    void* base = std::calloc(1, bytes + cache_line);
-    if (!base) return {};
-    return {base, bytes + cache_line, align_up(base, cache_line)};
-}
-
-void unmap(const mapping& m) { std::free(m.base); }
-
+#if LUMIRA_MAPPED_REGIONS
+    if (m.mapped) {
+        munmap(m.base, m.length);
+        return;
+    }
 #endif
+    std::free(m.base);
+}
 
 }  // namespace lumira::regions

@@ -95,7 +95,8 @@ void expect_separate_writable_blocks(void** blocks, std::size_t count, std::size
 
 TEST(BlockRuns, GiveSeparateAlignedBlocksCountedOneByOne)
 {
-    const run_case cases[] = {{1, 1}, {16, 64}, {5, 1000}, {64, 32768}, {100, max_block_bytes}};
+    // Up to a run beyond the caches (over 32 MiB), which is mapped on its own.
+    const run_case cases[] = {{1, 1}, {16, 64}, {5, 1000}, {64, 32768}, {100, max_block_bytes}, {520, max_block_bytes}};
     for (const run_case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " blocks of " << c.bytes);
         alloc_hooks::reset_allocation_count();

@@ -5,9 +5,9 @@
 // region of its own: each block starts on a cache line, and neighbouring blocks
 // are a little more than their size apart. Rows whose length is a power of two
 // would otherwise put the same column of every row into the same few cache sets,
-// which is what a pass down the columns reads. A large region also asks the
-// system for large pages, so that such a pass does not miss the address cache at
-// every row. Sanitizer builds see the gaps between blocks as out of bounds.
+// which is what a pass down the columns reads. A run beyond the caches also asks
+// the system for large pages, so that such a pass does not miss the address cache
+// at every row. Sanitizer builds see the gaps between blocks as out of bounds.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +37,7 @@ private:
     void* base = nullptr;     // the region as the system gave it
     std::size_t length = 0;   // its bytes
     char* start = nullptr;    // the first block
+    bool mapped = false;      // straight from the system rather than from the heap
     std::size_t used = 0;     // bytes from start the blocks and their gaps take
     std::size_t held = 0;     // blocks
 };
