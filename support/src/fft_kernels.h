@@ -9,10 +9,13 @@
 namespace lumira::fft {
 
 // A table of twiddles(sign) carries behind its (wr, wi) pairs the same twiddles
-// spread for vectors: stage m's block starts at 4 (m - 1) and holds (wr, wr) for
-// each k, then (-wi, wi) for each k, so that a vector of consecutive twiddles is
-// one load, its negated lanes made once by an exact negation.
-inline const double* spread_stage(const double* table, int m) { return table + 2 * max_line + 4 * (m - 1); }
+// spread for vectors: stage m's block starts at 4 m and holds (wr, wr) for each k,
+// then (-wi, wi) for each k, so that a vector of consecutive twiddles is one load,
+// its negated lanes made once by an exact negation. From m = 2 on, every block
+// starts a whole number of cache lines into the spread part: a vector of four
+// twiddles never straddles two lines.
+inline double* spread_stage(double* table, int m) { return table + 2 * max_line + 4 * m; }
+inline const double* spread_stage(const double* table, int m) { return table + 2 * max_line + 4 * m; }
 
 // count butterflies a[i], b[i], each with its own twiddle tw[2i], tw[2i + 1].
 void butterflies_scalar(element* a, element* b, int count, const double* tw);

@@ -50,15 +50,15 @@ void make_twiddles(int sign, int maxspan, double* table)
 namespace {
 
 // The pairs of make_twiddles, then the same values spread for the vector kernels
-// (see fft_kernels.h).
+// (see fft_kernels.h). The table starts on a cache line, so that the spread
+// stages do too.
 struct twiddle_table {
-    explicit twiddle_table(int sign) : values(2 * max_line + 4 * max_line)
+    explicit twiddle_table(int sign)
     {
         make_twiddles(sign, max_line / 2, values.data());
-        double* spread = values.data() + 2 * max_line;
         for (int m = 1; m <= max_line / 2; m *= 2) {
             const double* stage = values.data() + 2 * (m - 1);
-            double* r = spread + 4 * (m - 1);
+            double* r = spread_stage(values.data(), m);
             double* i = r + 2 * m;
             for (int k = 0; k < m; ++k) {
                 r[2 * k] = r[2 * k + 1] = stage[2 * k];
@@ -67,7 +67,7 @@ struct twiddle_table {
             }
         }
     }
-    std::vector<double> values;
+    alignas(64) std::array<double, 2 * max_line + 4 * max_line> values{};
 };
 
 // The pairs of every length 2 .. max_line, made together on first use.
