@@ -4,7 +4,9 @@
 #include "lumira/blocks.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "lumira/block_run.h"
@@ -35,13 +37,24 @@ bool next_attempt_fails()
     if (fail_from != 0 && attempt >= fail_from) return true;
     return false;
 }
+// Blocks start on a cache line: vector code reading a block whole (a line of
+// samples, a row) then never has a load straddle two lines.
+constexpr std::size_t block_alignment = 64;
+
+void* aligned_block(std::size_t bytes)
+{
+    void* p = nullptr;
+    return posix_memalign(&p, block_alignment, bytes) == 0 ? p : nullptr;
+}
+
+bool on_a_line(const void* p) { return reinterpret_cast<std::uintptr_t>(p) % block_alignment == 0; }
 }  // namespace
 
 void* block_alloc(std::size_t bytes)
 {
     if (bytes == 0 || bytes > max_block_bytes) return nullptr;
     if (next_attempt_fails()) return nullptr;
-    void* p = std::malloc(bytes);
+    void* p = aligned_block(bytes);
     if (p) ++live;
     return p;
 }
@@ -50,7 +63,7 @@ void* large_alloc(std::size_t bytes)
 {
     if (bytes == 0) return nullptr;
     if (next_attempt_fails()) return nullptr;
-    void* p = std::malloc(bytes);
+    void* p = aligned_block(bytes);
     if (p) ++live;
     return p;
 }
@@ -60,7 +73,15 @@ void* block_realloc(void* block, std::size_t bytes)
     if (!block) return block_alloc(bytes);
     if (bytes == 0 || bytes > max_block_bytes) return nullptr;
     if (next_attempt_fails()) return nullptr;
-    return std::realloc(block, bytes);
+    void* grown = std::realloc(block, bytes);
+    if (!grown || on_a_line(grown)) return grown;
+    // Moved off a cache line: move once more onto one. Without the memory for
+    // that, the block is still whole where it is.
+    void* moved = aligned_block(bytes);
+    if (!moved) return grown;
+    std::memcpy(moved, grown, bytes);
+    std::free(grown);
+    return moved;
 }
 
 void block_free(void* block)

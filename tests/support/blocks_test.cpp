@@ -54,6 +54,31 @@ TEST(Blocks, FailedReallocLeavesTheBlockAlone)
     alloc_hooks::reset_allocation_count();
 }
 
+TEST(Blocks, StartOnACacheLineAndStayOnOneAsTheyGrow)
+{
+    alloc_hooks::reset_allocation_count();
+    auto* grown = static_cast<unsigned char*>(block_alloc(8));
+    ASSERT_NE(grown, nullptr);
+    // A small block taken after each step leaves no room to grow in place, so
+    // the growing block keeps moving.
+    std::vector<void*> fences;
+    for (std::size_t bytes = 8; bytes <= 4096; bytes += 8) {
+        grown[bytes - 8] = static_cast<unsigned char>(bytes / 8);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(grown) % 64, 0u) << bytes << " bytes";
+        auto* next = static_cast<unsigned char*>(block_realloc(grown, bytes + 8));
+        ASSERT_NE(next, nullptr);
+        grown = next;
+        fences.push_back(block_alloc(8));
+    }
+    for (std::size_t bytes = 8; bytes <= 4096; bytes += 8)
+        EXPECT_EQ(grown[bytes - 8], static_cast<unsigned char>(bytes / 8)) << "lost at " << bytes;
+    block_free(grown);
+    for (void* f : fences) block_free(f);
+    void* table = block_alloc_table<unsigned char>(100);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(table) % 64, 0u);
+    block_free(table);
+}
+
 TEST(Blocks, RowTablesHoldTheRowsOfTheOriginalSystem)
 {
     alloc_hooks::reset_allocation_count();
