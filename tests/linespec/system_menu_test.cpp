@@ -80,7 +80,28 @@ protected:
         return 0.8 * 32767 * std::cos(2 * M_PI * 440.0 * harmonic * m / RATE) * envelope;
     }
     // Lets the device play a whole tone in real time.
-    static void let_it_play() { std::this_thread::sleep_for(std::chrono::milliseconds(2600)); }
+    static std::uintmax_t bytes_in(const std::filesystem::path& file)
+    {
+        std::error_code error;
+        const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+        return error ? 0 : bytes;
+    }
+    // Waits until the device has written `count` more samples than `before` bytes
+    // held: the disk driver writes as it plays, in real time, however slowly the
+    // machine runs the test. Gives up after a few seconds.
+    static void wait_until_played(const std::filesystem::path& file, std::uintmax_t before, std::size_t count)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (bytes_in(file) < before + count * sizeof(std::int16_t) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Lets the two-second tone started when the file held `before` bytes play to
+    // its end and a quarter of a second beyond.
+    static void let_it_play(const std::filesystem::path& file, std::uintmax_t before)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2600));
+        wait_until_played(file, before, 2 * RATE + RATE / 4);
+    }
     // Tone samples m in [from, to), stored from `start_at` on, that differ from the
     // cosine tone by more than one step; the first five are reported.
     static int off_the_tone(const std::vector<std::int16_t>& samples, std::int64_t start_at, std::int64_t from,
@@ -157,8 +178,9 @@ TEST_F(SystemMenu, DiskDriverWritesTheCosineTone)
     const std::filesystem::path file = start_with_disk_audio();
     open_and_close_system_menu();
     ASSERT_FALSE(greyed(ID_PLAY_SIGNAL));
+    const std::uintmax_t before = bytes_in(file);
     driver->press('P', {VK_CONTROL});  // cos(x), 128 samples over -2pi..2pi: two periods, 440 Hz
-    let_it_play();
+    let_it_play(file, before);
     exit_program();
 
     const std::vector<std::int16_t> samples = written(file);
@@ -184,14 +206,17 @@ TEST_F(SystemMenu, ToneFollowsTheAnimationWithoutStoppingIt)
     press_button(ID_DRAW);
     press_button(ID_ANIMATE);
     driver->advance(2 * ANIMATION_PERIOD_MS);
+    const std::uintmax_t before = bytes_in(file);
     driver->press('P', {VK_CONTROL});
     EXPECT_EQ(text_of(ID_ANIMATE), "&Stop") << "Play Signal is no command that stops the animation";
     EXPECT_EQ(text_of(ID_STATUS_LINE), "  Adding frequency pairs ...");
-    // The device plays the silent start for a while before the cosine arrives.
+    // The device plays the silent start for a while (a tenth of a second at least)
+    // before the cosine arrives.
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    wait_until_played(file, before, RATE / 10);
     driver->advance(70 * ANIMATION_PERIOD_MS);
     EXPECT_EQ(text_of(ID_ANIMATE), "&Animate");
-    let_it_play();
+    let_it_play(file, before);
     exit_program();
 
     // The frames are replaced from the very sample the device went on from: the
