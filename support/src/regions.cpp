@@ -17,8 +17,6 @@
 namespace lumira::regions {
 namespace {
 
-constexpr std::size_t mapped_from = std::size_t{32} << 20;
-
 std::size_t round_up(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
 char* align_up(void* p, std::size_t to)
@@ -28,6 +26,8 @@ char* align_up(void* p, std::size_t to)
 }
 
 #if LUMIRA_MAPPED_REGIONS
+constexpr std::size_t mapped_from = std::size_t{32} << 20;
+
 mapping map_large(std::size_t bytes)
 {
     // One large page longer, so that the region can start on one.
