@@ -3,11 +3,12 @@
 // FFTW_MEASURE on one thread and with FFTW_MEASURE on as many threads as ours, at
 // the same sizes in the same run; then the other whole-array operations at
 // 4096 x 4096 in elements per second, on one thread and on all. Ends with a table
-// of ratios.
+// of ratios, and our one-thread round trips over FFTW_MEASURE's measured in pairs.
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -274,6 +275,76 @@ private:
     std::map<std::string, std::vector<double>> samples;
 };
 
+// Our round trip over FFTW_MEASURE's on one thread, measured in pairs: one round
+// trip of each side right after the other, which goes first changing from pair to
+// pair, many times; the median of the per-pair ratios. A slow spell of the shared
+// machine lasting seconds then falls on both sides of a pair alike, where the
+// medians of separate runs can catch it on one side only.
+double paired_round_trips(int w, int h, int pairs)
+{
+    using clock = std::chrono::steady_clock;
+    const int previous = lumira::limit_threads(1);
+    fftwf_plan_with_nthreads(1);
+    auto data = make(w, h, frequency::SPACE_DOMAIN);
+    const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    auto* a = static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * n));
+    fftwf_plan forward = fftwf_plan_dft_2d(h, w, a, a, FFTW_FORWARD, FFTW_MEASURE);
+    fftwf_plan backward = fftwf_plan_dft_2d(h, w, a, a, FFTW_BACKWARD, FFTW_MEASURE);
+    for (std::size_t i = 0; i < n; ++i) {
+        a[i][0] = data->rows[i / static_cast<std::size_t>(w)][i % static_cast<std::size_t>(w)].re;
+        a[i][1] = 0.0f;
+    }
+    const float inverse = 1.0f / static_cast<float>(n);
+    auto ours = [&] {
+        const auto t0 = clock::now();
+        data->transform();
+        data->transform();
+        const auto t1 = clock::now();
+        rescale(*data);
+        return std::chrono::duration<double>(t1 - t0).count();
+    };
+    auto theirs = [&] {
+        const auto t0 = clock::now();
+        fftwf_execute(forward);
+        fftwf_execute(backward);
+        const auto t1 = clock::now();
+        for (std::size_t i = 0; i < n; ++i) {
+            a[i][0] *= inverse;
+            a[i][1] *= inverse;
+        }
+        return std::chrono::duration<double>(t1 - t0).count();
+    };
+    std::vector<double> ratios;
+    for (int p = 0; p < pairs; ++p) {
+        double mine = 0.0, other = 0.0;
+        if (p % 2 == 0) {
+            mine = ours();
+            other = theirs();
+        } else {
+            other = theirs();
+            mine = ours();
+        }
+        ratios.push_back(mine / other);
+    }
+    fftwf_destroy_plan(forward);
+    fftwf_destroy_plan(backward);
+    fftwf_free(a);
+    lumira::limit_threads(previous);
+    std::nth_element(ratios.begin(), ratios.begin() + pairs / 2, ratios.end());
+    return ratios[static_cast<std::size_t>(pairs / 2)];
+}
+
+void print_paired_round_trips()
+{
+    std::printf("\npaired round trips, one thread      ours/meas\n");
+    for (const auto& s : sizes) {
+        if (static_cast<long>(s[0]) * s[1] < 4096L * 4096) continue;
+        const int pairs = static_cast<long>(s[0]) * s[1] > 4096L * 4096 ? 11 : 15;
+        std::printf("%5d x %-5d %25.2f   (median of %d pairs)\n", s[0], s[1], paired_round_trips(s[0], s[1], pairs),
+                    pairs);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -286,9 +357,14 @@ int main(int argc, char** argv)
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    // A run of chosen benchmarks is for looking at those; the pairs belong to a whole run.
+    const bool chosen = std::any_of(argv + 1, argv + argc, [](const char* a) {
+        return std::string(a).rfind("--benchmark_filter", 0) == 0;
+    });
     ratio_reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.print_ratios();
+    if (!chosen) print_paired_round_trips();
     benchmark::Shutdown();
     return 0;
 }
