@@ -56,6 +56,7 @@ public:
         out_.registers = register_peak_;
         relocate_registers();
         note_inputs_read();
+        emit(opcode::finish, 0, out_.value_index);
     }
 
 private:

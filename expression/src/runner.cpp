@@ -43,7 +43,7 @@ double apply_pure(opcode op, double a, double b)
 namespace {
 
 // A checked function: its value, or 0.0 and the domain error.
-void run_checked(const instruction& in, double* f, const run_context& context)
+void run_checked(const instruction& in, double* f, expression_error_listener* listener)
 {
     const double v = f[in.a];
     bool ok = false;
@@ -57,37 +57,39 @@ void run_checked(const instruction& in, double* f, const run_context& context)
     default: ok = v >= 0.0; if (ok) value = std::sqrt(v); error = EXPR_NEGATIVE_SQRT; break;
     }
     f[in.dst] = value;
-    if (!ok && in.reports && context.listener) context.listener->expression_error_reported(error);
+    if (!ok && in.reports && listener) listener->expression_error_reported(error);
 }
 
 }  // namespace
 
 // Threaded dispatch: every operation ends with its own jump to the next one, which
-// the processor predicts far better than one shared jump at the top of a loop.
-[[gnu::noinline]] void run_code(const instruction* p, const instruction* end, double* f,
-                               const run_context& context)
+// the processor predicts far better than one shared jump at the top of a loop. The
+// code ends with finish, whose operand is the value of the run. What a run may
+// touch besides its frame comes in registers: the letters, the generator's seed and
+// the listener (null: errors go nowhere).
+[[gnu::noinline]] double run_code(const instruction* p, double* f, std::array<double, 26>* letters,
+                                  std::uint32_t* seed, expression_error_listener* listener)
 {
     static const void* const operations[] = {
         &&op_move, &&op_load_letter, &&op_store_letter, &&op_report, &&op_add, &&op_subtract, &&op_multiply,
         &&op_divide, &&op_remainder, &&op_power, &&op_logical_or, &&op_logical_and, &&op_less, &&op_less_equal,
         &&op_greater, &&op_greater_equal, &&op_equal, &&op_not_equal, &&op_negate, &&op_select, &&op_not,
         &&op_cos, &&op_sin, &&op_tan, &&op_atan, &&op_exp, &&op_abs, &&op_sqr, &&op_checked, &&op_checked,
-        &&op_checked, &&op_checked, &&op_checked, &&op_rnd,
+        &&op_checked, &&op_checked, &&op_checked, &&op_rnd, &&op_finish,
     };
-    static_assert(sizeof operations / sizeof operations[0] == static_cast<std::size_t>(opcode::fn_rnd) + 1);
+    static_assert(sizeof operations / sizeof operations[0] == static_cast<std::size_t>(opcode::finish) + 1);
 #define LUMIRA_NEXT                                                   \
     do {                                                              \
-        if (++p == end) return;                                       \
+        ++p;                                                          \
         goto* operations[static_cast<std::size_t>(p->op)];            \
     } while (false)
 
-    if (p == end) return;
     goto* operations[static_cast<std::size_t>(p->op)];
 op_move: f[p->dst] = f[p->a]; LUMIRA_NEXT;
-op_load_letter: f[p->dst] = (*context.letters)[p->a]; LUMIRA_NEXT;
-op_store_letter: (*context.letters)[p->b] = f[p->a]; LUMIRA_NEXT;
+op_load_letter: f[p->dst] = (*letters)[p->a]; LUMIRA_NEXT;
+op_store_letter: (*letters)[p->b] = f[p->a]; LUMIRA_NEXT;
 op_report:
-    if (context.listener) context.listener->expression_error_reported(static_cast<expression_error>(p->a));
+    if (listener) listener->expression_error_reported(static_cast<expression_error>(p->a));
     LUMIRA_NEXT;
 op_add: f[p->dst] = f[p->a] + f[p->b]; LUMIRA_NEXT;
 op_subtract: f[p->dst] = f[p->a] - f[p->b]; LUMIRA_NEXT;
@@ -113,25 +115,13 @@ op_atan: f[p->dst] = std::atan(f[p->a]); LUMIRA_NEXT;
 op_exp: f[p->dst] = std::exp(f[p->a]); LUMIRA_NEXT;
 op_abs: f[p->dst] = std::fabs(f[p->a]); LUMIRA_NEXT;
 op_sqr: f[p->dst] = f[p->a] * f[p->a]; LUMIRA_NEXT;
-op_checked: run_checked(*p, f, context); LUMIRA_NEXT;
-op_rnd: f[p->dst] = f[p->a] * draw_random(*context.seed) / 32767; LUMIRA_NEXT;
+op_checked: run_checked(*p, f, listener); LUMIRA_NEXT;
+op_rnd: f[p->dst] = f[p->a] * draw_random(*seed) / 32767; LUMIRA_NEXT;
+op_finish: return f[p->a];
 #undef LUMIRA_NEXT
 }
 
 namespace {
-
-// Only the inputs the program reads: most read one or two.
-[[gnu::always_inline]] inline void load_inputs(double* f, const host_inputs& in, unsigned read)
-{
-    if (read & (1u << input_X)) f[input_X] = in.X;
-    if (read & (1u << input_Y)) f[input_Y] = in.Y;
-    if (read & (1u << input_SX)) f[input_SX] = in.SX;
-    if (read & (1u << input_SY)) f[input_SY] = in.SY;
-    if (read & (1u << input_UX)) f[input_UX] = in.UX;
-    if (read & (1u << input_UY)) f[input_UY] = in.UY;
-}
-
-constexpr unsigned all_inputs = (1u << input_slots) - 1;
 
 constexpr double host_inputs::* input_members[input_slots] = {
     &host_inputs::X, &host_inputs::Y, &host_inputs::SX, &host_inputs::SY, &host_inputs::UX, &host_inputs::UY,
@@ -141,15 +131,16 @@ constexpr double host_inputs::* input_members[input_slots] = {
 
 expression_runner::expression_runner(std::shared_ptr<const expression_program> program)
     : program_(std::move(program)),
-      code_begin_(program_->code.data()),
-      code_end_(program_->code.data() + program_->code.size()),
+      code_(program_->code.data()),
       result_register_(program_->result_register()),
       value_index_(program_->value_index),
-      inputs_read_(program_->inputs_read),
       empty_(program_->empty),
+      value_only_(program_->code.size() == 1),
       frame_(program_->frame_size(), 0.0)
 {
     std::copy(program_->constants.begin(), program_->constants.end(), frame_.begin() + input_slots);
+    for (std::uint8_t i = 0; i < input_slots; ++i)
+        if (program_->inputs_read & (1u << i)) inputs_read_[input_count_++] = i;
 }
 
 bool expression_runner::draws_random() const { return program_->draws_random; }
@@ -159,8 +150,9 @@ bool expression_runner::may_report_error() const { return program_->may_report; 
 std::int16_t expression_runner::evaluate(expression_state& state, double& result)
 {
     if (empty_) return 0;
-    // A text that is one name or number has no code: its value is read in place.
-    if (code_begin_ == code_end_) {
+    // A text that is one name or number has no code but finish: its value is read
+    // in place.
+    if (value_only_) {
         if (value_index_ < input_slots)
             result = state.inputs.*input_members[value_index_];
         else if (value_index_ != result_register_)
@@ -168,11 +160,13 @@ std::int16_t expression_runner::evaluate(expression_state& state, double& result
         return 1;
     }
     double* f = frame_.data();
-    load_inputs(f, state.inputs, inputs_read_);
+    // Only the inputs the program reads: most read one or two.
+    for (unsigned k = 0; k < input_count_; ++k) {
+        const unsigned i = inputs_read_[k];
+        f[i] = state.inputs.*input_members[i];
+    }
     f[result_register_] = result;
-    const run_context context{&state.letter_variables_, &state.random_seed_, state.error_listener_};
-    run_code(code_begin_, code_end_, f, context);
-    result = f[value_index_];
+    result = run_code(code_, f, &state.letter_variables_, &state.random_seed_, state.error_listener_);
     return 1;
 }
 
@@ -183,11 +177,10 @@ void expression_runner::begin_outer(const expression_state& state, const host_in
         frame_.resize(staged_->frame_size, 0.0);
     }
     double* f = frame_.data();
-    load_inputs(f, inputs, all_inputs);
+    for (std::uint32_t i = 0; i < input_slots; ++i) f[i] = inputs.*input_members[i];
     letters_ = state.letter_variables_;
     std::uint32_t unused_seed = 0;
-    const run_context context{&letters_, &unused_seed, nullptr};
-    run_code(staged_->outer.data(), staged_->outer.data() + staged_->outer.size(), f, context);
+    run_code(staged_->outer.data(), f, &letters_, &unused_seed, nullptr);
 }
 
 double expression_runner::evaluate_inner(double x, double ux, double result)
@@ -198,9 +191,7 @@ double expression_runner::evaluate_inner(double x, double ux, double result)
     f[input_UX] = ux;
     f[result_register_] = result;
     std::uint32_t unused_seed = 0;
-    const run_context context{&letters_, &unused_seed, nullptr};
-    run_code(staged_->inner.data(), staged_->inner.data() + staged_->inner.size(), f, context);
-    return f[staged_->value_index];
+    return run_code(staged_->inner.data(), f, &letters_, &unused_seed, nullptr);
 }
 
 }  // namespace lumira

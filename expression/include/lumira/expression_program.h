@@ -54,12 +54,13 @@ public:
 private:
     std::shared_ptr<const expression_program> program_;
     // Copied from the program so that a call reaches them without a second hop.
-    const instruction* code_begin_ = nullptr;
-    const instruction* code_end_ = nullptr;
+    const instruction* code_ = nullptr;
     std::uint32_t result_register_ = 0;
     std::uint32_t value_index_ = 0;
-    std::uint8_t inputs_read_ = 0;
     bool empty_ = true;
+    bool value_only_ = false;  // the code is finish alone
+    std::uint8_t input_count_ = 0;
+    std::array<std::uint8_t, 6> inputs_read_{};  // the host inputs the program reads, in frame order
     std::vector<double> frame_;  // inputs, constants (loaded once), registers
     std::shared_ptr<const staged_code> staged_;  // made by the first begin_outer
     std::array<double, 26> letters_{};  // the state's letters, copied by begin_outer
