@@ -438,6 +438,7 @@ std::shared_ptr<const expression_program> compile_expression(const char* text)
 {
     auto program = std::make_shared<expression_program>();
     expression_compiler(*program).compile(text);
+    program->runnable = hand_over_values(program->code);
     return program;
 }
 

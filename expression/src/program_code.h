@@ -31,6 +31,13 @@ enum class opcode : std::uint8_t {
     fn_acos, fn_asin, fn_ln, fn_log, fn_sqrt,
     fn_rnd,        // draws from the state's generator
     finish,        // the run ends with the value a
+    // The same operations taking operand a (or b) from the instruction just before,
+    // which hands its value over in a register as well as writing it to the frame
+    // (hand_over_values). Only the lists a runner runs hold them.
+    finish_held,
+    negate_held, not_held, cos_held, sin_held, tan_held, atan_held, exp_held, abs_held, sqr_held,
+    add_held_a, subtract_held_a, subtract_held_b, multiply_held_a,
+    less_held_a, greater_held_a,
 };
 
 struct instruction {
@@ -53,7 +60,8 @@ public:
     bool assigns_letter = false;
     bool may_report = false;
     std::uint8_t inputs_read = 0;  // bit i: the code or the value reads host input i
-    std::vector<instruction> code;
+    std::vector<instruction> code;      // plain operations, for analysis and splitting
+    std::vector<instruction> runnable;  // the code as runs take it (hand_over_values)
     std::vector<double> constants;  // frame[input_slots + i]
     std::uint32_t registers = 1;
     std::uint32_t value_index = 0;  // where the value is after the code has run (finish's a)
@@ -69,6 +77,11 @@ inline bool reads_frame_b(opcode op)
 {
     return (op >= opcode::add && op <= opcode::not_equal) || op == opcode::select;
 }
+
+// Rewrites a list so that an instruction reading what the one before it wrote takes
+// the value from a register instead of the frame, sparing a store and a load on the
+// path of every run. Values, errors and order stay the same.
+std::vector<instruction> hand_over_values(std::vector<instruction> code);
 
 // The value of a pure operator or function (no generator, no domain error), as a
 // run computes it; the compiler folds constants with it.

@@ -65,10 +65,11 @@ void run_checked(const instruction& in, double* f, expression_error_listener* li
 // Threaded dispatch: every operation ends with its own jump to the next one, which
 // the processor predicts far better than one shared jump at the top of a loop. The
 // code ends with finish, whose operand is the value of the run. What a run may
-// touch besides its frame comes in registers: the letters, the generator's seed and
-// the listener (null: errors go nowhere).
-[[gnu::noinline]] double run_code(const instruction* p, double* f, std::array<double, 26>* letters,
-                                  std::uint32_t* seed, expression_error_listener* listener)
+// touch besides its frame is reached through one pointer, `effects`: the state, or
+// the runner's copies for split runs. Every operation that writes a value also
+// leaves it in `held`, where the _held operations take it from.
+template <class Effects>
+[[gnu::noinline]] double expression_runner::run_code(const instruction* p, double* f, Effects& effects)
 {
     static const void* const operations[] = {
         &&op_move, &&op_load_letter, &&op_store_letter, &&op_report, &&op_add, &&op_subtract, &&op_multiply,
@@ -76,48 +77,77 @@ void run_checked(const instruction& in, double* f, expression_error_listener* li
         &&op_greater, &&op_greater_equal, &&op_equal, &&op_not_equal, &&op_negate, &&op_select, &&op_not,
         &&op_cos, &&op_sin, &&op_tan, &&op_atan, &&op_exp, &&op_abs, &&op_sqr, &&op_checked, &&op_checked,
         &&op_checked, &&op_checked, &&op_checked, &&op_rnd, &&op_finish,
+        &&op_finish_held, &&op_negate_held, &&op_not_held, &&op_cos_held, &&op_sin_held, &&op_tan_held,
+        &&op_atan_held, &&op_exp_held, &&op_abs_held, &&op_sqr_held, &&op_add_held_a,
+        &&op_subtract_held_a, &&op_subtract_held_b, &&op_multiply_held_a,
+        &&op_less_held_a, &&op_greater_held_a,
     };
-    static_assert(sizeof operations / sizeof operations[0] == static_cast<std::size_t>(opcode::finish) + 1);
+    static_assert(sizeof operations / sizeof operations[0] == static_cast<std::size_t>(opcode::greater_held_a) + 1);
 #define LUMIRA_NEXT                                                   \
     do {                                                              \
         ++p;                                                          \
         goto* operations[static_cast<std::size_t>(p->op)];            \
     } while (false)
+#define LUMIRA_WRITE(value)                                           \
+    do {                                                              \
+        held = (value);                                               \
+        f[p->dst] = held;                                             \
+        LUMIRA_NEXT;                                                  \
+    } while (false)
 
+    double held = 0.0;
     goto* operations[static_cast<std::size_t>(p->op)];
-op_move: f[p->dst] = f[p->a]; LUMIRA_NEXT;
-op_load_letter: f[p->dst] = (*letters)[p->a]; LUMIRA_NEXT;
-op_store_letter: (*letters)[p->b] = f[p->a]; LUMIRA_NEXT;
+op_move: LUMIRA_WRITE(f[p->a]);
+op_load_letter: LUMIRA_WRITE(effects.letter_variables_[p->a]);
+op_store_letter: effects.letter_variables_[p->b] = f[p->a]; LUMIRA_NEXT;
 op_report:
-    if (listener) listener->expression_error_reported(static_cast<expression_error>(p->a));
+    if (effects.error_listener_)
+        effects.error_listener_->expression_error_reported(static_cast<expression_error>(p->a));
     LUMIRA_NEXT;
-op_add: f[p->dst] = f[p->a] + f[p->b]; LUMIRA_NEXT;
-op_subtract: f[p->dst] = f[p->a] - f[p->b]; LUMIRA_NEXT;
-op_multiply: f[p->dst] = f[p->a] * f[p->b]; LUMIRA_NEXT;
-op_divide: f[p->dst] = lumira::divide(f[p->a], f[p->b]); LUMIRA_NEXT;
-op_remainder: f[p->dst] = remainder_of(f[p->a], f[p->b]); LUMIRA_NEXT;
-op_power: f[p->dst] = std::pow(f[p->a], f[p->b]); LUMIRA_NEXT;
-op_logical_or: f[p->dst] = lumira::logical_or(f[p->a], f[p->b]); LUMIRA_NEXT;
-op_logical_and: f[p->dst] = lumira::logical_and(f[p->a], f[p->b]); LUMIRA_NEXT;
-op_less: f[p->dst] = f[p->a] < f[p->b] ? 1.0 : 0.0; LUMIRA_NEXT;
-op_less_equal: f[p->dst] = f[p->a] <= f[p->b] ? 1.0 : 0.0; LUMIRA_NEXT;
-op_greater: f[p->dst] = f[p->a] > f[p->b] ? 1.0 : 0.0; LUMIRA_NEXT;
-op_greater_equal: f[p->dst] = f[p->a] >= f[p->b] ? 1.0 : 0.0; LUMIRA_NEXT;
-op_equal: f[p->dst] = f[p->a] == f[p->b] ? 1.0 : 0.0; LUMIRA_NEXT;
-op_not_equal: f[p->dst] = f[p->a] != f[p->b] ? 1.0 : 0.0; LUMIRA_NEXT;
-op_negate: f[p->dst] = -f[p->a]; LUMIRA_NEXT;
-op_select: f[p->dst] = f[p->a] != 0.0 ? f[p->b] : f[p->c]; LUMIRA_NEXT;
-op_not: f[p->dst] = f[p->a] == 0.0 ? 1.0 : 0.0; LUMIRA_NEXT;
-op_cos: f[p->dst] = std::cos(f[p->a]); LUMIRA_NEXT;
-op_sin: f[p->dst] = std::sin(f[p->a]); LUMIRA_NEXT;
-op_tan: f[p->dst] = std::tan(f[p->a]); LUMIRA_NEXT;
-op_atan: f[p->dst] = std::atan(f[p->a]); LUMIRA_NEXT;
-op_exp: f[p->dst] = std::exp(f[p->a]); LUMIRA_NEXT;
-op_abs: f[p->dst] = std::fabs(f[p->a]); LUMIRA_NEXT;
-op_sqr: f[p->dst] = f[p->a] * f[p->a]; LUMIRA_NEXT;
-op_checked: run_checked(*p, f, listener); LUMIRA_NEXT;
-op_rnd: f[p->dst] = f[p->a] * draw_random(*seed) / 32767; LUMIRA_NEXT;
+op_add: LUMIRA_WRITE(f[p->a] + f[p->b]);
+op_subtract: LUMIRA_WRITE(f[p->a] - f[p->b]);
+op_multiply: LUMIRA_WRITE(f[p->a] * f[p->b]);
+op_divide: LUMIRA_WRITE(lumira::divide(f[p->a], f[p->b]));
+op_remainder: LUMIRA_WRITE(remainder_of(f[p->a], f[p->b]));
+op_power: LUMIRA_WRITE(std::pow(f[p->a], f[p->b]));
+op_logical_or: LUMIRA_WRITE(lumira::logical_or(f[p->a], f[p->b]));
+op_logical_and: LUMIRA_WRITE(lumira::logical_and(f[p->a], f[p->b]));
+op_less: LUMIRA_WRITE(f[p->a] < f[p->b] ? 1.0 : 0.0);
+op_less_equal: LUMIRA_WRITE(f[p->a] <= f[p->b] ? 1.0 : 0.0);
+op_greater: LUMIRA_WRITE(f[p->a] > f[p->b] ? 1.0 : 0.0);
+op_greater_equal: LUMIRA_WRITE(f[p->a] >= f[p->b] ? 1.0 : 0.0);
+op_equal: LUMIRA_WRITE(f[p->a] == f[p->b] ? 1.0 : 0.0);
+op_not_equal: LUMIRA_WRITE(f[p->a] != f[p->b] ? 1.0 : 0.0);
+op_negate: LUMIRA_WRITE(-f[p->a]);
+op_select: LUMIRA_WRITE(f[p->a] != 0.0 ? f[p->b] : f[p->c]);
+op_not: LUMIRA_WRITE(f[p->a] == 0.0 ? 1.0 : 0.0);
+op_cos: LUMIRA_WRITE(std::cos(f[p->a]));
+op_sin: LUMIRA_WRITE(std::sin(f[p->a]));
+op_tan: LUMIRA_WRITE(std::tan(f[p->a]));
+op_atan: LUMIRA_WRITE(std::atan(f[p->a]));
+op_exp: LUMIRA_WRITE(std::exp(f[p->a]));
+op_abs: LUMIRA_WRITE(std::fabs(f[p->a]));
+op_sqr: LUMIRA_WRITE(f[p->a] * f[p->a]);
+op_checked: run_checked(*p, f, effects.error_listener_); held = f[p->dst]; LUMIRA_NEXT;
+op_rnd: LUMIRA_WRITE(f[p->a] * draw_random(effects.random_seed_) / 32767);
 op_finish: return f[p->a];
+op_finish_held: return held;
+op_negate_held: LUMIRA_WRITE(-held);
+op_not_held: LUMIRA_WRITE(held == 0.0 ? 1.0 : 0.0);
+op_cos_held: LUMIRA_WRITE(std::cos(held));
+op_sin_held: LUMIRA_WRITE(std::sin(held));
+op_tan_held: LUMIRA_WRITE(std::tan(held));
+op_atan_held: LUMIRA_WRITE(std::atan(held));
+op_exp_held: LUMIRA_WRITE(std::exp(held));
+op_abs_held: LUMIRA_WRITE(std::fabs(held));
+op_sqr_held: LUMIRA_WRITE(held * held);
+op_add_held_a: LUMIRA_WRITE(held + f[p->b]);
+op_subtract_held_a: LUMIRA_WRITE(held - f[p->b]);
+op_subtract_held_b: LUMIRA_WRITE(f[p->a] - held);
+op_multiply_held_a: LUMIRA_WRITE(held * f[p->b]);
+op_less_held_a: LUMIRA_WRITE(held < f[p->b] ? 1.0 : 0.0);
+op_greater_held_a: LUMIRA_WRITE(held > f[p->b] ? 1.0 : 0.0);
+#undef LUMIRA_WRITE
 #undef LUMIRA_NEXT
 }
 
@@ -131,11 +161,11 @@ constexpr double host_inputs::* input_members[input_slots] = {
 
 expression_runner::expression_runner(std::shared_ptr<const expression_program> program)
     : program_(std::move(program)),
-      code_(program_->code.data()),
+      code_(program_->runnable.data()),
       result_register_(program_->result_register()),
       value_index_(program_->value_index),
       empty_(program_->empty),
-      value_only_(program_->code.size() == 1),
+      runs_code_(!program_->empty && program_->code.size() > 1),
       frame_(program_->frame_size(), 0.0)
 {
     std::copy(program_->constants.begin(), program_->constants.end(), frame_.begin() + input_slots);
@@ -149,10 +179,10 @@ bool expression_runner::may_report_error() const { return program_->may_report; 
 
 std::int16_t expression_runner::evaluate(expression_state& state, double& result)
 {
-    if (empty_) return 0;
-    // A text that is one name or number has no code but finish: its value is read
-    // in place.
-    if (value_only_) {
+    if (!runs_code_) [[unlikely]] {
+        // An empty text leaves the result alone; a text that is one name or number
+        // has no code but finish, and its value is read in place.
+        if (empty_) return 0;
         if (value_index_ < input_slots)
             result = state.inputs.*input_members[value_index_];
         else if (value_index_ != result_register_)
@@ -161,12 +191,13 @@ std::int16_t expression_runner::evaluate(expression_state& state, double& result
     }
     double* f = frame_.data();
     // Only the inputs the program reads: most read one or two.
-    for (unsigned k = 0; k < input_count_; ++k) {
+    const unsigned count = input_count_;
+    for (unsigned k = 0; k < count; ++k) {
         const unsigned i = inputs_read_[k];
         f[i] = state.inputs.*input_members[i];
     }
     f[result_register_] = result;
-    result = run_code(code_, f, &state.letter_variables_, &state.random_seed_, state.error_listener_);
+    result = run_code(code_, f, state);
     return 1;
 }
 
@@ -178,9 +209,9 @@ void expression_runner::begin_outer(const expression_state& state, const host_in
     }
     double* f = frame_.data();
     for (std::uint32_t i = 0; i < input_slots; ++i) f[i] = inputs.*input_members[i];
-    letters_ = state.letter_variables_;
-    std::uint32_t unused_seed = 0;
-    run_code(staged_->outer.data(), f, &letters_, &unused_seed, nullptr);
+    staged_effects_.letter_variables_ = state.letter_variables_;
+    staged_effects_.random_seed_ = 0;
+    run_code(staged_->outer.data(), f, staged_effects_);
 }
 
 double expression_runner::evaluate_inner(double x, double ux, double result)
@@ -190,8 +221,8 @@ double expression_runner::evaluate_inner(double x, double ux, double result)
     f[input_X] = x;
     f[input_UX] = ux;
     f[result_register_] = result;
-    std::uint32_t unused_seed = 0;
-    return run_code(staged_->inner.data(), f, &letters_, &unused_seed, nullptr);
+    staged_effects_.random_seed_ = 0;
+    return run_code(staged_->inner.data(), f, staged_effects_);
 }
 
 }  // namespace lumira

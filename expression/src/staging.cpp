@@ -13,7 +13,7 @@ staged_code stage_for_inner_loop(const expression_program& program)
     staged.value_index = program.value_index;
     const instruction finish{opcode::finish, false, 0, 0, 0, 0};
     if (program.draws_random || program.assigns_letter) {
-        staged.inner = program.code;
+        staged.inner = program.runnable;
         if (staged.inner.empty()) staged.inner.push_back(finish);
         staged.outer.push_back(finish);
         return staged;
@@ -50,6 +50,8 @@ staged_code stage_for_inner_loop(const expression_program& program)
     staged.value_index = location[program.value_index];
     staged.outer.push_back(finish);
     staged.inner.push_back(instruction{opcode::finish, false, 0, staged.value_index, 0, 0});
+    staged.outer = hand_over_values(std::move(staged.outer));
+    staged.inner = hand_over_values(std::move(staged.inner));
     return staged;
 }
 

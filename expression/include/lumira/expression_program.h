@@ -58,12 +58,22 @@ private:
     std::uint32_t result_register_ = 0;
     std::uint32_t value_index_ = 0;
     bool empty_ = true;
-    bool value_only_ = false;  // the code is finish alone
+    bool runs_code_ = false;  // neither empty nor finish alone
     std::uint8_t input_count_ = 0;
     std::array<std::uint8_t, 6> inputs_read_{};  // the host inputs the program reads, in frame order
     std::vector<double> frame_;  // inputs, constants (loaded once), registers
     std::shared_ptr<const staged_code> staged_;  // made by the first begin_outer
-    std::array<double, 26> letters_{};  // the state's letters, copied by begin_outer
+    // What split runs may touch: the state's letters, copied by begin_outer, and a
+    // seed and listener of their own, so that nothing of the state is written.
+    struct staged_effects {
+        std::array<double, 26> letter_variables_{};
+        std::uint32_t random_seed_ = 0;
+        expression_error_listener* error_listener_ = nullptr;
+    };
+    staged_effects staged_effects_;
+
+    template <class Effects>
+    static double run_code(const instruction* p, double* f, Effects& effects);
 };
 
 }  // namespace lumira
