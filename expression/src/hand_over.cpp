@@ -1,10 +1,7 @@
 // An instruction whose operand is the value the instruction before it has just
 // written reads it from a register: the store and the load that would wait for it
 // leave the path from the inputs to the result. Only the operand's source changes,
-// never the order of operands, so every value keeps its bits. A commutative
-// operation takes only its first operand from the register: were it the second,
-// the compiler could swap the operands, and of two NaNs the first one is the
-// result.
+// never the order of operands, so every value keeps its bits.
 #include "program_code.h"
 
 namespace lumira {
@@ -42,7 +39,9 @@ opcode held_a(opcode op)
 opcode held_b(opcode op)
 {
     switch (op) {
+    case opcode::add: return opcode::add_held_b;
     case opcode::subtract: return opcode::subtract_held_b;
+    case opcode::multiply: return opcode::multiply_held_b;
     default: return op;
     }
 }

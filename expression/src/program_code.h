@@ -36,7 +36,7 @@ enum class opcode : std::uint8_t {
     // (hand_over_values). Only the lists a runner runs hold them.
     finish_held,
     negate_held, not_held, cos_held, sin_held, tan_held, atan_held, exp_held, abs_held, sqr_held,
-    add_held_a, subtract_held_a, subtract_held_b, multiply_held_a,
+    add_held_a, add_held_b, subtract_held_a, subtract_held_b, multiply_held_a, multiply_held_b,
     less_held_a, greater_held_a,
 };
 

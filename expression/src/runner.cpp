@@ -78,8 +78,8 @@ template <class Effects>
         &&op_cos, &&op_sin, &&op_tan, &&op_atan, &&op_exp, &&op_abs, &&op_sqr, &&op_checked, &&op_checked,
         &&op_checked, &&op_checked, &&op_checked, &&op_rnd, &&op_finish,
         &&op_finish_held, &&op_negate_held, &&op_not_held, &&op_cos_held, &&op_sin_held, &&op_tan_held,
-        &&op_atan_held, &&op_exp_held, &&op_abs_held, &&op_sqr_held, &&op_add_held_a,
-        &&op_subtract_held_a, &&op_subtract_held_b, &&op_multiply_held_a,
+        &&op_atan_held, &&op_exp_held, &&op_abs_held, &&op_sqr_held, &&op_add_held_a, &&op_add_held_b,
+        &&op_subtract_held_a, &&op_subtract_held_b, &&op_multiply_held_a, &&op_multiply_held_b,
         &&op_less_held_a, &&op_greater_held_a,
     };
     static_assert(sizeof operations / sizeof operations[0] == static_cast<std::size_t>(opcode::greater_held_a) + 1);
@@ -141,23 +141,32 @@ op_atan_held: LUMIRA_WRITE(std::atan(held));
 op_exp_held: LUMIRA_WRITE(std::exp(held));
 op_abs_held: LUMIRA_WRITE(std::fabs(held));
 op_sqr_held: LUMIRA_WRITE(held * held);
-op_add_held_a: LUMIRA_WRITE(held + f[p->b]);
+// The compiler may put either operand first in a commutative operation, and of two
+// NaNs the first one is the result: a NaN is computed again from the frame, as the
+// plain operation computes it.
+op_add_held_a: {
+    const double sum = held + f[p->b];
+    LUMIRA_WRITE(sum == sum ? sum : f[p->a] + f[p->b]);
+}
+op_multiply_held_a: {
+    const double product = held * f[p->b];
+    LUMIRA_WRITE(product == product ? product : f[p->a] * f[p->b]);
+}
+op_add_held_b: {
+    const double sum = f[p->a] + held;
+    LUMIRA_WRITE(sum == sum ? sum : f[p->a] + f[p->b]);
+}
+op_multiply_held_b: {
+    const double product = f[p->a] * held;
+    LUMIRA_WRITE(product == product ? product : f[p->a] * f[p->b]);
+}
 op_subtract_held_a: LUMIRA_WRITE(held - f[p->b]);
 op_subtract_held_b: LUMIRA_WRITE(f[p->a] - held);
-op_multiply_held_a: LUMIRA_WRITE(held * f[p->b]);
 op_less_held_a: LUMIRA_WRITE(held < f[p->b] ? 1.0 : 0.0);
 op_greater_held_a: LUMIRA_WRITE(held > f[p->b] ? 1.0 : 0.0);
 #undef LUMIRA_WRITE
 #undef LUMIRA_NEXT
 }
-
-namespace {
-
-constexpr double host_inputs::* input_members[input_slots] = {
-    &host_inputs::X, &host_inputs::Y, &host_inputs::SX, &host_inputs::SY, &host_inputs::UX, &host_inputs::UY,
-};
-
-}  // namespace
 
 expression_runner::expression_runner(std::shared_ptr<const expression_program> program)
     : program_(std::move(program)),
@@ -177,29 +186,8 @@ bool expression_runner::draws_random() const { return program_->draws_random; }
 bool expression_runner::assigns_letter() const { return program_->assigns_letter; }
 bool expression_runner::may_report_error() const { return program_->may_report; }
 
-std::int16_t expression_runner::evaluate(expression_state& state, double& result)
-{
-    if (!runs_code_) [[unlikely]] {
-        // An empty text leaves the result alone; a text that is one name or number
-        // has no code but finish, and its value is read in place.
-        if (empty_) return 0;
-        if (value_index_ < input_slots)
-            result = state.inputs.*input_members[value_index_];
-        else if (value_index_ != result_register_)
-            result = frame_[value_index_];
-        return 1;
-    }
-    double* f = frame_.data();
-    // Only the inputs the program reads: most read one or two.
-    const unsigned count = input_count_;
-    for (unsigned k = 0; k < count; ++k) {
-        const unsigned i = inputs_read_[k];
-        f[i] = state.inputs.*input_members[i];
-    }
-    f[result_register_] = result;
-    result = run_code(code_, f, state);
-    return 1;
-}
+// Callers outside this file run the one taking the state (evaluate, inline).
+template double expression_runner::run_code<expression_state>(const instruction*, double*, expression_state&);
 
 void expression_runner::begin_outer(const expression_state& state, const host_inputs& inputs)
 {
