@@ -60,6 +60,15 @@ void run_checked(const instruction& in, double* f, expression_error_listener* li
     if (!ok && in.reports && listener) listener->expression_error_reported(error);
 }
 
+// The NaN an operation on a and b gives: a's if a is one, else b's, else the new
+// one it made. Adding a NaN to itself quiets it as any operation would.
+double nan_of(double a, double b, double made)
+{
+    if (a != a) return a + a;
+    if (b != b) return b + b;
+    return made;
+}
+
 }  // namespace
 
 // Threaded dispatch: every operation ends with its own jump to the next one, which
@@ -142,23 +151,23 @@ op_exp_held: LUMIRA_WRITE(std::exp(held));
 op_abs_held: LUMIRA_WRITE(std::fabs(held));
 op_sqr_held: LUMIRA_WRITE(held * held);
 // The compiler may put either operand first in a commutative operation, and of two
-// NaNs the first one is the result: a NaN is computed again from the frame, as the
-// plain operation computes it.
+// NaNs the first operand's is the result: a NaN result is made again so that a's
+// NaN wins over b's, as in the plain operation.
 op_add_held_a: {
-    const double sum = held + f[p->b];
-    LUMIRA_WRITE(sum == sum ? sum : f[p->a] + f[p->b]);
-}
-op_multiply_held_a: {
-    const double product = held * f[p->b];
-    LUMIRA_WRITE(product == product ? product : f[p->a] * f[p->b]);
+    const double a = held, b = f[p->b], sum = a + b;
+    LUMIRA_WRITE(sum == sum ? sum : nan_of(a, b, sum));
 }
 op_add_held_b: {
-    const double sum = f[p->a] + held;
-    LUMIRA_WRITE(sum == sum ? sum : f[p->a] + f[p->b]);
+    const double a = f[p->a], b = held, sum = a + b;
+    LUMIRA_WRITE(sum == sum ? sum : nan_of(a, b, sum));
+}
+op_multiply_held_a: {
+    const double a = held, b = f[p->b], product = a * b;
+    LUMIRA_WRITE(product == product ? product : nan_of(a, b, product));
 }
 op_multiply_held_b: {
-    const double product = f[p->a] * held;
-    LUMIRA_WRITE(product == product ? product : f[p->a] * f[p->b]);
+    const double a = f[p->a], b = held, product = a * b;
+    LUMIRA_WRITE(product == product ? product : nan_of(a, b, product));
 }
 op_subtract_held_a: LUMIRA_WRITE(held - f[p->b]);
 op_subtract_held_b: LUMIRA_WRITE(f[p->a] - held);
