@@ -56,6 +56,7 @@ public:
         out_.registers = register_peak_;
         relocate_registers();
         note_inputs_read();
+        emit(opcode::finish, 0, out_.value_index);
     }
 
 private:
@@ -437,6 +438,7 @@ std::shared_ptr<const expression_program> compile_expression(const char* text)
 {
     auto program = std::make_shared<expression_program>();
     expression_compiler(*program).compile(text);
+    program->runnable = hand_over_values(program->code);
     return program;
 }
 

@@ -1,6 +1,8 @@
 // The compiled form of an equation: one straight-line list of instructions over a
 // frame of doubles. The grammar takes the same path through a text whatever the
-// values (both branches of a conditional always run), so no jumps are needed.
+// values (both branches of a conditional always run), so no jumps are needed. The
+// list of a text that is not empty ends with `finish`, so that a run needs no
+// bound to test at every step.
 //
 // Frame layout: the six host inputs, then the constants, then the registers. The
 // first register is the caller's result; every other register is a slot that the
@@ -28,6 +30,14 @@ enum class opcode : std::uint8_t {
     fn_not, fn_cos, fn_sin, fn_tan, fn_atan, fn_exp, fn_abs, fn_sqr,
     fn_acos, fn_asin, fn_ln, fn_log, fn_sqrt,
     fn_rnd,        // draws from the state's generator
+    finish,        // the run ends with the value a
+    // The same operations taking operand a (or b) from the instruction just before,
+    // which hands its value over in a register as well as writing it to the frame
+    // (hand_over_values). Only the lists a runner runs hold them.
+    finish_held,
+    negate_held, not_held, cos_held, sin_held, tan_held, atan_held, exp_held, abs_held, sqr_held,
+    add_held_a, add_held_b, subtract_held_a, subtract_held_b, multiply_held_a, multiply_held_b,
+    less_held_a, greater_held_a,
 };
 
 struct instruction {
@@ -50,10 +60,11 @@ public:
     bool assigns_letter = false;
     bool may_report = false;
     std::uint8_t inputs_read = 0;  // bit i: the code or the value reads host input i
-    std::vector<instruction> code;
+    std::vector<instruction> code;      // plain operations, for analysis and splitting
+    std::vector<instruction> runnable;  // the code as runs take it (hand_over_values)
     std::vector<double> constants;  // frame[input_slots + i]
     std::uint32_t registers = 1;
-    std::uint32_t value_index = 0;  // where the value is after the code has run
+    std::uint32_t value_index = 0;  // where the value is after the code has run (finish's a)
 
     std::uint32_t result_register() const { return input_slots + static_cast<std::uint32_t>(constants.size()); }
     std::size_t frame_size() const { return result_register() + registers; }
@@ -67,12 +78,10 @@ inline bool reads_frame_b(opcode op)
     return (op >= opcode::add && op <= opcode::not_equal) || op == opcode::select;
 }
 
-// What a run may touch besides its frame.
-struct run_context {
-    std::array<double, 26>* letters;
-    std::uint32_t* seed;
-    expression_error_listener* listener;  // null: errors go nowhere
-};
+// Rewrites a list so that an instruction reading what the one before it wrote takes
+// the value from a register instead of the frame, sparing a store and a load on the
+// path of every run. Values, errors and order stay the same.
+std::vector<instruction> hand_over_values(std::vector<instruction> code);
 
 // The value of a pure operator or function (no generator, no domain error), as a
 // run computes it; the compiler folds constants with it.

@@ -43,7 +43,7 @@ double apply_pure(opcode op, double a, double b)
 namespace {
 
 // A checked function: its value, or 0.0 and the domain error.
-void run_checked(const instruction& in, double* f, const run_context& context)
+void run_checked(const instruction& in, double* f, expression_error_listener* listener)
 {
     const double v = f[in.a];
     bool ok = false;
@@ -57,124 +57,146 @@ void run_checked(const instruction& in, double* f, const run_context& context)
     default: ok = v >= 0.0; if (ok) value = std::sqrt(v); error = EXPR_NEGATIVE_SQRT; break;
     }
     f[in.dst] = value;
-    if (!ok && in.reports && context.listener) context.listener->expression_error_reported(error);
+    if (!ok && in.reports && listener) listener->expression_error_reported(error);
+}
+
+// The NaN an operation on a and b gives: a's if a is one, else b's, else the new
+// one it made. Adding a NaN to itself quiets it as any operation would.
+double nan_of(double a, double b, double made)
+{
+    if (a != a) return a + a;
+    if (b != b) return b + b;
+    return made;
 }
 
 }  // namespace
 
 // Threaded dispatch: every operation ends with its own jump to the next one, which
-// the processor predicts far better than one shared jump at the top of a loop.
-[[gnu::noinline]] void run_code(const instruction* p, const instruction* end, double* f,
-                               const run_context& context)
+// the processor predicts far better than one shared jump at the top of a loop. The
+// code ends with finish, whose operand is the value of the run. What a run may
+// touch besides its frame is reached through one pointer, `effects`: the state, or
+// the runner's copies for split runs. Every operation that writes a value also
+// leaves it in `held`, where the _held operations take it from.
+template <class Effects>
+[[gnu::noinline]] double expression_runner::run_code(const instruction* p, double* f, Effects& effects)
 {
     static const void* const operations[] = {
         &&op_move, &&op_load_letter, &&op_store_letter, &&op_report, &&op_add, &&op_subtract, &&op_multiply,
         &&op_divide, &&op_remainder, &&op_power, &&op_logical_or, &&op_logical_and, &&op_less, &&op_less_equal,
         &&op_greater, &&op_greater_equal, &&op_equal, &&op_not_equal, &&op_negate, &&op_select, &&op_not,
         &&op_cos, &&op_sin, &&op_tan, &&op_atan, &&op_exp, &&op_abs, &&op_sqr, &&op_checked, &&op_checked,
-        &&op_checked, &&op_checked, &&op_checked, &&op_rnd,
+        &&op_checked, &&op_checked, &&op_checked, &&op_rnd, &&op_finish,
+        &&op_finish_held, &&op_negate_held, &&op_not_held, &&op_cos_held, &&op_sin_held, &&op_tan_held,
+        &&op_atan_held, &&op_exp_held, &&op_abs_held, &&op_sqr_held, &&op_add_held_a, &&op_add_held_b,
+        &&op_subtract_held_a, &&op_subtract_held_b, &&op_multiply_held_a, &&op_multiply_held_b,
+        &&op_less_held_a, &&op_greater_held_a,
     };
-    static_assert(sizeof operations / sizeof operations[0] == static_cast<std::size_t>(opcode::fn_rnd) + 1);
+    static_assert(sizeof operations / sizeof operations[0] == static_cast<std::size_t>(opcode::greater_held_a) + 1);
 #define LUMIRA_NEXT                                                   \
     do {                                                              \
-        if (++p == end) return;                                       \
+        ++p;                                                          \
         goto* operations[static_cast<std::size_t>(p->op)];            \
     } while (false)
+#define LUMIRA_WRITE(value)                                           \
+    do {                                                              \
+        held = (value);                                               \
+        f[p->dst] = held;                                             \
+        LUMIRA_NEXT;                                                  \
+    } while (false)
 
-    if (p == end) return;
+    double held = 0.0;
     goto* operations[static_cast<std::size_t>(p->op)];
-op_move: f[p->dst] = f[p->a]; LUMIRA_NEXT;
-op_load_letter: f[p->dst] = (*context.letters)[p->a]; LUMIRA_NEXT;
-op_store_letter: (*context.letters)[p->b] = f[p->a]; LUMIRA_NEXT;
+op_move: LUMIRA_WRITE(f[p->a]);
+op_load_letter: LUMIRA_WRITE(effects.letter_variables_[p->a]);
+op_store_letter: effects.letter_variables_[p->b] = f[p->a]; LUMIRA_NEXT;
 op_report:
-    if (context.listener) context.listener->expression_error_reported(static_cast<expression_error>(p->a));
+    if (effects.error_listener_)
+        effects.error_listener_->expression_error_reported(static_cast<expression_error>(p->a));
     LUMIRA_NEXT;
-op_add: f[p->dst] = f[p->a] + f[p->b]; LUMIRA_NEXT;
-op_subtract: f[p->dst] = f[p->a] - f[p->b]; LUMIRA_NEXT;
-op_multiply: f[p->dst] = f[p->a] * f[p->b]; LUMIRA_NEXT;
-op_divide: f[p->dst] = lumira::divide(f[p->a], f[p->b]); LUMIRA_NEXT;
-op_remainder: f[p->dst] = remainder_of(f[p->a], f[p->b]); LUMIRA_NEXT;
-op_power: f[p->dst] = std::pow(f[p->a], f[p->b]); LUMIRA_NEXT;
-op_logical_or: f[p->dst] = lumira::logical_or(f[p->a], f[p->b]); LUMIRA_NEXT;
-op_logical_and: f[p->dst] = lumira::logical_and(f[p->a], f[p->b]); LUMIRA_NEXT;
-op_less: f[p->dst] = f[p->a] < f[p->b] ? 1.0 : 0.0; LUMIRA_NEXT;
-op_less_equal: f[p->dst] = f[p->a] <= f[p->b] ? 1.0 : 0.0; LUMIRA_NEXT;
-op_greater: f[p->dst] = f[p->a] > f[p->b] ? 1.0 : 0.0; LUMIRA_NEXT;
-op_greater_equal: f[p->dst] = f[p->a] >= f[p->b] ? 1.0 : 0.0; LUMIRA_NEXT;
-op_equal: f[p->dst] = f[p->a] == f[p->b] ? 1.0 : 0.0; LUMIRA_NEXT;
-op_not_equal: f[p->dst] = f[p->a] != f[p->b] ? 1.0 : 0.0; LUMIRA_NEXT;
-op_negate: f[p->dst] = -f[p->a]; LUMIRA_NEXT;
-op_select: f[p->dst] = f[p->a] != 0.0 ? f[p->b] : f[p->c]; LUMIRA_NEXT;
-op_not: f[p->dst] = f[p->a] == 0.0 ? 1.0 : 0.0; LUMIRA_NEXT;
-op_cos: f[p->dst] = std::cos(f[p->a]); LUMIRA_NEXT;
-op_sin: f[p->dst] = std::sin(f[p->a]); LUMIRA_NEXT;
-op_tan: f[p->dst] = std::tan(f[p->a]); LUMIRA_NEXT;
-op_atan: f[p->dst] = std::atan(f[p->a]); LUMIRA_NEXT;
-op_exp: f[p->dst] = std::exp(f[p->a]); LUMIRA_NEXT;
-op_abs: f[p->dst] = std::fabs(f[p->a]); LUMIRA_NEXT;
-op_sqr: f[p->dst] = f[p->a] * f[p->a]; LUMIRA_NEXT;
-op_checked: run_checked(*p, f, context); LUMIRA_NEXT;
-op_rnd: f[p->dst] = f[p->a] * draw_random(*context.seed) / 32767; LUMIRA_NEXT;
+op_add: LUMIRA_WRITE(f[p->a] + f[p->b]);
+op_subtract: LUMIRA_WRITE(f[p->a] - f[p->b]);
+op_multiply: LUMIRA_WRITE(f[p->a] * f[p->b]);
+op_divide: LUMIRA_WRITE(lumira::divide(f[p->a], f[p->b]));
+op_remainder: LUMIRA_WRITE(remainder_of(f[p->a], f[p->b]));
+op_power: LUMIRA_WRITE(std::pow(f[p->a], f[p->b]));
+op_logical_or: LUMIRA_WRITE(lumira::logical_or(f[p->a], f[p->b]));
+op_logical_and: LUMIRA_WRITE(lumira::logical_and(f[p->a], f[p->b]));
+op_less: LUMIRA_WRITE(f[p->a] < f[p->b] ? 1.0 : 0.0);
+op_less_equal: LUMIRA_WRITE(f[p->a] <= f[p->b] ? 1.0 : 0.0);
+op_greater: LUMIRA_WRITE(f[p->a] > f[p->b] ? 1.0 : 0.0);
+op_greater_equal: LUMIRA_WRITE(f[p->a] >= f[p->b] ? 1.0 : 0.0);
+op_equal: LUMIRA_WRITE(f[p->a] == f[p->b] ? 1.0 : 0.0);
+op_not_equal: LUMIRA_WRITE(f[p->a] != f[p->b] ? 1.0 : 0.0);
+op_negate: LUMIRA_WRITE(-f[p->a]);
+op_select: LUMIRA_WRITE(f[p->a] != 0.0 ? f[p->b] : f[p->c]);
+op_not: LUMIRA_WRITE(f[p->a] == 0.0 ? 1.0 : 0.0);
+op_cos: LUMIRA_WRITE(std::cos(f[p->a]));
+op_sin: LUMIRA_WRITE(std::sin(f[p->a]));
+op_tan: LUMIRA_WRITE(std::tan(f[p->a]));
+op_atan: LUMIRA_WRITE(std::atan(f[p->a]));
+op_exp: LUMIRA_WRITE(std::exp(f[p->a]));
+op_abs: LUMIRA_WRITE(std::fabs(f[p->a]));
+op_sqr: LUMIRA_WRITE(f[p->a] * f[p->a]);
+op_checked: run_checked(*p, f, effects.error_listener_); held = f[p->dst]; LUMIRA_NEXT;
+op_rnd: LUMIRA_WRITE(f[p->a] * draw_random(effects.random_seed_) / 32767);
+op_finish: return f[p->a];
+op_finish_held: return held;
+op_negate_held: LUMIRA_WRITE(-held);
+op_not_held: LUMIRA_WRITE(held == 0.0 ? 1.0 : 0.0);
+op_cos_held: LUMIRA_WRITE(std::cos(held));
+op_sin_held: LUMIRA_WRITE(std::sin(held));
+op_tan_held: LUMIRA_WRITE(std::tan(held));
+op_atan_held: LUMIRA_WRITE(std::atan(held));
+op_exp_held: LUMIRA_WRITE(std::exp(held));
+op_abs_held: LUMIRA_WRITE(std::fabs(held));
+op_sqr_held: LUMIRA_WRITE(held * held);
+// The compiler may put either operand first in a commutative operation, and of two
+// NaNs the first operand's is the result: a NaN result is made again so that a's
+// NaN wins over b's, as in the plain operation.
+op_add_held_a: {
+    const double a = held, b = f[p->b], sum = a + b;
+    LUMIRA_WRITE(sum == sum ? sum : nan_of(a, b, sum));
+}
+op_add_held_b: {
+    const double a = f[p->a], b = held, sum = a + b;
+    LUMIRA_WRITE(sum == sum ? sum : nan_of(a, b, sum));
+}
+op_multiply_held_a: {
+    const double a = held, b = f[p->b], product = a * b;
+    LUMIRA_WRITE(product == product ? product : nan_of(a, b, product));
+}
+op_multiply_held_b: {
+    const double a = f[p->a], b = held, product = a * b;
+    LUMIRA_WRITE(product == product ? product : nan_of(a, b, product));
+}
+op_subtract_held_a: LUMIRA_WRITE(held - f[p->b]);
+op_subtract_held_b: LUMIRA_WRITE(f[p->a] - held);
+op_less_held_a: LUMIRA_WRITE(held < f[p->b] ? 1.0 : 0.0);
+op_greater_held_a: LUMIRA_WRITE(held > f[p->b] ? 1.0 : 0.0);
+#undef LUMIRA_WRITE
 #undef LUMIRA_NEXT
 }
 
-namespace {
-
-// Only the inputs the program reads: most read one or two.
-[[gnu::always_inline]] inline void load_inputs(double* f, const host_inputs& in, unsigned read)
-{
-    if (read & (1u << input_X)) f[input_X] = in.X;
-    if (read & (1u << input_Y)) f[input_Y] = in.Y;
-    if (read & (1u << input_SX)) f[input_SX] = in.SX;
-    if (read & (1u << input_SY)) f[input_SY] = in.SY;
-    if (read & (1u << input_UX)) f[input_UX] = in.UX;
-    if (read & (1u << input_UY)) f[input_UY] = in.UY;
-}
-
-constexpr unsigned all_inputs = (1u << input_slots) - 1;
-
-constexpr double host_inputs::* input_members[input_slots] = {
-    &host_inputs::X, &host_inputs::Y, &host_inputs::SX, &host_inputs::SY, &host_inputs::UX, &host_inputs::UY,
-};
-
-}  // namespace
-
 expression_runner::expression_runner(std::shared_ptr<const expression_program> program)
     : program_(std::move(program)),
-      code_begin_(program_->code.data()),
-      code_end_(program_->code.data() + program_->code.size()),
+      code_(program_->runnable.data()),
       result_register_(program_->result_register()),
       value_index_(program_->value_index),
-      inputs_read_(program_->inputs_read),
       empty_(program_->empty),
+      runs_code_(!program_->empty && program_->code.size() > 1),
       frame_(program_->frame_size(), 0.0)
 {
     std::copy(program_->constants.begin(), program_->constants.end(), frame_.begin() + input_slots);
+    for (std::uint8_t i = 0; i < input_slots; ++i)
+        if (program_->inputs_read & (1u << i)) inputs_read_[input_count_++] = i;
 }
 
 bool expression_runner::draws_random() const { return program_->draws_random; }
 bool expression_runner::assigns_letter() const { return program_->assigns_letter; }
 bool expression_runner::may_report_error() const { return program_->may_report; }
 
-std::int16_t expression_runner::evaluate(expression_state& state, double& result)
-{
-    if (empty_) return 0;
-    // A text that is one name or number has no code: its value is read in place.
-    if (code_begin_ == code_end_) {
-        if (value_index_ < input_slots)
-            result = state.inputs.*input_members[value_index_];
-        else if (value_index_ != result_register_)
-            result = frame_[value_index_];
-        return 1;
-    }
-    double* f = frame_.data();
-    load_inputs(f, state.inputs, inputs_read_);
-    f[result_register_] = result;
-    const run_context context{&state.letter_variables_, &state.random_seed_, state.error_listener_};
-    run_code(code_begin_, code_end_, f, context);
-    result = f[value_index_];
-    return 1;
-}
+// Callers outside this file run the one taking the state (evaluate, inline).
+template double expression_runner::run_code<expression_state>(const instruction*, double*, expression_state&);
 
 void expression_runner::begin_outer(const expression_state& state, const host_inputs& inputs)
 {
@@ -183,11 +205,10 @@ void expression_runner::begin_outer(const expression_state& state, const host_in
         frame_.resize(staged_->frame_size, 0.0);
     }
     double* f = frame_.data();
-    load_inputs(f, inputs, all_inputs);
-    letters_ = state.letter_variables_;
-    std::uint32_t unused_seed = 0;
-    const run_context context{&letters_, &unused_seed, nullptr};
-    run_code(staged_->outer.data(), staged_->outer.data() + staged_->outer.size(), f, context);
+    for (std::uint32_t i = 0; i < input_slots; ++i) f[i] = inputs.*input_members[i];
+    staged_effects_.letter_variables_ = state.letter_variables_;
+    staged_effects_.random_seed_ = 0;
+    run_code(staged_->outer.data(), f, staged_effects_);
 }
 
 double expression_runner::evaluate_inner(double x, double ux, double result)
@@ -197,10 +218,8 @@ double expression_runner::evaluate_inner(double x, double ux, double result)
     f[input_X] = x;
     f[input_UX] = ux;
     f[result_register_] = result;
-    std::uint32_t unused_seed = 0;
-    const run_context context{&letters_, &unused_seed, nullptr};
-    run_code(staged_->inner.data(), staged_->inner.data() + staged_->inner.size(), f, context);
-    return f[staged_->value_index];
+    staged_effects_.random_seed_ = 0;
+    return run_code(staged_->inner.data(), f, staged_effects_);
 }
 
 }  // namespace lumira

@@ -11,8 +11,11 @@ staged_code stage_for_inner_loop(const expression_program& program)
     staged_code staged;
     staged.frame_size = program.frame_size();
     staged.value_index = program.value_index;
+    const instruction finish{opcode::finish, false, 0, 0, 0, 0};
     if (program.draws_random || program.assigns_letter) {
-        staged.inner = program.code;
+        staged.inner = program.runnable;
+        if (staged.inner.empty()) staged.inner.push_back(finish);
+        staged.outer.push_back(finish);
         return staged;
     }
     std::vector<std::uint32_t> location(staged.frame_size);
@@ -22,7 +25,7 @@ staged_code stage_for_inner_loop(const expression_program& program)
     varying[input_X] = varying[input_UX] = varying[result] = true;
 
     for (instruction in : program.code) {
-        if (in.op == opcode::report) continue;
+        if (in.op == opcode::report || in.op == opcode::finish) continue;
         bool depends = false;
         auto source = [&](std::uint32_t& index) {
             index = location[index];
@@ -45,6 +48,10 @@ staged_code stage_for_inner_loop(const expression_program& program)
         }
     }
     staged.value_index = location[program.value_index];
+    staged.outer.push_back(finish);
+    staged.inner.push_back(instruction{opcode::finish, false, 0, staged.value_index, 0, 0});
+    staged.outer = hand_over_values(std::move(staged.outer));
+    staged.inner = hand_over_values(std::move(staged.inner));
     return staged;
 }
 

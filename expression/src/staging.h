@@ -10,7 +10,7 @@ namespace lumira {
 
 struct staged_code {
     std::vector<instruction> outer;  // depends on neither X, UX nor the caller's result
-    std::vector<instruction> inner;
+    std::vector<instruction> inner;  // both end with finish
     std::size_t frame_size = 0;      // the program's frame and the outer part's values
     std::uint32_t value_index = 0;   // where the value is after the inner part has run
 };

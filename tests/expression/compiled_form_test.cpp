@@ -96,6 +96,26 @@ TEST(compiled_form, matches_the_interpreter_at_the_limits)
             ASSERT_TRUE(same_outcome(interpreted, compiled, text, random_inputs(rng), 42.0 + call));
 }
 
+// Of two NaNs the first operand's is the result, and NaNs of both signs arise (0*inf
+// and its negation): sums, products and differences whose operands come from the
+// instruction just before, first or second, keep the interpreter's bits.
+TEST(compiled_form, nans_meeting_in_an_operation_keep_the_interpreters_bits)
+{
+    const char* texts[] = {
+        "0*x + -(0*x)", "-(0*x) + 0*x", "(0*x) * -(0*x)", "-(0*x) * (0*x)", "0*x - -(0*x)", "-(0*x) - 0*x",
+        "0*x + y", "y + 0*x", "0*x * y", "y * (0*x)", "0*x - y", "y - 0*x", "sqr(0*x) + y", "y + abs(0*x)",
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    expression_state interpreted, compiled;
+    for (const char* text : texts)
+        for (double y : {nan, -nan, 1.0}) {
+            host_inputs in;
+            in.X = std::numeric_limits<double>::infinity();
+            in.Y = y;
+            ASSERT_TRUE(same_outcome(interpreted, compiled, text, in, 0.0));
+        }
+}
+
 // A text edited in place is a new text: the cache is keyed by content, and a text
 // pushed out of the cache compiles again to the same program.
 TEST(compiled_form, cache_follows_the_text_not_its_buffer)
