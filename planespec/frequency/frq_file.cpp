@@ -12,7 +12,6 @@
 
 #include "frequency/fftdata2D.h"
 #include "imaging/byte_source.h"
-#include "lumira/blocks.h"
 #include "lumira/file_replace.h"
 #include "lumira/report.h"
 

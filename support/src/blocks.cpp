@@ -91,12 +91,15 @@ void block_free(void* block)
     std::free(block);
 }
 
-std::size_t block_run::stride_for(std::size_t bytes)
+namespace {
+// Distance from the start of one block of a run to the start of the next. One
+// line more than a long row needs shifts each next row by one cache set.
+std::size_t stride_for(std::size_t bytes)
 {
     const std::size_t lines = (bytes + regions::cache_line - 1) / regions::cache_line;
-    // One line more than a long row needs shifts each next row by one cache set.
     return (lines + (bytes >= 1024 ? 1 : 0)) * regions::cache_line;
 }
+}  // namespace
 
 bool block_run::allocate(std::size_t count, std::size_t bytes, void** blocks)
 {
@@ -105,17 +108,14 @@ bool block_run::allocate(std::size_t count, std::size_t bytes, void** blocks)
     for (std::size_t i = 0; i < count; ++i)
         if (next_attempt_fails()) return false;
     const std::size_t stride = stride_for(bytes);
-    const regions::mapping m = regions::map(count * stride);
-    if (!m.base) return false;
-    base = m.base;
-    length = m.length;
-    start = m.start;
-    mapped = m.mapped;
+    const block_region r = regions::map(count * stride);
+    if (!r.base) return false;
+    region = r;
     used = count * stride;
     held = count;
     for (std::size_t i = 0; i < count; ++i) {
-        blocks[i] = start + i * stride;
-        LUMIRA_POISON(start + i * stride + bytes, stride - bytes);
+        blocks[i] = region.start + i * stride;
+        LUMIRA_POISON(region.start + i * stride + bytes, stride - bytes);
     }
     live += static_cast<long>(count);
     return true;
@@ -124,13 +124,10 @@ bool block_run::allocate(std::size_t count, std::size_t bytes, void** blocks)
 void block_run::release()
 {
     if (held == 0) return;
-    LUMIRA_UNPOISON(start, used);
-    regions::unmap({base, length, start, mapped});
+    LUMIRA_UNPOISON(region.start, used);
+    regions::unmap(region);
     live -= static_cast<long>(held);
-    base = nullptr;
-    length = 0;
-    start = nullptr;
-    mapped = false;
+    region = {};
     used = 0;
     held = 0;
 }
@@ -143,10 +140,7 @@ block_run& block_run::operator=(block_run&& other) noexcept
 {
     if (this != &other) {
         release();
-        base = std::exchange(other.base, nullptr);
-        length = std::exchange(other.length, 0);
-        start = std::exchange(other.start, nullptr);
-        mapped = std::exchange(other.mapped, false);
+        region = std::exchange(other.region, {});
         used = std::exchange(other.used, 0);
         held = std::exchange(other.held, 0);
     }

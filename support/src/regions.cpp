@@ -28,7 +28,7 @@ char* align_up(void* p, std::size_t to)
 #if LUMIRA_MAPPED_REGIONS
 constexpr std::size_t mapped_from = std::size_t{32} << 20;
 
-mapping map_large(std::size_t bytes)
+block_region map_large(std::size_t bytes)
 {
     // One large page longer, so that the region can start on one.
     const std::size_t length = round_up(bytes, large_page) + large_page;
@@ -43,7 +43,7 @@ mapping map_large(std::size_t bytes)
 
 }  // namespace
 
-mapping map(std::size_t bytes)
+block_region map(std::size_t bytes)
 {
 #if LUMIRA_MAPPED_REGIONS
     if (bytes >= mapped_from) return map_large(bytes);
@@ -53,7 +53,7 @@ mapping map(std::size_t bytes)
     return {base, bytes + cache_line, align_up(base, cache_line), false};
 }
 
-void unmap(const mapping& m)
+void unmap(const block_region& m)
 {
 #if LUMIRA_MAPPED_REGIONS
     if (m.mapped) {

@@ -14,6 +14,14 @@
 
 namespace lumira {
 
+// Memory a run's blocks lie in, as the region it came from describes it.
+struct block_region {
+    void* base = nullptr;     // what is given back
+    std::size_t length = 0;   // bytes from base
+    char* start = nullptr;    // the usable bytes, on a cache line (on a large page when mapped)
+    bool mapped = false;      // straight from the system rather than from the heap
+};
+
 class block_run {
 public:
     block_run() = default;
@@ -30,16 +38,10 @@ public:
     // Frees every block of the run at once.
     void release();
 
-    // Distance from the start of one block to the start of the next.
-    static std::size_t stride_for(std::size_t bytes);
-
 private:
-    void* base = nullptr;     // the region as the system gave it
-    std::size_t length = 0;   // its bytes
-    char* start = nullptr;    // the first block
-    bool mapped = false;      // straight from the system rather than from the heap
-    std::size_t used = 0;     // bytes from start the blocks and their gaps take
-    std::size_t held = 0;     // blocks
+    block_region region;   // the first block at region.start
+    std::size_t used = 0;  // bytes from region.start the blocks and their gaps take
+    std::size_t held = 0;  // blocks
 };
 
 }  // namespace lumira
